@@ -1,0 +1,17 @@
+#pragma once
+// What the lower layers need of the main window and of the modules above them. The main window
+// registers its implementation at start; tests register their own. Calls made while nothing is
+// registered do nothing.
+
+class MainWindowServices {
+public:
+    virtual ~MainWindowServices() = default;
+
+    // Creates the main window when it does not exist yet and shows it without waiting.
+    virtual void toon_hoofdvenster() = 0;
+    // Default geometry of the on-screen result window (kept by the screen-output module).
+    virtual void scherm_positie_standaard() = 0;
+};
+
+void register_main_window_services(MainWindowServices* services);
+MainWindowServices* main_window_services();

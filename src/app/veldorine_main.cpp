@@ -1,0 +1,20 @@
+// The ring-side program: the start routine shows the main window; the program lives while a window
+// is open.
+#include "core/codeHippodar.h"
+#include "mainwindow/AfrmRoostersServices.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Veldorine"));
+    AfrmRoostersServices diensten;
+    register_main_window_services(&diensten);
+    QStringList argumenten = QApplication::arguments();
+    argumenten.removeFirst(); // the flags are looked for in the arguments, not in the program path
+    codeHippodar::Main(argumenten, VELDORINE_VERSION_MAJOR, VELDORINE_VERSION_MINOR, VELDORINE_VERSION_PATCH);
+    const int code = QApplication::exec();
+    register_main_window_services(nullptr);
+    return code;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The main window's side of the services that the lower layers call upward.
+#include "core/MainWindowServices.h"
+
+#include <memory>
+
+class AfrmRoosters;
+
+class AfrmRoostersServices : public MainWindowServices {
+public:
+    AfrmRoostersServices();
+    ~AfrmRoostersServices() override;
+
+    void toon_hoofdvenster() override;
+    void scherm_positie_standaard() override;
+
+    AfrmRoosters* hoofdvenster() const { return venster.get(); }
+
+private:
+    std::unique_ptr<AfrmRoosters> venster;
+};

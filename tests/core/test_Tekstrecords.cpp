@@ -1,0 +1,66 @@
+#include "core/Tekstrecords.h"
+
+#include <gtest/gtest.h>
+
+using namespace codeHippodar;
+
+namespace {
+// The cases write the TAB separator as "|".
+QString tabs(const char16_t* text) { return QString::fromUtf16(text).replace(u'|', u'\t'); }
+}
+
+TEST(Tekstrecords, HaalVeldFindsFirstItemOfKeyInAnyCase)
+{
+    const struct { const char16_t* key; const char16_t* record; const char16_t* value; } cases[] = {
+        {u"co", u"na:Jansen|CO:7|co:8", u"7"},
+        {u"rdatum", u"rdatum:12:30", u"12:30"},
+        {u"xyz", u"rdatum:12:30", u""},
+        {u"co", u"xco:1|co2:1", u""},       // the key must follow a separator and precede the colon
+        {u"co", u"co: 12", u" 12"},         // value untrimmed
+        {u"co", u"a:1| co:5", u""},         // blanks around the key hide the item
+        {u"na", u"na:|co:1", u""},
+        {u"co", u"na:x|co:9", u"9"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(haal_veld(QString::fromUtf16(c.key), tabs(c.record), TAB), tabs(c.value))
+            << QString::fromUtf16(c.record).toStdString();
+}
+
+TEST(Tekstrecords, ZetVeldReplacesAppendsAndRemoves)
+{
+    const struct { const char16_t* key; const char16_t* record; const char16_t* value; const char16_t* result; } cases[] = {
+        {u"co", u"na:Jansen|co:7", u"9", u"na:Jansen|co:9"},
+        {u"co", u"na:Jansen", u"9", u"na:Jansen|co:9"},
+        {u"co", u"", u"9", u"co:9"},
+        {u"co", u"co:1|x:2|Co:3", u"5", u"co:5|x:2|co:5"},
+        {u"b", u"a:1|b:2|c:3", u"", u"a:1||c:3"},
+        {u"b", u"a:1|b:2", u"  ", u"a:1|"},
+        {u"b", u"b:2", u"", u""},
+        {u"z", u"a:1", u"", u"a:1|"},
+        {u"z", u"", u"", u""},
+        {u"c", u"a:1 | b:2", u"3", u"a:1|b:2|c:3"},
+        {u"Co", u"co:1", u" x ", u"Co: x "},
+    };
+    for (const auto& c : cases) {
+        QString record = tabs(c.record);
+        zet_veld(QString::fromUtf16(c.key), record, QString::fromUtf16(c.value), TAB);
+        EXPECT_EQ(record, tabs(c.result)) << QString::fromUtf16(c.record).toStdString();
+    }
+}
+
+TEST(Tekstrecords, ValueHoldingSeparatorSplitsOnNextRead)
+{
+    QString record;
+    zet_veld(u"a"_qs, record, u"1\tb:2"_qs, TAB);
+    EXPECT_EQ(haal_veld(u"b"_qs, record, TAB), u"2"_qs);
+}
+
+TEST(Tekstrecords, KeyAndValueOfLine)
+{
+    EXPECT_EQ(sleutel_van_regel(u" Rnr : 12"_qs), u"rnr"_qs);
+    EXPECT_EQ(waarde_van_regel(u" Rnr : 12"_qs), u"12"_qs);
+    EXPECT_EQ(sleutel_van_regel(u"geen dubbele punt"_qs), QString());
+    EXPECT_EQ(waarde_van_regel(u"geen dubbele punt"_qs), QString());
+    EXPECT_EQ(waarde_van_regel(u"rdatum:12:30"_qs), u"12:30"_qs);
+    EXPECT_EQ(sleutel_van_regel(u"\tco:1"_qs), u"\tco"_qs); // a TAB is never trimmed
+}

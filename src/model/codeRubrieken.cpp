@@ -5,9 +5,9 @@
 #include "core/Tekstrecords.h"
 #include "model/tWEDSTRIJD.h"
 
-#include <QHash>
+#include "platform/Ui.h"
 
-#define UI_PENDING(tekst) (void)(tekst)
+#include <QHash>
 
 namespace codeRubrieken {
 
@@ -152,7 +152,7 @@ void create_rubric_record(const QString& regel, int16_t rubrieknummer)
     }
 
     if (overloop)
-        UI_PENDING(QStringLiteral("Public Sub create_rubric_record: Error 6: Overflow"));
+        Ui::instance().msgbox(QStringLiteral("Public Sub create_rubric_record: Error 6: Overflow"));
 }
 
 QString maak_rubriekregel(int16_t rubrieknummer)

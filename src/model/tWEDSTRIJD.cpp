@@ -7,9 +7,9 @@
 #include "core/codeStringbewerkingen.h"
 #include "model/codeRubrieken.h"
 
-#include <QDate>
+#include "platform/Ui.h"
 
-#define UI_PENDING(tekst) (void)(tekst)
+#include <QDate>
 
 namespace codeHippodar {
 
@@ -134,7 +134,7 @@ int16_t zoek_wedstrijdnummer(const QString& nummer, bool melden)
     if (gevonden > 0)
         return gevonden;
     if (melden)
-        UI_PENDING(QStringLiteral("Het wedstrijdnummer ") + nummer +
+        Ui::instance().msgbox(QStringLiteral("Het wedstrijdnummer ") + nummer +
                               QStringLiteral(" is niet aangetroffen in de wedstrijdgegevens."));
     return gevuld == 1 ? laatst_gevuld : 0;
 }

@@ -2,6 +2,7 @@
 
 #include "core/codeHippodar.h"
 #include "model/tWEDSTRIJD.h"
+#include "support/ScriptedUi.h"
 
 #include <gtest/gtest.h>
 
@@ -71,12 +72,17 @@ TEST_F(Rubrieken, ClassNumberOutsideTheTableIsIgnored)
 
 TEST_F(Rubrieken, LaterLineKeepsWhatItLacksAndOverflowKeepsTheOldNumber)
 {
+    ScriptedUi ui;
     create_rubric_record(u"id:A\toms:eerste\tmop:7"_qs, 5);
-    create_rubric_record(u"oms:tweede\tmop:40000\tedit:-2"_qs, 5);
+    EXPECT_TRUE(ui.messages().isEmpty());
+    create_rubric_record(u"oms:tweede\tmop:40000\tedit:-2\tbarr:-40000"_qs, 5);
     EXPECT_EQ(rubrieken[5].id, u"A"_qs);
     EXPECT_EQ(rubrieken[5].oms, u"tweede"_qs);
     EXPECT_EQ(rubrieken[5].mop, 7);
     EXPECT_EQ(rubrieken[5].edit, -2);
+    EXPECT_EQ(rubrieken[5].barr, 0);
+    EXPECT_EQ(ui.messages(), QStringList{u"Public Sub create_rubric_record: Error 6: Overflow"_qs});
+    EXPECT_EQ(ui.shown().front().buttons, vb::vbOKOnly);
 }
 
 TEST_F(Rubrieken, CourseValuesTheProgramMayEditSurviveAReimport)

@@ -3,6 +3,7 @@
 #include "core/Klok.h"
 #include "core/codeHippodar.h"
 #include "model/codeRubrieken.h"
+#include "support/ScriptedUi.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@ protected:
 
 TEST_F(Wedstrijden, CompetitionNumberIsFoundTrimmedAndWithoutRegardToCase)
 {
+    ScriptedUi ui;
     EXPECT_EQ(zoek_wedstrijdnummer(u"x"_qs, false), 1); // not rubric-based
     singlesignin = 1;
     EXPECT_EQ(zoek_wedstrijdnummer(QString(), false), 0);
@@ -43,13 +45,18 @@ TEST_F(Wedstrijden, CompetitionNumberIsFoundTrimmedAndWithoutRegardToCase)
     wedstrijd(4, u"b2", u"", u"");
     EXPECT_EQ(zoek_wedstrijdnummer(u"B2"_qs, false), 4); // the later match wins
     EXPECT_EQ(zoek_wedstrijdnummer(u"C3"_qs, false), 0); // three filled, none matches
+    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_EQ(zoek_wedstrijdnummer(u"C3"_qs, true), 0);
+    EXPECT_EQ(ui.messages(), QStringList{u"Het wedstrijdnummer C3 is niet aangetroffen in de wedstrijdgegevens."_qs});
 }
 
 TEST_F(Wedstrijden, SoleFilledCompetitionAnswersAnUnknownNumber)
 {
+    ScriptedUi ui;
     singlesignin = 1;
     wedstrijden[2].titel = u"Zomerconcours"_qs;
     EXPECT_EQ(zoek_wedstrijdnummer(u"X9"_qs, true), 2);
+    EXPECT_EQ(ui.messages(), QStringList{u"Het wedstrijdnummer X9 is niet aangetroffen in de wedstrijdgegevens."_qs});
     EXPECT_TRUE(wedstrijd_gevuld(2));
     EXPECT_FALSE(wedstrijd_gevuld(1));
     EXPECT_FALSE(wedstrijd_gevuld(5));
@@ -124,6 +131,7 @@ TEST_F(Wedstrijden, WithoutAnyDateTodayDecides)
 
 TEST_F(Wedstrijden, RubricBasedEntryUsesItsClassThenItsCompetition)
 {
+    ScriptedUi ui;
     singlesignin = 1;
     vandaag(2030, 1, 1);
     regelrecords[6] = u"rubi:12"_qs;
@@ -140,6 +148,7 @@ TEST_F(Wedstrijden, RubricBasedEntryUsesItsClassThenItsCompetition)
     codeRubrieken::rubrieken[12].vpn = u"C3"_qs;
     wedstrijd(3, u"C4", u"05-04-2023", u"06-04-2023");
     EXPECT_EQ(voor_of_na_wedstrijd(QString(), u"01-04-2023"_qs, 6), u"na"_qs);
+    EXPECT_EQ(ui.messages(), QStringList{u"Het wedstrijdnummer C3 is niet aangetroffen in de wedstrijdgegevens."_qs});
 }
 
 TEST_F(Wedstrijden, DateOrDefaultAndItsYear)

@@ -1,6 +1,7 @@
 #include "core/Categorieteksten.h"
 
 #include "core/Disciplines.h"
+#include "core/codeStringbewerkingen.h"
 
 #include <QStringList>
 
@@ -72,7 +73,7 @@ QString spancode_lang(const QString& categorie)
 QString spancodes_tekst(const QString& categorieen, int16_t ringtype)
 {
     if (!is_rijdrooster(ringtype))
-        return categorieen.trimmed();
+        return codeStringbewerkingen::trim_blanks(categorieen);
     QString letters = categorieen;
     letters.remove(u',').remove(u' ');
     QStringList codes;
@@ -117,7 +118,7 @@ QString zonder_haakjes(const QString& tekst)
         else if (diepte < 1)
             uit += c;
     }
-    return uit.remove(u'*').trimmed();
+    return codeStringbewerkingen::trim_blanks(uit.remove(u'*'));
 }
 
 } // namespace codeHippodar

@@ -1,12 +1,13 @@
 #include "core/Statuscodes.h"
 
 #include "core/Conversions.h"
+#include "core/codeStringbewerkingen.h"
 
 namespace codeHippodar {
 namespace {
 
 // Every test trims blanks and compares in upper case.
-QString genormaliseerd(const QString& tekst) { return tekst.trimmed().toUpper(); }
+QString genormaliseerd(const QString& tekst) { return codeStringbewerkingen::trim_blanks(tekst).toUpper(); }
 
 // The code alone, or the code followed by the reason number written exactly as the number's own
 // text (so "UIT03" and "UIT 3" are no elimination).
@@ -44,7 +45,7 @@ bool is_niet_gestart(const QString& tekst)
 
 bool is_statuscode(const QString& tekst)
 {
-    if (tekst.trimmed().isEmpty())
+    if (codeStringbewerkingen::trim_blanks(tekst).isEmpty())
         return false;
     return is_uitgesloten(tekst) || is_vrijwillig(tekst) || is_gediskwalificeerd(tekst) || is_niet_gestart(tekst);
 }

@@ -11,6 +11,8 @@ public:
     virtual void toon_hoofdvenster() = 0;
     // Default geometry of the on-screen result window (kept by the screen-output module).
     virtual void scherm_positie_standaard() = 0;
+    // The value of the check box "Bij prijswinnaars de rang en scores verbergen" (1 = checked).
+    virtual int chkRangEnScoresVerbergen_value() { return 0; }
 };
 
 void register_main_window_services(MainWindowServices* services);

@@ -1,5 +1,10 @@
 #include "ranking/codeUitgesloten.h"
 
+#include "core/Conversions.h"
+#include "core/Klok.h"
+#include "platform/Ui.h"
+#include "ranking/frmUitgesloten.h"
+
 #include <QListWidget>
 #include <algorithm>
 #include <vector>
@@ -34,6 +39,34 @@ void vul_lijst_uitsluitingen(QListWidget& lijst)
     for (int i = 0; i < lijst.count(); ++i) {
         if (lijst.item(i)->data(Qt::UserRole).toInt() == uitsluiting.nummer)
             lijst.setCurrentRow(i);
+    }
+}
+
+void vraag_uitsluiting(QWidget* venster)
+{
+    if (uitsluiting.datum.isEmpty())
+        uitsluiting.datum = codeHippodar::nu().date().toString(QStringLiteral("dd-MM-yyyy"));
+    if (uitsluiting.celtekst.left(3).toUpper() == u"UIT") {
+        // A number too large for a reason counts as none rather than as the last one asked.
+        int16_t nummer = 0;
+        conv::to_int16(conv::leading_number(uitsluiting.celtekst.mid(3)), nummer);
+        uitsluiting.nummer = nummer;
+    } else {
+        uitsluiting.nummer = 0;
+    }
+
+    if (uitsluiting.discipline.isEmpty()) {
+        uitsluiting.celtekst = QStringLiteral("Uit");
+        uitsluiting.reden = QStringLiteral("Uitgesloten");
+        uitsluiting.code.clear();
+        return;
+    }
+    frmUitgesloten venster_uitgesloten(venster);
+    Ui::instance().show_modal(venster_uitgesloten);
+    if (uitsluiting.nummer >= 1) {
+        uitsluiting.celtekst = QStringLiteral("Uit") + QString::number(uitsluiting.nummer);
+        uitsluiting.reden = uitsluiting_reden(uitsluiting.nummer, uitsluiting.discipline);
+        uitsluiting.code = uitsluiting_code(uitsluiting.nummer, uitsluiting.discipline);
     }
 }
 

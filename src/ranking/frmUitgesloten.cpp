@@ -1,5 +1,6 @@
 #include "ranking/frmUitgesloten.h"
 
+#include "platform/VbKeys.h"
 #include "ranking/codeUitgesloten.h"
 
 #include <QHBoxLayout>
@@ -80,9 +81,9 @@ void frmUitgesloten::List1_DblClick()
     btnOK_Click();
 }
 
-void frmUitgesloten::List1_KeyPress(int16_t& KeyAscii)
+void frmUitgesloten::List1_KeyPress(int& KeyAscii)
 {
-    if (KeyAscii == 13) {
+    if (KeyAscii == vbkeys::vbKeyReturn) {
         KeyAscii = 0;
         btnOK_Click();
     }
@@ -91,11 +92,11 @@ void frmUitgesloten::List1_KeyPress(int16_t& KeyAscii)
 bool frmUitgesloten::eventFilter(QObject* object, QEvent* event)
 {
     if (object == List1 && event->type() == QEvent::KeyPress) {
-        const int toets = static_cast<QKeyEvent*>(event)->key();
-        if (toets == Qt::Key_Return || toets == Qt::Key_Enter) {
-            int16_t KeyAscii = 13;
+        int KeyAscii = vbkeys::key_ascii(*static_cast<QKeyEvent*>(event));
+        if (KeyAscii != 0) {
             List1_KeyPress(KeyAscii);
-            return KeyAscii == 0;
+            if (KeyAscii == 0)
+                return true;
         }
     }
     return QDialog::eventFilter(object, event);

@@ -1,7 +1,8 @@
 #pragma once
 // The modal window in which the secretary picks the elimination reason of the record `uitsluiting`.
+// Building it runs Form_Load; OK stores the chosen number in the record, Cancel leaves the record
+// as it was. The outcome is carried by the record alone.
 #include <QDialog>
-#include <cstdint>
 
 class QListWidget;
 class QPushButton;
@@ -19,7 +20,7 @@ public:
     void btnOK_Click();
     void btnCancel_Click();
     void List1_DblClick();
-    void List1_KeyPress(int16_t& KeyAscii);
+    void List1_KeyPress(int& KeyAscii);
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;

@@ -1,0 +1,317 @@
+#include "model/codeExtraKolommen.h"
+
+#include "core/Conversions.h"
+#include "core/Roostergrids.h"
+#include "core/Statuscodes.h"
+#include "core/Tekstrecords.h"
+#include "core/codeHippodar.h"
+#include "model/Jeugdcategorie.h"
+#include "model/Rijmarkeringen.h"
+#include "model/codeRoosterregels.h"
+#include "model/codeRubrieken.h"
+#include "model/tROOSTERINFO.h"
+
+#include <QHash>
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace codeExtraKolommen {
+namespace {
+
+using codeHippodar::kolommen;
+
+FlexGrid& rooster()
+{
+    return codeHippodar::grdRooster();
+}
+
+QString cel(int rij, int kolom)
+{
+    return rooster().TextMatrix(rij, kolom).trimmed();
+}
+
+bool leeg_of_status(const QString& tekst)
+{
+    return tekst.isEmpty() || codeHippodar::is_statuscode(tekst);
+}
+
+int16_t inr_van_rij(int rij)
+{
+    int16_t inr = 0;
+    conv::to_int16(conv::leading_number(cel(rij, kolommen.inr)), inr);
+    return inr;
+}
+
+// Calls doe(rij, inr) for the given row, or for every data row when the row number is below 1,
+// skipping rows without an entry number.
+template <typename Doe>
+void voor_rijen(int16_t rij, Doe doe)
+{
+    const int eerste = rij >= 1 ? rij : 1;
+    const int laatste = rij >= 1 ? std::min<int>(rij, rooster().Rows() - 1) : rooster().Rows() - 1;
+    for (int r = eerste; r <= laatste; ++r) {
+        const int16_t inr = inr_van_rij(r);
+        if (inr >= 1)
+            doe(r, inr);
+    }
+}
+
+// The sum of the A cells the code names ("13" is A1 + A3), or "" when one of them is empty or a
+// status.
+QString som_van_cellen(int rij, const char* code)
+{
+    double som = 0;
+    for (const char* c = code; *c; ++c) {
+        const QString waarde = cel(rij, kolommen.a[*c - '0']);
+        if (leeg_of_status(waarde))
+            return {};
+        som += conv::leading_number(waarde);
+    }
+    return conv::number_text(som);
+}
+
+QString scoresregel(int16_t inr)
+{
+    return inr >= 0 && inr <= codeHippodar::MAX_INSCHRIJVINGEN ? codeHippodar::scoresregels[inr] : QString();
+}
+
+// The manner-of-riding mark of a round as the grid shows it: with ".0" when it is whole.
+QString wijze_van_rijden(int rij, int a_kolom, int16_t inr, const QString& sleutel)
+{
+    const QString a = cel(rij, a_kolom);
+    if (leeg_of_status(a))
+        return {};
+    QString cijfer = codeHippodar::haal_veld(sleutel, scoresregel(inr), codeHippodar::TAB);
+    if (!cijfer.isEmpty() && !cijfer.contains(u'.'))
+        cijfer += QStringLiteral(".0");
+    return cijfer;
+}
+
+// Method 19 ranks the entries of linked classes per round (round 1 style jumping, round 2 table A)
+// and adds the two places. The helpers below serve that ranking.
+
+double waarde(const QString& tekst)
+{
+    QString t = tekst;
+    return conv::leading_number(t.replace(u',', u'.'));
+}
+
+QString getaltekst(double getal)
+{
+    return conv::number_text(getal);
+}
+
+QString rechts(const QString& nullen, const QString& tekst)
+{
+    return (nullen + tekst).right(nullen.size());
+}
+
+QString r6(double getal)
+{
+    return rechts(QStringLiteral("000000"), getaltekst(getal));
+}
+
+QString r10(double getal)
+{
+    return rechts(QStringLiteral("0000000000"), getaltekst(getal));
+}
+
+// What the ranking needs of each grid row, read once per call.
+struct Rij {
+    int rij;
+    int16_t inr;
+    std::optional<QString> jeugdcategorie; // read when a title asks for it
+};
+
+class GecombineerdeRangschikking {
+public:
+    GecombineerdeRangschikking()
+    {
+        const tROOSTERINFO& info = codeHippodar::roosterinfo;
+        for (int r = 1; r < rooster().Rows(); ++r) {
+            const int16_t inr = inr_van_rij(r);
+            rijen_van_inr_[inr].push_back(r);
+            if (inr < 1 || codeHippodar::is_hc(info, inr)
+                || codeRoosterregels::manier_van_regel(info.rcom, inr) != 19)
+                continue;
+            // The class number must be a whole number text; "12a" or "" belongs to no class.
+            const QString rubi = codeHippodar::haal_veld(QStringLiteral("rubi"),
+                                                         inr <= codeHippodar::MAX_INSCHRIJVINGEN ? codeHippodar::regelrecords[inr] : QString(),
+                                                         codeHippodar::TAB);
+            int16_t rubriek = 0;
+            if (!conv::is_number(rubi) || !conv::to_int16(conv::leading_number(rubi), rubriek))
+                continue;
+            rijen_van_rubriek_[QString::number(rubriek)].push_back(deelnemers_.size());
+            deelnemers_.push_back({r, inr, std::nullopt});
+        }
+    }
+
+    void rangschik(const QString& titel)
+    {
+        const qsizetype en = titel.indexOf(QStringLiteral(" en "));
+        const QString klassen = en < 0 ? titel : titel.left(en);
+        const QString categorie = en < 0 ? QString() : titel.mid(en + 4);
+
+        const std::vector<Rij*> gekozen = kies(klassen, categorie);
+        if (gekozen.empty())
+            return;
+
+        std::vector<QString> lijst;
+        for (Rij* d : gekozen) {
+            const QString a1 = cel(d->rij, kolommen.a[1]);
+            if (leeg_of_status(a1)) {
+                rooster().setTextMatrix(d->rij, kolommen.b[2], QString());
+                continue;
+            }
+            lijst.push_back(r6(10 * waarde(a1)) + u'-' + r6(1000 - 10 * waarde(cel(d->rij, kolommen.a[2]))) + u'-'
+                            + r6(1000 - 10 * waarde(cel(d->rij, kolommen.b[1]))) + u'\t' + QString::number(d->inr));
+        }
+        schrijf_plaatsen(lijst, kolommen.b[2]);
+
+        lijst.clear();
+        for (Rij* d : gekozen) {
+            const QString a3 = cel(d->rij, kolommen.a[3]);
+            if (leeg_of_status(a3)) {
+                rooster().setTextMatrix(d->rij, kolommen.b[3], QString());
+                rooster().setTextMatrix(d->rij, kolommen.b[4], QString());
+                continue;
+            }
+            lijst.push_back(r6(10 * waarde(a3)) + u'-' + r10(1000 * waarde(cel(d->rij, kolommen.a[4]))) + u'\t'
+                            + QString::number(d->inr));
+        }
+        schrijf_plaatsen(lijst, kolommen.b[3]);
+
+        for (Rij* d : gekozen) {
+            const double b2 = waarde(cel(d->rij, kolommen.b[2]));
+            const double b3 = waarde(cel(d->rij, kolommen.b[3]));
+            rooster().setTextMatrix(d->rij, kolommen.b[4], b2 > 0 && b3 > 0 ? getaltekst(b2 + b3) : QString());
+        }
+    }
+
+private:
+    // The rows of the title in grid order: their class is one of the title's ",n," and, when the
+    // title names categories, their youth category one of those.
+    std::vector<Rij*> kies(const QString& klassen, const QString& categorie)
+    {
+        std::vector<std::size_t> gevonden;
+        const QStringList delen = klassen.split(u',');
+        // Only a part with a comma on both sides is a class of the list.
+        for (qsizetype i = 1; i + 1 < delen.size(); ++i) {
+            const auto it = rijen_van_rubriek_.constFind(delen[i]);
+            if (it != rijen_van_rubriek_.cend())
+                gevonden.insert(gevonden.end(), it->begin(), it->end());
+        }
+        std::sort(gevonden.begin(), gevonden.end());
+        gevonden.erase(std::unique(gevonden.begin(), gevonden.end()), gevonden.end());
+
+        std::vector<Rij*> gekozen;
+        for (std::size_t i : gevonden) {
+            Rij& d = deelnemers_[i];
+            if (!categorie.isEmpty()) {
+                if (!d.jeugdcategorie)
+                    d.jeugdcategorie = codeHippodar::bepaal_jeugdcategorie(d.inr);
+                if (!categorie.contains(u',' + *d.jeugdcategorie + u','))
+                    continue;
+            }
+            gekozen.push_back(&d);
+        }
+        return gekozen;
+    }
+
+    // Ascending keys; equal keys share the place of the first of them (1, 2, 2, 4).
+    void schrijf_plaatsen(std::vector<QString>& lijst, int kolom)
+    {
+        std::sort(lijst.begin(), lijst.end());
+        int aantal = 0;
+        QString vorige_sleutel;
+        QString plaats;
+        for (const QString& item : lijst) {
+            const qsizetype tab = item.indexOf(u'\t');
+            const QString sleutel = item.left(tab);
+            int16_t inr = 0;
+            conv::to_int16(conv::leading_number(item.mid(tab + 1)), inr);
+            if (inr < 1)
+                continue;
+            ++aantal;
+            if (sleutel != vorige_sleutel) {
+                plaats = getaltekst(aantal);
+                vorige_sleutel = sleutel;
+            }
+            for (int r : rijen_van_inr_.value(inr))
+                rooster().setTextMatrix(r, kolom, plaats);
+        }
+    }
+
+    std::vector<Rij> deelnemers_;
+    QHash<QString, std::vector<std::size_t>> rijen_van_rubriek_;
+    QHash<int16_t, std::vector<int>> rijen_van_inr_;
+};
+
+} // namespace
+
+void bepaal_extra_kolommen(int16_t rij)
+{
+    extra_kolommen_omlopen(rij);
+    extra_kolommen_rijstijl(rij);
+    extra_kolommen_gecombineerd();
+}
+
+void extra_kolommen_omlopen(int16_t rij)
+{
+    const tROOSTERINFO& info = codeHippodar::roosterinfo;
+    voor_rijen(rij, [&info](int r, int16_t inr) {
+        const int16_t manier = codeRoosterregels::manier_van_regel(info.rcom, inr);
+        const int16_t mex = codeRoosterregels::mex_van_regel(info.rmex, inr);
+        const char* code_b3 = nullptr;
+        const char* code_b4 = nullptr;
+        switch (manier) {
+        case 6: case 9: case 11: case 14:
+            code_b3 = "13";
+            code_b4 = mex == 1 ? "2" : mex == 2 ? "4" : mex == 3 ? "24" : nullptr;
+            break;
+        case 10:
+            if (mex == 3) {
+                code_b3 = "13";
+                code_b4 = "4";
+            }
+            break;
+        case 18: case 21: case 22:
+            code_b3 = "24";
+            break;
+        default:
+            break;
+        }
+        if (code_b3)
+            rooster().setTextMatrix(r, kolommen.b[3], som_van_cellen(r, code_b3));
+        if (code_b4)
+            rooster().setTextMatrix(r, kolommen.b[4], som_van_cellen(r, code_b4));
+    });
+}
+
+void extra_kolommen_rijstijl(int16_t rij)
+{
+    const tROOSTERINFO& info = codeHippodar::roosterinfo;
+    voor_rijen(rij, [&info](int r, int16_t inr) {
+        const int16_t manier = codeRoosterregels::manier_van_regel(info.rcom, inr);
+        if (manier != 1 && manier != 19)
+            return;
+        rooster().setTextMatrix(r, kolommen.b[1], wijze_van_rijden(r, kolommen.a[1], inr, QStringLiteral("r_wvr1")));
+        if (manier == 1)
+            rooster().setTextMatrix(r, kolommen.b[3], wijze_van_rijden(r, kolommen.a[3], inr, QStringLiteral("r_wvr2")));
+    });
+}
+
+void extra_kolommen_gecombineerd()
+{
+    int16_t hoogste = -1;
+    codeRubrieken::rubriek_titels(codeHippodar::roosterinfo, codeHippodar::groepen, hoogste);
+    if (hoogste < 0)
+        return;
+    GecombineerdeRangschikking rangschikking;
+    for (int16_t t = 0; t <= hoogste && t <= codeHippodar::MAX_GROEPEN; ++t)
+        rangschikking.rangschik(codeHippodar::groepen[t]);
+}
+
+
+} // namespace codeExtraKolommen

@@ -1,0 +1,166 @@
+#include "model/codeRoosterregels.h"
+
+#include "core/Conversions.h"
+#include "core/Disciplines.h"
+#include "core/Roostergrids.h"
+#include "core/Tekstrecords.h"
+#include "core/codeHippodar.h"
+#include "model/Rubrieknummer.h"
+#include "model/Uitsluitingsredenen.h"
+#include "model/codeRubrieken.h"
+#include "model/tROOSTERINFO.h"
+
+#include <QSet>
+#include <algorithm>
+
+namespace codeRoosterregels {
+namespace {
+
+using codeHippodar::haal_veld;
+using codeHippodar::TAB;
+
+int16_t als_int16(const QString& tekst, int16_t standaard)
+{
+    int16_t waarde = standaard;
+    conv::to_int16(conv::leading_number(tekst), waarde);
+    return waarde;
+}
+
+// The row's class record in a rubric-based schedule, or nothing.
+const tRUBRIEK* rubriek_van(int16_t inr)
+{
+    if (codeHippodar::singlesignin != 1 || inr < 1)
+        return nullptr;
+    const int16_t n = codeHippodar::rubrieknummer_van_inschrijving(inr);
+    if (n < 1 || n > codeRubrieken::MAX_RUBRIEKEN)
+        return nullptr;
+    return &codeRubrieken::rubrieken[n];
+}
+
+} // namespace
+
+int16_t rubriekmanier_van_regel(int16_t inr)
+{
+    const tRUBRIEK* r = rubriek_van(inr);
+    if (!r || r->discode != u"S" || r->cpc.isEmpty())
+        return -1;
+    return als_int16(r->cpc, -1);
+}
+
+int16_t rubriekbarrage_van_regel(int16_t inr)
+{
+    const tRUBRIEK* r = rubriek_van(inr);
+    if (!r)
+        return 2;
+    if (r->barr != 0)
+        return r->barr;
+    return r->oms.toLower().contains(u"zonder barrage") ? 1 : 2;
+}
+
+int16_t rubriekmex_van_regel(int16_t inr)
+{
+    const tRUBRIEK* r = rubriek_van(inr);
+    if (!r || r->mnc.isEmpty())
+        return -1;
+    return als_int16(r->mnc, -1);
+}
+
+QString rubriekjurypart_van_regel(int16_t inr)
+{
+    const tRUBRIEK* r = rubriek_van(inr);
+    return r ? r->jurydelen : QString();
+}
+
+int16_t manier_van_regel(int16_t manier, int16_t inr)
+{
+    if (codeHippodar::singlesignin != 1)
+        return manier;
+    const int16_t rubriekmanier = rubriekmanier_van_regel(inr);
+    return rubriekmanier >= 0 ? rubriekmanier : manier;
+}
+
+int16_t barragemodus_van_regel(int16_t barragemodus, int16_t inr)
+{
+    if (barragemodus != 0)
+        return barragemodus;
+    return codeHippodar::singlesignin == 1 ? rubriekbarrage_van_regel(inr) : int16_t(2);
+}
+
+int16_t mex_van_regel(int16_t mex, int16_t inr)
+{
+    const int16_t rubriekmex = rubriekmex_van_regel(inr);
+    return rubriekmex >= 0 ? rubriekmex : mex;
+}
+
+QString jurypart_van_regel(const QString& jurypart, int16_t inr)
+{
+    const QString rubriekjurypart = rubriekjurypart_van_regel(inr);
+    return rubriekjurypart.isEmpty() ? jurypart : rubriekjurypart;
+}
+
+QString proefid_rubriek_of_rooster(int16_t inr)
+{
+    if (inr == 0)
+        return {};
+    if (codeHippodar::singlesignin == 1) {
+        const tRUBRIEK* r = rubriek_van(inr);
+        return r ? r->pid : QString();
+    }
+    return QString::number(codeHippodar::roosterinfo.rp12);
+}
+
+int16_t aantal_omlopen()
+{
+    const QString& regel = codeHippodar::roosterinfo_regel;
+    const QString d = haal_veld(QStringLiteral("rdis"), regel, TAB);
+    if (d == u"S") {
+        const QString r = haal_veld(QStringLiteral("rrubi"), regel, TAB);
+        if (codeRubrieken::lijst_heeft_inhoud(r)) {
+            int16_t grootste = 0;
+            for (const QString& deel : codeRubrieken::lijst_normaliseren(r).split(u',')) {
+                const int16_t n = als_int16(deel, 0);
+                if (n < 1 || n > codeRubrieken::MAX_RUBRIEKEN)
+                    continue;
+                const tRUBRIEK& rubriek = codeRubrieken::rubrieken[n];
+                int16_t k = codeRubrieken::aantal_omlopen_van_manier(als_int16(rubriek.cpc, 0));
+                if (rubriek.oms.toLower().contains(u"zonder barrage"))
+                    --k;
+                grootste = std::max(grootste, k);
+            }
+            return grootste;
+        }
+        return codeRubrieken::aantal_omlopen_van_manier(als_int16(haal_veld(QStringLiteral("rcom"), regel, TAB), 0));
+    }
+    if (d == u"MV")
+        return codeRubrieken::aantal_omlopen_van_manier(als_int16(haal_veld(QStringLiteral("rcom"), regel, TAB), 0));
+    return 0;
+}
+
+QString uitsluitingsredenen_tekst(int16_t ringtype)
+{
+    const QString dis = codeHippodar::discipline_van_ringtype(ringtype);
+    const FlexGrid& grid = codeHippodar::grdRooster();
+    const auto& k = codeHippodar::kolommen;
+    QSet<QString> codes;
+    for (int rij = 1; rij < grid.Rows(); ++rij) {
+        for (int a = 1; a <= 6; ++a) {
+            const QString cel = grid.TextMatrix(rij, k.a[a]);
+            if (cel.left(3).toUpper() == u"UIT")
+                codes.insert(cel.toUpper());
+        }
+    }
+    if (dis.isEmpty() || codes.isEmpty())
+        return {};
+    QString lijst;
+    for (int16_t n = 1; n <= 19; ++n) {
+        if (!codes.contains(QStringLiteral("UIT") + QString::number(n)))
+            continue;
+        const QString reden = codeUitgesloten::uitsluiting_reden(n, dis);
+        if (!reden.isEmpty())
+            lijst += QStringLiteral(", Uit") + QString::number(n) + QStringLiteral(" = ") + reden;
+    }
+    lijst = lijst.mid(2);
+    return lijst.isEmpty() ? QString() : QStringLiteral("Uitsluitingsredenen: ") + lijst;
+}
+
+} // namespace codeRoosterregels

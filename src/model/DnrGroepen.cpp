@@ -5,9 +5,24 @@
 
 namespace {
 
-bool is_dnr_item(const QString& item)
+// The item's key (before its first colon, blanks around it dropped) is "dnr" in any letter case:
+// sleutel_van_regel's answer, read without copying the item.
+bool is_dnr_item(QStringView item)
 {
-    return codeHippodar::sleutel_van_regel(item) == u"dnr";
+    const qsizetype dubbelepunt = item.indexOf(u':');
+    if (dubbelepunt < 0)
+        return false;
+    QStringView sleutel = item.first(dubbelepunt);
+    while (!sleutel.isEmpty() && sleutel.front() == u' ')
+        sleutel = sleutel.sliced(1);
+    while (!sleutel.isEmpty() && sleutel.back() == u' ')
+        sleutel.chop(1);
+    return sleutel.compare(u"dnr", Qt::CaseInsensitive) == 0;
+}
+
+double dnr_nummer(const QString& item)
+{
+    return conv::leading_number(codeHippodar::waarde_van_regel(item));
 }
 
 } // namespace
@@ -23,7 +38,7 @@ void DnrGroepen::bouw_index()
     dnr_items_.clear();
     for (int i = 0; i < items_.size(); ++i) {
         if (is_dnr_item(items_[i]))
-            dnr_items_[conv::leading_number(codeHippodar::waarde_van_regel(items_[i]))].push_back(i);
+            dnr_items_[dnr_nummer(items_[i])].push_back(i);
     }
 }
 
@@ -33,9 +48,8 @@ QStringList DnrGroepen::inschrijvingen() const
     for (const QString& item : items_) {
         if (!is_dnr_item(item))
             continue;
-        const QString waarde = codeHippodar::waarde_van_regel(item);
-        if (conv::leading_number(waarde) >= 1)
-            lijst << waarde;
+        if (dnr_nummer(item) >= 1)
+            lijst << codeHippodar::waarde_van_regel(item);
     }
     return lijst;
 }

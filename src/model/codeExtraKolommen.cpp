@@ -5,8 +5,10 @@
 #include "core/Statuscodes.h"
 #include "core/Tekstrecords.h"
 #include "core/codeHippodar.h"
+#include "core/codeStringbewerkingen.h"
 #include "model/Jeugdcategorie.h"
 #include "model/Rijmarkeringen.h"
+#include "model/Rubrieknummer.h"
 #include "model/codeRoosterregels.h"
 #include "model/codeRubrieken.h"
 #include "model/tROOSTERINFO.h"
@@ -28,7 +30,7 @@ FlexGrid& rooster()
 
 QString cel(int rij, int kolom)
 {
-    return rooster().TextMatrix(rij, kolom).trimmed();
+    return codeStringbewerkingen::trim_blanks(rooster().TextMatrix(rij, kolom));
 }
 
 bool leeg_of_status(const QString& tekst)
@@ -43,18 +45,35 @@ int16_t inr_van_rij(int rij)
     return inr;
 }
 
-// Calls doe(rij, inr) for the given row, or for every data row when the row number is below 1,
-// skipping rows without an entry number.
-template <typename Doe>
-void voor_rijen(int16_t rij, Doe doe)
+// What the steps need of a grid row with an entry number, read once per call.
+struct Regel {
+    int rij;
+    int16_t inr;   // 1 or more
+    QString rubi;  // the entry's class as its record holds it
+    int16_t manier;
+    int16_t mex;
+};
+
+// The given row, or every data row for a row number below 1; rows without an entry number are
+// left out.
+std::vector<Regel> regels(int16_t rij)
 {
+    const tROOSTERINFO& info = codeHippodar::roosterinfo;
+    std::vector<Regel> gevonden;
     const int eerste = rij >= 1 ? rij : 1;
     const int laatste = rij >= 1 ? std::min<int>(rij, rooster().Rows() - 1) : rooster().Rows() - 1;
     for (int r = eerste; r <= laatste; ++r) {
         const int16_t inr = inr_van_rij(r);
-        if (inr >= 1)
-            doe(r, inr);
+        if (inr < 1)
+            continue;
+        QString rubi;
+        if (inr <= codeHippodar::MAX_INSCHRIJVINGEN)
+            rubi = codeHippodar::haal_veld(QStringLiteral("rubi"), codeHippodar::regelrecords[inr], codeHippodar::TAB);
+        const int16_t rubriek = codeHippodar::rubrieknummer(rubi);
+        gevonden.push_back({r, inr, rubi, codeRoosterregels::manier_van_rubriek(info.rcom, rubriek),
+                            codeRoosterregels::mex_van_rubriek(info.rmex, rubriek)});
     }
+    return gevonden;
 }
 
 // The sum of the A cells the code names ("13" is A1 + A3), or "" when one of them is empty or a
@@ -126,24 +145,18 @@ struct Rij {
 
 class GecombineerdeRangschikking {
 public:
-    GecombineerdeRangschikking()
+    explicit GecombineerdeRangschikking(const std::vector<Regel>& alle_regels)
     {
-        const tROOSTERINFO& info = codeHippodar::roosterinfo;
-        for (int r = 1; r < rooster().Rows(); ++r) {
-            const int16_t inr = inr_van_rij(r);
-            rijen_van_inr_[inr].push_back(r);
-            if (inr < 1 || codeHippodar::is_hc(info, inr)
-                || codeRoosterregels::manier_van_regel(info.rcom, inr) != 19)
+        for (const Regel& regel : alle_regels) {
+            rijen_van_inr_[regel.inr].push_back(regel.rij);
+            if (regel.manier != 19 || codeHippodar::is_hc(codeHippodar::roosterinfo, regel.inr))
                 continue;
             // The class number must be a whole number text; "12a" or "" belongs to no class.
-            const QString rubi = codeHippodar::haal_veld(QStringLiteral("rubi"),
-                                                         inr <= codeHippodar::MAX_INSCHRIJVINGEN ? codeHippodar::regelrecords[inr] : QString(),
-                                                         codeHippodar::TAB);
             int16_t rubriek = 0;
-            if (!conv::is_number(rubi) || !conv::to_int16(conv::leading_number(rubi), rubriek))
+            if (!conv::is_number(regel.rubi) || !conv::to_int16(conv::leading_number(regel.rubi), rubriek))
                 continue;
             rijen_van_rubriek_[QString::number(rubriek)].push_back(deelnemers_.size());
-            deelnemers_.push_back({r, inr, std::nullopt});
+            deelnemers_.push_back({regel.rij, regel.inr, std::nullopt});
         }
     }
 
@@ -235,7 +248,7 @@ private:
                 continue;
             ++aantal;
             if (sleutel != vorige_sleutel) {
-                plaats = getaltekst(aantal);
+                plaats = QString::number(aantal);
                 vorige_sleutel = sleutel;
             }
             for (int r : rijen_van_inr_.value(inr))
@@ -248,30 +261,18 @@ private:
     QHash<int16_t, std::vector<int>> rijen_van_inr_;
 };
 
-} // namespace
-
-void bepaal_extra_kolommen(int16_t rij)
+void omlopen_van(const std::vector<Regel>& te_doen)
 {
-    extra_kolommen_omlopen(rij);
-    extra_kolommen_rijstijl(rij);
-    extra_kolommen_gecombineerd();
-}
-
-void extra_kolommen_omlopen(int16_t rij)
-{
-    const tROOSTERINFO& info = codeHippodar::roosterinfo;
-    voor_rijen(rij, [&info](int r, int16_t inr) {
-        const int16_t manier = codeRoosterregels::manier_van_regel(info.rcom, inr);
-        const int16_t mex = codeRoosterregels::mex_van_regel(info.rmex, inr);
+    for (const Regel& regel : te_doen) {
         const char* code_b3 = nullptr;
         const char* code_b4 = nullptr;
-        switch (manier) {
+        switch (regel.manier) {
         case 6: case 9: case 11: case 14:
             code_b3 = "13";
-            code_b4 = mex == 1 ? "2" : mex == 2 ? "4" : mex == 3 ? "24" : nullptr;
+            code_b4 = regel.mex == 1 ? "2" : regel.mex == 2 ? "4" : regel.mex == 3 ? "24" : nullptr;
             break;
         case 10:
-            if (mex == 3) {
+            if (regel.mex == 3) {
                 code_b3 = "13";
                 code_b4 = "4";
             }
@@ -283,35 +284,67 @@ void extra_kolommen_omlopen(int16_t rij)
             break;
         }
         if (code_b3)
-            rooster().setTextMatrix(r, kolommen.b[3], som_van_cellen(r, code_b3));
+            rooster().setTextMatrix(regel.rij, kolommen.b[3], som_van_cellen(regel.rij, code_b3));
         if (code_b4)
-            rooster().setTextMatrix(r, kolommen.b[4], som_van_cellen(r, code_b4));
-    });
+            rooster().setTextMatrix(regel.rij, kolommen.b[4], som_van_cellen(regel.rij, code_b4));
+    }
 }
 
-void extra_kolommen_rijstijl(int16_t rij)
+void rijstijl_van(const std::vector<Regel>& te_doen)
 {
-    const tROOSTERINFO& info = codeHippodar::roosterinfo;
-    voor_rijen(rij, [&info](int r, int16_t inr) {
-        const int16_t manier = codeRoosterregels::manier_van_regel(info.rcom, inr);
-        if (manier != 1 && manier != 19)
-            return;
-        rooster().setTextMatrix(r, kolommen.b[1], wijze_van_rijden(r, kolommen.a[1], inr, QStringLiteral("r_wvr1")));
-        if (manier == 1)
-            rooster().setTextMatrix(r, kolommen.b[3], wijze_van_rijden(r, kolommen.a[3], inr, QStringLiteral("r_wvr2")));
-    });
+    for (const Regel& regel : te_doen) {
+        if (regel.manier != 1 && regel.manier != 19)
+            continue;
+        rooster().setTextMatrix(regel.rij, kolommen.b[1],
+                                wijze_van_rijden(regel.rij, kolommen.a[1], regel.inr, QStringLiteral("r_wvr1")));
+        if (regel.manier == 1)
+            rooster().setTextMatrix(regel.rij, kolommen.b[3],
+                                    wijze_van_rijden(regel.rij, kolommen.a[3], regel.inr, QStringLiteral("r_wvr2")));
+    }
 }
 
-void extra_kolommen_gecombineerd()
+void gecombineerd_van(const std::vector<Regel>& alle_regels)
 {
     int16_t hoogste = -1;
     codeRubrieken::rubriek_titels(codeHippodar::roosterinfo, codeHippodar::groepen, hoogste);
     if (hoogste < 0)
         return;
-    GecombineerdeRangschikking rangschikking;
+    GecombineerdeRangschikking rangschikking(alle_regels);
     for (int16_t t = 0; t <= hoogste && t <= codeHippodar::MAX_GROEPEN; ++t)
         rangschikking.rangschik(codeHippodar::groepen[t]);
 }
 
+} // namespace
+
+void bepaal_extra_kolommen(int16_t rij)
+{
+    // The rows are read once for all three steps; nothing the steps write changes what is read.
+    const std::vector<Regel> alle_regels = regels(-1);
+    std::vector<Regel> gevraagd;
+    if (rij >= 1) {
+        for (const Regel& regel : alle_regels)
+            if (regel.rij == rij)
+                gevraagd.push_back(regel);
+    }
+    const std::vector<Regel>& te_doen = rij >= 1 ? gevraagd : alle_regels;
+    omlopen_van(te_doen);
+    rijstijl_van(te_doen);
+    gecombineerd_van(alle_regels);
+}
+
+void extra_kolommen_omlopen(int16_t rij)
+{
+    omlopen_van(regels(rij));
+}
+
+void extra_kolommen_rijstijl(int16_t rij)
+{
+    rijstijl_van(regels(rij));
+}
+
+void extra_kolommen_gecombineerd()
+{
+    gecombineerd_van(regels(-1));
+}
 
 } // namespace codeExtraKolommen

@@ -26,25 +26,41 @@ int16_t als_int16(const QString& tekst, int16_t standaard)
     return waarde;
 }
 
+// The class record in a rubric-based schedule, or nothing.
+const tRUBRIEK* rubriek_record(int16_t rubriek)
+{
+    if (codeHippodar::singlesignin != 1 || rubriek < 1 || rubriek > codeRubrieken::MAX_RUBRIEKEN)
+        return nullptr;
+    return &codeRubrieken::rubrieken[rubriek];
+}
+
 // The row's class record in a rubric-based schedule, or nothing.
 const tRUBRIEK* rubriek_van(int16_t inr)
 {
     if (codeHippodar::singlesignin != 1 || inr < 1)
         return nullptr;
-    const int16_t n = codeHippodar::rubrieknummer_van_inschrijving(inr);
-    if (n < 1 || n > codeRubrieken::MAX_RUBRIEKEN)
-        return nullptr;
-    return &codeRubrieken::rubrieken[n];
+    return rubriek_record(codeHippodar::rubrieknummer_van_inschrijving(inr));
+}
+
+int16_t manier_van(const tRUBRIEK* r)
+{
+    if (!r || r->discode != u"S" || r->cpc.isEmpty())
+        return -1;
+    return als_int16(r->cpc, -1);
+}
+
+int16_t mex_van(const tRUBRIEK* r)
+{
+    if (!r || r->mnc.isEmpty())
+        return -1;
+    return als_int16(r->mnc, -1);
 }
 
 } // namespace
 
 int16_t rubriekmanier_van_regel(int16_t inr)
 {
-    const tRUBRIEK* r = rubriek_van(inr);
-    if (!r || r->discode != u"S" || r->cpc.isEmpty())
-        return -1;
-    return als_int16(r->cpc, -1);
+    return manier_van(rubriek_van(inr));
 }
 
 int16_t rubriekbarrage_van_regel(int16_t inr)
@@ -59,10 +75,7 @@ int16_t rubriekbarrage_van_regel(int16_t inr)
 
 int16_t rubriekmex_van_regel(int16_t inr)
 {
-    const tRUBRIEK* r = rubriek_van(inr);
-    if (!r || r->mnc.isEmpty())
-        return -1;
-    return als_int16(r->mnc, -1);
+    return mex_van(rubriek_van(inr));
 }
 
 QString rubriekjurypart_van_regel(int16_t inr)
@@ -73,9 +86,13 @@ QString rubriekjurypart_van_regel(int16_t inr)
 
 int16_t manier_van_regel(int16_t manier, int16_t inr)
 {
-    if (codeHippodar::singlesignin != 1)
-        return manier;
     const int16_t rubriekmanier = rubriekmanier_van_regel(inr);
+    return rubriekmanier >= 0 ? rubriekmanier : manier;
+}
+
+int16_t manier_van_rubriek(int16_t manier, int16_t rubriek)
+{
+    const int16_t rubriekmanier = manier_van(rubriek_record(rubriek));
     return rubriekmanier >= 0 ? rubriekmanier : manier;
 }
 
@@ -89,6 +106,12 @@ int16_t barragemodus_van_regel(int16_t barragemodus, int16_t inr)
 int16_t mex_van_regel(int16_t mex, int16_t inr)
 {
     const int16_t rubriekmex = rubriekmex_van_regel(inr);
+    return rubriekmex >= 0 ? rubriekmex : mex;
+}
+
+int16_t mex_van_rubriek(int16_t mex, int16_t rubriek)
+{
+    const int16_t rubriekmex = mex_van(rubriek_record(rubriek));
     return rubriekmex >= 0 ? rubriekmex : mex;
 }
 

@@ -20,6 +20,11 @@ int16_t barragemodus_van_regel(int16_t barragemodus, int16_t inr);
 int16_t mex_van_regel(int16_t mex, int16_t inr);
 QString jurypart_van_regel(const QString& jurypart, int16_t inr);
 
+// The same two for a row of an entry (from 1) whose class number the caller already read, so that
+// a walk over all rows reads each entry's class once.
+int16_t manier_van_rubriek(int16_t manier, int16_t rubriek);
+int16_t mex_van_rubriek(int16_t mex, int16_t rubriek);
+
 // The class's test id in a rubric-based schedule, else the header's test number as text; "" for
 // entry number 0.
 QString proefid_rubriek_of_rooster(int16_t inr);

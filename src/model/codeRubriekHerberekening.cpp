@@ -2,6 +2,7 @@
 
 #include "core/Conversions.h"
 #include "core/Tekstrecords.h"
+#include "core/codeStringbewerkingen.h"
 #include "core/codeHippodar.h"
 #include "model/DnrGroepen.h"
 #include "model/Rubrieknummer.h"
@@ -10,8 +11,9 @@
 #include "model/codeSoortTabel.h"
 #include "model/tLOG.h"
 
-#include <QSet>
+#include <array>
 #include <functional>
+#include <vector>
 
 namespace codeRubriekHerberekening {
 namespace {
@@ -19,6 +21,8 @@ namespace {
 using codeHippodar::haal_veld;
 using codeHippodar::TAB;
 using codeHippodar::zet_veld;
+using codeStringbewerkingen::trim_blanks;
+using namespace Qt::Literals::StringLiterals;
 
 int16_t als_int16(const QString& tekst)
 {
@@ -27,20 +31,75 @@ int16_t als_int16(const QString& tekst)
     return waarde;
 }
 
-QString veld(const char* sleutel, int16_t omloop, const QString& scores)
-{
-    return haal_veld(QLatin1String(sleutel) + QString::number(omloop), scores, TAB);
-}
-
-void zet(const char* sleutel, int16_t omloop, QString& scores, const QString& waarde)
-{
-    zet_veld(QLatin1String(sleutel) + QString::number(omloop), scores, waarde, TAB);
-}
-
 bool is_parcoursdiscipline(const tRUBRIEK& rubriek)
 {
     return rubriek.discode == u"S" || rubriek.discode == u"MV";
 }
+
+// The fields of a round that the recalculation reads, each followed by the round digit.
+enum class Veld { eindtijd, sprftn, tijdftn, ftntot, eindtot, punten, jongtot, aantal };
+constexpr QLatin1StringView veldcodes[] = {"r_eindtijd"_L1, "r_sprftn"_L1, "r_tijdftn"_L1, "r_ftntot"_L1,
+                                           "r_eindtot"_L1,  "r_punten"_L1, "r_jongtot"_L1};
+
+// An entry's score string read once, when first asked, for the fields above: the value of the first
+// item of each key, as haal_veld finds it, without searching the whole string per field. A change
+// goes through zet_veld and the string is read afresh.
+class Scoresregel {
+public:
+    explicit Scoresregel(const QString& tekst)
+        : tekst_(tekst)
+    {
+    }
+
+    const QString& tekst() const { return tekst_; }
+
+    QString veld(Veld veld, int16_t omloop) const
+    {
+        if (!gelezen_)
+            lees();
+        return waarden_[int(veld)][omloop].toString();
+    }
+
+    void zet(Veld veld, int16_t omloop, const QString& waarde)
+    {
+        zet_veld(veldcodes[int(veld)] + QString::number(omloop), tekst_, waarde, TAB);
+        gelezen_ = false;
+    }
+
+private:
+    // Each item's key runs to its first colon.
+    void lees() const
+    {
+        gelezen_ = true;
+        for (auto& rondes : waarden_)
+            rondes.fill(QStringView());
+        for (const QStringView item : QStringView(tekst_).tokenize(u'\t')) {
+            const qsizetype dubbelepunt = item.indexOf(u':');
+            if (dubbelepunt >= 0)
+                onthoud(item.first(dubbelepunt), item.sliced(dubbelepunt + 1));
+        }
+    }
+
+    void onthoud(QStringView sleutel, QStringView waarde) const
+    {
+        if (sleutel.size() < 2 || sleutel.back() < u'1' || sleutel.back() > u'3')
+            return;
+        const int omloop = sleutel.back().unicode() - u'0';
+        const QStringView code = sleutel.chopped(1);
+        for (int v = 0; v < int(Veld::aantal); ++v) {
+            if (code.size() == veldcodes[v].size() && code.compare(veldcodes[v], Qt::CaseInsensitive) == 0) {
+                QStringView& plaats = waarden_[v][omloop];
+                if (plaats.isNull())
+                    plaats = waarde.isNull() ? QStringView(u"") : waarde;
+                return;
+            }
+        }
+    }
+
+    QString tekst_;
+    mutable bool gelezen_ = false;
+    mutable std::array<std::array<QStringView, 4>, int(Veld::aantal)> waarden_; // null: absent
+};
 
 // One run over the header line's entries: the line is taken apart once and written back once.
 class Herberekening {
@@ -78,19 +137,19 @@ private:
     void herbereken_inschrijving(int16_t inr, int16_t rubriek,
                                  const std::function<bool(int16_t, int16_t)>& omloop_gevraagd)
     {
-        const int16_t manier = codeRoosterregels::manier_van_regel(standaardmanier_, inr);
-        QString scores = codeHippodar::scoresregels[inr];
+        const int16_t manier = codeRoosterregels::manier_van_rubriek(standaardmanier_, rubriek);
+        Scoresregel scores(codeHippodar::scoresregels[inr]);
         bool gewijzigd = false;
         for (int16_t omloop = 1; omloop <= 3; ++omloop) {
             if (omloop_gevraagd(rubriek, omloop) && herbereken_omloop(inr, codeRubrieken::rubrieken[rubriek], manier, omloop, scores))
                 gewijzigd = true;
         }
         if (gewijzigd && toepassen_)
-            codeHippodar::scoresregels[inr] = scores;
+            codeHippodar::scoresregels[inr] = scores.tekst();
     }
 
     // True when the round's time faults changed.
-    bool herbereken_omloop(int16_t inr, const tRUBRIEK& rubriek, int16_t manier, int16_t omloop, QString& scores)
+    bool herbereken_omloop(int16_t inr, const tRUBRIEK& rubriek, int16_t manier, int16_t omloop, Scoresregel& scores)
     {
         const QString letter = codeSoortTabel::soort_tabel(manier, omloop);
         const bool eindtotaal_punten = letter == u"P";
@@ -98,18 +157,20 @@ private:
         if (!eindtotaal_punten && !eindtotaal_jong && letter != u"S" && letter != u"A")
             return false; // table C or no jumping table
 
-        const QString eindtijd = veld("r_eindtijd", omloop, scores);
-        const QString sprftn = veld("r_sprftn", omloop, scores);
-        const QString oud_tijdftn = veld("r_tijdftn", omloop, scores);
-        const QString oud_ftntot = veld("r_ftntot", omloop, scores);
-        const QString oud_eindtot = veld("r_eindtot", omloop, scores);
         const QString& toegestaan = rubriek.ttd[omloop];
         const QString& tarief = rubriek.sps[omloop];
         const qsizetype streep = tarief.indexOf(u'/');
-        const QString punten = streep < 0 ? QString() : tarief.left(streep).trimmed();
-        const QString seconden = streep < 0 ? QString() : tarief.mid(streep + 1).trimmed();
-        if (eindtijd.isEmpty() || toegestaan.isEmpty() || punten.isEmpty() || seconden.isEmpty())
+        const QString punten = streep < 0 ? QString() : trim_blanks(tarief.left(streep));
+        const QString seconden = streep < 0 ? QString() : trim_blanks(tarief.mid(streep + 1));
+        if (toegestaan.isEmpty() || punten.isEmpty() || seconden.isEmpty())
             return false;
+        const QString eindtijd = scores.veld(Veld::eindtijd, omloop);
+        if (eindtijd.isEmpty())
+            return false;
+        const QString sprftn = scores.veld(Veld::sprftn, omloop);
+        const QString oud_tijdftn = scores.veld(Veld::tijdftn, omloop);
+        const QString oud_ftntot = scores.veld(Veld::ftntot, omloop);
+        const QString oud_eindtot = scores.veld(Veld::eindtot, omloop);
 
         const double over = conv::leading_number(eindtijd) - conv::leading_number(toegestaan) - 0.0001;
         double tijdftn = 0;
@@ -123,17 +184,17 @@ private:
         if (nieuw_tijdftn == oud_tijdftn)
             return false;
 
-        zet("r_tijdftn", omloop, scores, nieuw_tijdftn);
+        scores.zet(Veld::tijdftn, omloop, nieuw_tijdftn);
         const double ftntot = conv::leading_number(sprftn) + tijdftn;
         const QString nieuw_ftntot = conv::number_text(ftntot);
-        zet("r_ftntot", omloop, scores, nieuw_ftntot);
+        scores.zet(Veld::ftntot, omloop, nieuw_ftntot);
 
         QString oud = oud_ftntot;
         QString nieuw = nieuw_ftntot;
         if (eindtotaal_punten || eindtotaal_jong) {
-            const QString basis = veld(eindtotaal_punten ? "r_punten" : "r_jongtot", omloop, scores);
+            const QString basis = scores.veld(eindtotaal_punten ? Veld::punten : Veld::jongtot, omloop);
             nieuw = conv::number_text(conv::leading_number(basis) - ftntot);
-            zet("r_eindtot", omloop, scores, nieuw);
+            scores.zet(Veld::eindtot, omloop, nieuw);
             oud = oud_eindtot;
         }
 
@@ -176,9 +237,18 @@ void rubric_recalculate_all(const QString& gewijzigde_rubrieken, bool toepassen)
 {
     if (codeHippodar::singlesignin != 1)
         return;
-    // The items "class-round" of the list, looked up once each instead of searched in the text.
-    const QStringList items = gewijzigde_rubrieken.split(u'\t');
-    const QSet<QString> gevraagd(items.cbegin(), items.cend());
+    // The rounds the list names, looked up per entry instead of searched for in the text. An item
+    // names round r of class k only when it reads exactly k, "-" and r.
+    std::vector<bool> gevraagd((codeRubrieken::MAX_RUBRIEKEN + 1) * 4, false);
+    for (const QString& item : gewijzigde_rubrieken.split(u'\t')) {
+        const qsizetype streep = item.size() - 2;
+        if (streep < 1 || item[streep] != u'-' || item.back() < u'1' || item.back() > u'3')
+            continue;
+        bool getal = false;
+        const int rubriek = item.left(streep).toInt(&getal);
+        if (getal && rubriek >= 1 && rubriek <= codeRubrieken::MAX_RUBRIEKEN && QString::number(rubriek) == item.left(streep))
+            gevraagd[rubriek * 4 + (item.back().unicode() - u'0')] = true;
+    }
     Herberekening run(toepassen);
     run.voor_elke_inschrijving(
         [](int16_t inr, int16_t& rubriek) {
@@ -186,9 +256,7 @@ void rubric_recalculate_all(const QString& gewijzigde_rubrieken, bool toepassen)
             return rubriek >= 1 && rubriek <= codeRubrieken::MAX_RUBRIEKEN
                    && is_parcoursdiscipline(codeRubrieken::rubrieken[rubriek]);
         },
-        [&gevraagd](int16_t rubriek, int16_t omloop) {
-            return gevraagd.contains(QString::number(rubriek) + u'-' + QString::number(omloop));
-        });
+        [&gevraagd](int16_t rubriek, int16_t omloop) { return gevraagd[rubriek * 4 + omloop]; });
 }
 
 QString haal_dnr_lijst()

@@ -204,3 +204,13 @@ TEST_F(Herberekening, EntryNumbersOfTheHeaderLine)
     roosterinfo_regel = "rid:1";
     EXPECT_EQ(haal_dnr_lijst(), "");
 }
+
+TEST_F(Herberekening, FieldsAreReadAsTextRecordsReadThem)
+{
+    // Keys in any letter case, the first of two items, and an item with a blank before its key
+    // that only the rewrite of the string brings into line.
+    scoresregels[7] = "R_EINDTIJD1:80\tr_sprftn1:4\tr_sprftn1:8\t r_tijdftn1:x\tnot:goed gereden";
+    rubric_recalculate(12, true);
+    EXPECT_EQ(scoresregels[7], "R_EINDTIJD1:80\tr_sprftn1:4\tr_sprftn1:8\tr_tijdftn1:2\tnot:goed gereden\tr_ftntot1:6");
+    EXPECT_EQ(wijzigingenlog.tekst, "\r\n12\tAnna met Bles\t1\t\t6");
+}

@@ -23,10 +23,10 @@ Shell* installed = nullptr;
 
 } // namespace
 
-Shell& shell()
+Shell& Shell::instance()
 {
     static DesktopShell desktop;
     return installed ? *installed : desktop;
 }
 
-void install_shell(Shell* shell) { installed = shell; }
+void Shell::install(Shell* shell) { installed = shell; }

@@ -14,9 +14,9 @@ public:
     virtual bool open_with_associated_program(const QString& path) = 0;
     // Starts the program with these arguments without waiting for it; false when it could not start.
     virtual bool start_program(const QString& program, const QStringList& arguments) = 0;
-};
 
-// The shell in use: the installed one, else the desktop's.
-Shell& shell();
-// Installs a shell (tests); nullptr goes back to the desktop's. The caller keeps ownership.
-void install_shell(Shell* shell);
+    // The installed shell (not owned; nullptr uninstalls); while none is installed, instance()
+    // gives the desktop's.
+    static void install(Shell* shell);
+    static Shell& instance();
+};

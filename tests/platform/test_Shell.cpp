@@ -16,7 +16,7 @@ TEST(Shell, ArgumentsReachTheProgramAsTheyStand)
     // The script writes each argument it gets on a line of its own.
     QStringList argumenten{QStringLiteral("-c"), QStringLiteral("printf '%s\\n' \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0\""), uit};
     argumenten += lastig;
-    ASSERT_TRUE(shell().start_program(QStringLiteral("/bin/sh"), argumenten));
+    ASSERT_TRUE(Shell::instance().start_program(QStringLiteral("/bin/sh"), argumenten));
 
     QDeadlineTimer deadline(10000);
     while (!QFile::exists(uit) && !deadline.hasExpired())
@@ -28,15 +28,15 @@ TEST(Shell, ArgumentsReachTheProgramAsTheyStand)
 
 TEST(Shell, AProgramThatDoesNotExistDoesNotStart)
 {
-    EXPECT_FALSE(shell().start_program(QStringLiteral("/geen/programma/hier"), {}));
+    EXPECT_FALSE(Shell::instance().start_program(QStringLiteral("/geen/programma/hier"), {}));
 }
 
 TEST(Shell, TheInstalledDoubleTakesTheCallsWhileItLives)
 {
     {
         RecordingShell dubbel;
-        EXPECT_TRUE(shell().open_with_associated_program(QStringLiteral("/tmp/a.pdf")));
+        EXPECT_TRUE(Shell::instance().open_with_associated_program(QStringLiteral("/tmp/a.pdf")));
         ASSERT_EQ(dubbel.opened.size(), 1u);
     }
-    EXPECT_FALSE(shell().start_program(QStringLiteral("/geen/programma/hier"), {}));
+    EXPECT_FALSE(Shell::instance().start_program(QStringLiteral("/geen/programma/hier"), {}));
 }

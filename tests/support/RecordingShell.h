@@ -12,8 +12,8 @@ public:
         QStringList arguments;
     };
 
-    RecordingShell() { install_shell(this); }
-    ~RecordingShell() override { install_shell(nullptr); }
+    RecordingShell() { Shell::install(this); }
+    ~RecordingShell() override { Shell::install(nullptr); }
 
     bool open_with_associated_program(const QString& path) override
     {

@@ -9,12 +9,6 @@ namespace codeKleuren {
 std::vector<QString> kleurnamen(1);
 std::vector<int32_t> kleurwaarden(1, 0);
 
-QString grid_fontnaam;
-int32_t grid_achtergrondkleurwaarde;
-QString grid_achtergrondkleurnaam;
-int32_t grid_selectiekleurwaarde;
-QString grid_selectiekleurnaam;
-
 namespace {
 
 struct NamedColour {
@@ -215,11 +209,6 @@ void reset_state()
 {
     kleurnamen.assign(1, QString());
     kleurwaarden.assign(1, 0);
-    grid_fontnaam.clear();
-    grid_achtergrondkleurwaarde = 0;
-    grid_achtergrondkleurnaam.clear();
-    grid_selectiekleurwaarde = 0;
-    grid_selectiekleurnaam.clear();
 }
 
 void vul_kleurentabel()

@@ -1,8 +1,7 @@
 #pragma once
-// The table of named colours offered for the schedule grid, the grid appearance settings, and the
-// rule that picks a readable text colour on a coloured background. Colour values are Windows
-// colour references: red in the lowest byte, then green, then blue; a negative value names a
-// system colour.
+// The table of named colours offered for the schedule grid, and the rule that picks a readable
+// text colour on a coloured background. Colour values are Windows colour references: red in the
+// lowest byte, then green, then blue; a negative value names a system colour.
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -15,14 +14,7 @@ namespace codeKleuren {
 extern std::vector<QString> kleurnamen;
 extern std::vector<int32_t> kleurwaarden;
 
-// Grid appearance settings (read and written by the settings file, edited by the settings dialog).
-extern QString grid_fontnaam;
-extern int32_t grid_achtergrondkleurwaarde;
-extern QString grid_achtergrondkleurnaam;
-extern int32_t grid_selectiekleurwaarde;
-extern QString grid_selectiekleurnaam;
-
-// Puts the table and the settings back to their start values (tests call it in their fixtures).
+// Puts the table back to its empty element (tests call it in their fixtures).
 void reset_state();
 
 void vul_kleurentabel();

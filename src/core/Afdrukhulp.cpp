@@ -4,6 +4,9 @@
 
 namespace codeHippodar {
 
+int32_t printer_marge_links;
+int32_t printer_marge_rechts;
+
 namespace {
 constexpr double BINNENMARGE = 45; // twips between a cell's edge and its text
 }

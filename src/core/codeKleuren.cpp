@@ -1,5 +1,7 @@
 #include "core/codeKleuren.h"
 
+#include "platform/VbColor.h"
+
 #include <QComboBox>
 #include <QStringList>
 #include <cmath>
@@ -168,8 +170,7 @@ constexpr NamedColour TABEL[] = {
 
 int32_t kleurreferentie(uint32_t rgb)
 {
-    const int32_t rood = (rgb >> 16) & 0xFF, groen = (rgb >> 8) & 0xFF, blauw = rgb & 0xFF;
-    return rood + groen * 256 + blauw * 65536;
+    return vbcolor::rgb(int(rgb >> 16) & 0xFF, int(rgb >> 8) & 0xFF, int(rgb) & 0xFF);
 }
 
 bool in_klasse(int32_t helder, const QString& klasse)

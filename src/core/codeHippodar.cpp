@@ -1,5 +1,6 @@
 #include "core/codeHippodar.h"
 
+#include "core/Klok.h"
 #include "core/MainWindowServices.h"
 
 namespace codeHippodar {
@@ -113,6 +114,7 @@ void reset_state()
     lettergrootte_kleinst.clear();
     rekenmachine_focus = rekenmachine_honderdtallen = rekenmachine_controle = 0;
     publicatie_instellingen = tPublicatieInstellingen{};
+    zet_klok_voor_test(std::nullopt);
 }
 
 void init_kolomnummers()

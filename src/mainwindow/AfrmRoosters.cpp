@@ -2,6 +2,7 @@
 
 #include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
+#include "core/codeKleuren.h"
 #include "platform/FlexGridView.h"
 
 #include <QVBoxLayout>
@@ -74,5 +75,6 @@ void AfrmRoosters::grdRooster_inrichten()
 void AfrmRoosters::Form_Load()
 {
     grdRooster_inrichten();
+    codeKleuren::vul_kleurentabel();
     setWindowTitle(programmatitel() + QStringLiteral(" - [naamloos]"));
 }

@@ -1,21 +1,9 @@
 #include "core/Tekstrecords.h"
 
+#include "core/codeStringbewerkingen.h"
+
 namespace codeHippodar {
-namespace {
-
-// Only the blank counts as white space here: a TAB is a separator and is never trimmed.
-QString trim_blanks(const QString& text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == u' ')
-        ++begin;
-    while (end > begin && text[end - 1] == u' ')
-        --end;
-    return text.mid(begin, end - begin);
-}
-
-} // namespace
+using codeStringbewerkingen::trim_blanks;
 
 QString sleutel_van_regel(const QString& regel)
 {

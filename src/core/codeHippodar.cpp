@@ -2,6 +2,7 @@
 
 #include "core/Debugtrace.h"
 #include "core/Klassenlijsten.h"
+#include "core/Klok.h"
 #include "core/MainWindowServices.h"
 #include "core/Paden.h"
 #include "core/tFTPINSTELLINGEN.h"
@@ -129,6 +130,7 @@ void reset_state()
     reset_paden();
     codeOpmaak::reset_state();
     codeFTP::reset_state();
+    zet_klok_voor_test(std::nullopt);
 }
 
 void init_kolomnummers()

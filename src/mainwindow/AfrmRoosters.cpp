@@ -1,14 +1,78 @@
 #include "mainwindow/AfrmRoosters.h"
 
+#include "core/Roostergrids.h"
+#include "core/codeHippodar.h"
+#include "platform/FlexGridView.h"
+
+#include <QVBoxLayout>
+
+using namespace codeHippodar;
+
 AfrmRoosters::AfrmRoosters(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("AfrmRoosters"));
+    grdRooster = new FlexGridView(codeHippodar::grdRooster(), this);
+    grdRooster->setObjectName(QStringLiteral("grdRooster"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(grdRooster);
 }
 
 QString AfrmRoosters::programmatitel() { return QStringLiteral("Hippodar 3.5 Veldorineprogramma"); }
 
+// The grid's columns, header captions, alignments and widths before any schedule is shown.
+void AfrmRoosters::grdRooster_inrichten()
+{
+    FlexGrid& grid = codeHippodar::grdRooster();
+    const auto& k = kolommen;
+    grid.setRedraw(false);
+    grid.setCols(k.laatste + 1);
+    grid.setRows(1);
+    grid.setFixedRows(1);
+    grid.setFixedCols(k.ruiter + 1);
+
+    const std::pair<int16_t, const char16_t*> kopteksten[] = {
+        {k.nr, u"nr."},          {k.live, u"Live"},       {k.inr, u"Inr"},          {k.hnr, u"Hnr"},
+        {k.cnr, u"Cnr"},         {k.ruiter, u"Ruiter"},   {k.pklasse, u"P-Kl."},    {k.land, u"Land"},
+        {k.hc, u"HC"},           {k.paard, u"Paard/Pony"}, {k.vader, u"Vader"},     {k.vereniging, u"Vereniging"},
+        {k.kring, u"Kring"},     {k.klasse, u"Kl."},      {k.categorie, u"Cat."},   {k.lcat, u"L-Cat."},
+        {k.hoogte, u"Hoogte"},   {k.proef, u"Proef"},     {k.hinspr, u"hin/spr"},   {k.restbedrag, u"Versch."},
+        {k.kolom20, u""},        {k.a[1], u"ptn"},        {k.a[2], u"xq1"},         {k.a[3], u"xq2"},
+        {k.a[4], u"xq3"},        {k.a[5], u""},           {k.a[6], u""},
+    };
+    for (const auto& [kolom, tekst] : kopteksten)
+        grid.setTextMatrix(0, kolom, QString::fromUtf16(tekst));
+    for (int i = 1; i <= 6; ++i)
+        grid.setTextMatrix(0, k.b[i], QString());
+
+    std::vector<int16_t> rechts = {k.nr, k.inr, k.hnr, k.restbedrag};
+    for (int i = 1; i <= 6; ++i) {
+        rechts.push_back(k.a[i]);
+        rechts.push_back(k.b[i]);
+    }
+    const std::pair<std::vector<int16_t>, int> uitlijningen[] = {
+        {rechts, flex::flexAlignRightCenter},
+        {{k.live, k.pklasse, k.hc, k.klasse, k.categorie, k.lcat, k.hoogte, k.proef, k.hinspr, k.kolom20},
+         flex::flexAlignCenterCenter},
+        {{k.cnr, k.ruiter, k.land, k.paard, k.vader, k.vereniging, k.kring}, flex::flexAlignLeftCenter},
+    };
+    for (const auto& [kolommen_, uitlijning] : uitlijningen)
+        for (int16_t kolom : kolommen_) {
+            grid.setColAlignment(kolom, uitlijning);
+            grid.setFixedAlignment(kolom, uitlijning);
+        }
+
+    // Default widths; an extra column without a caption stays hidden.
+    for (int kolom = 0; kolom <= k.laatste; ++kolom)
+        grid.setColWidth(kolom, kolombreedtes[kolom]);
+    for (int i = 1; i <= 6; ++i)
+        if (grid.TextMatrix(0, k.b[i]).isEmpty())
+            grid.setColWidth(k.b[i], 0);
+    grid.setRedraw(true);
+}
+
 void AfrmRoosters::Form_Load()
 {
+    grdRooster_inrichten();
     setWindowTitle(programmatitel() + QStringLiteral(" - [naamloos]"));
 }

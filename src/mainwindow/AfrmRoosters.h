@@ -11,7 +11,11 @@ public:
 
     void Form_Load();
 
-    FlexGridView* grdRoosterView = nullptr;
-
     static QString programmatitel();
+
+    // Shows the schedule grid held in core state.
+    FlexGridView* grdRooster = nullptr;
+
+private:
+    void grdRooster_inrichten();
 };

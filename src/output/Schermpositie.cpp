@@ -18,7 +18,7 @@ void scherm_positie_standaard(int32_t schermbreedte, int32_t schermhoogte)
 
 void scherm_positie_standaard()
 {
-    scherm_positie_standaard(Twips::schermbreedte(), Twips::schermhoogte());
+    scherm_positie_standaard(twips::screen_width(), twips::screen_height());
 }
 
 } // namespace Schermpositie

@@ -1,0 +1,40 @@
+#include "core/Roostergrids.h"
+
+#include <memory>
+
+namespace codeHippodar {
+namespace {
+
+// Made on first use, so that no grid exists before the application object.
+struct Grids {
+    std::unique_ptr<FlexGrid> rooster, import, bepaal_volgorde, rang_per_jury;
+};
+
+Grids& grids()
+{
+    static Grids g;
+    return g;
+}
+
+FlexGrid& grid(std::unique_ptr<FlexGrid>& slot)
+{
+    if (!slot)
+        slot = std::make_unique<FlexGrid>();
+    return *slot;
+}
+
+} // namespace
+
+FlexGrid& grdRooster() { return grid(grids().rooster); }
+FlexGrid& grdImport() { return grid(grids().import); }
+FlexGrid& grdBepaalVolgorde() { return grid(grids().bepaal_volgorde); }
+FlexGrid& grdRangPerJury() { return grid(grids().rang_per_jury); }
+
+void reset_roostergrids()
+{
+    Grids& g = grids();
+    for (auto* slot : {&g.rooster, &g.import, &g.bepaal_volgorde, &g.rang_per_jury})
+        slot->reset();
+}
+
+} // namespace codeHippodar

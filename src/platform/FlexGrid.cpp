@@ -1,0 +1,571 @@
+#include "platform/FlexGrid.h"
+
+#include "platform/VbColor.h"
+
+#include <QStringList>
+#include <algorithm>
+
+using flex::CellFormat;
+
+FlexGrid::FlexGrid(QObject* parent)
+    : QObject(parent), back_color_(vbcolor::vbWindowBackground)
+{
+    cols_ = 2;
+    columns_.resize(2);
+    rows_.resize(2);
+    for (GridRow& row : rows_)
+        row.cells.resize(2);
+}
+
+// ---- checks and notifications ----
+
+bool FlexGrid::valid_row(int row) const
+{
+    return row >= 0 && row < Rows();
+}
+
+bool FlexGrid::valid_col(int col) const
+{
+    return col >= 0 && col < cols_;
+}
+
+bool FlexGrid::valid_cell(int row, int col) const
+{
+    if (valid_row(row) && valid_col(col))
+        return true;
+    fail(flex::errSubscriptOutOfRange);
+    return false;
+}
+
+void FlexGrid::fail(int number) const
+{
+    error_number_ = number;
+    error_description_ = number == flex::errSubscriptOutOfRange
+                             ? QStringLiteral("Subscript out of range")
+                             : QStringLiteral("Invalid property value");
+}
+
+void FlexGrid::clear_error()
+{
+    error_number_ = 0;
+    error_description_.clear();
+}
+
+const FlexGrid::Cell* FlexGrid::cell(int row, int col) const
+{
+    return valid_cell(row, col) ? &rows_[size_t(row)].cells[size_t(col)] : nullptr;
+}
+
+FlexGrid::Position FlexGrid::position() const
+{
+    return {row_, col_, row_sel_, col_sel_, top_row_, left_col_};
+}
+
+// Keeps the current cell, the selection and the scroll position inside the grid after its size
+// changed.
+void FlexGrid::clamp_position()
+{
+    const int last_row = std::max(Rows() - 1, 0);
+    const int last_col = std::max(cols_ - 1, 0);
+    row_ = std::clamp(row_, 0, last_row);
+    row_sel_ = std::clamp(row_sel_, 0, last_row);
+    col_ = std::clamp(col_, 0, last_col);
+    col_sel_ = std::clamp(col_sel_, 0, last_col);
+    top_row_ = std::clamp(top_row_, fixed_rows_, std::max(fixed_rows_, Rows() - 1));
+    left_col_ = std::clamp(left_col_, fixed_cols_, std::max(fixed_cols_, cols_ - 1));
+}
+
+void FlexGrid::announce(const Position& before)
+{
+    const bool cell_moved = before.row != row_ || before.col != col_;
+    const bool selection_moved =
+        cell_moved || before.row_sel != row_sel_ || before.col_sel != col_sel_;
+    const bool scrolled = before.top_row != top_row_ || before.left_col != left_col_;
+    // Views follow the position when redrawing comes back on.
+    if (!redraw_ && (selection_moved || scrolled))
+        missed_changes_ = true;
+    if (cell_moved)
+        emit RowColChange();
+    if (selection_moved)
+        emit SelChange();
+    if (scrolled)
+        emit Scroll();
+}
+
+void FlexGrid::notify_cells(int row1, int col1, int row2, int col2)
+{
+    if (redraw_)
+        emit cells_changed(row1, col1, row2, col2);
+    else
+        missed_changes_ = true;
+}
+
+void FlexGrid::notify_layout()
+{
+    if (redraw_)
+        emit layout_changed();
+    else
+        missed_changes_ = true;
+}
+
+// ---- size ----
+
+void FlexGrid::setRows(int rows)
+{
+    if (rows < 0) {
+        fail(flex::errInvalidPropertyValue);
+        return;
+    }
+    const Position before = position();
+    GridRow empty;
+    empty.cells.resize(size_t(cols_));
+    rows_.resize(size_t(rows), empty);
+    fixed_rows_ = std::min(fixed_rows_, rows);
+    clamp_position();
+    notify_layout();
+    announce(before);
+}
+
+void FlexGrid::setCols(int cols)
+{
+    if (cols < 0) {
+        fail(flex::errInvalidPropertyValue);
+        return;
+    }
+    const Position before = position();
+    cols_ = cols;
+    columns_.resize(size_t(cols));
+    for (GridRow& row : rows_)
+        row.cells.resize(size_t(cols));
+    fixed_cols_ = std::min(fixed_cols_, cols);
+    clamp_position();
+    notify_layout();
+    announce(before);
+}
+
+void FlexGrid::setFixedRows(int fixed_rows)
+{
+    if (fixed_rows < 0 || fixed_rows > Rows()) {
+        fail(flex::errInvalidPropertyValue);
+        return;
+    }
+    const Position before = position();
+    fixed_rows_ = fixed_rows;
+    clamp_position();
+    notify_layout();
+    announce(before);
+}
+
+void FlexGrid::setFixedCols(int fixed_cols)
+{
+    if (fixed_cols < 0 || fixed_cols > cols_) {
+        fail(flex::errInvalidPropertyValue);
+        return;
+    }
+    const Position before = position();
+    fixed_cols_ = fixed_cols;
+    clamp_position();
+    notify_layout();
+    announce(before);
+}
+
+// ---- texts ----
+
+QString FlexGrid::TextMatrix(int row, int col) const
+{
+    const Cell* c = cell(row, col);
+    return c ? c->text : QString();
+}
+
+void FlexGrid::setTextMatrix(int row, int col, const QString& text)
+{
+    if (!valid_cell(row, col))
+        return;
+    rows_[size_t(row)].cells[size_t(col)].text = text;
+    notify_cells(row, col, row, col);
+}
+
+// ---- current cell, selection, scrolling ----
+
+void FlexGrid::setRow(int row)
+{
+    if (!valid_row(row)) {
+        fail(flex::errSubscriptOutOfRange);
+        return;
+    }
+    const Position before = position();
+    row_ = row_sel_ = row;
+    col_sel_ = col_;
+    announce(before);
+}
+
+void FlexGrid::setCol(int col)
+{
+    if (!valid_col(col)) {
+        fail(flex::errSubscriptOutOfRange);
+        return;
+    }
+    const Position before = position();
+    col_ = col_sel_ = col;
+    row_sel_ = row_;
+    announce(before);
+}
+
+void FlexGrid::setRowSel(int row)
+{
+    if (!valid_row(row)) {
+        fail(flex::errSubscriptOutOfRange);
+        return;
+    }
+    const Position before = position();
+    row_sel_ = row;
+    announce(before);
+}
+
+void FlexGrid::setColSel(int col)
+{
+    if (!valid_col(col)) {
+        fail(flex::errSubscriptOutOfRange);
+        return;
+    }
+    const Position before = position();
+    col_sel_ = col;
+    announce(before);
+}
+
+void FlexGrid::set_current_cell(int row, int col)
+{
+    if (!valid_cell(row, col))
+        return;
+    const Position before = position();
+    row_ = row_sel_ = row;
+    col_ = col_sel_ = col;
+    announce(before);
+}
+
+void FlexGrid::set_selection_end(int row_sel, int col_sel)
+{
+    if (!valid_cell(row_sel, col_sel))
+        return;
+    const Position before = position();
+    row_sel_ = row_sel;
+    col_sel_ = col_sel;
+    announce(before);
+}
+
+void FlexGrid::setTopRow(int row)
+{
+    if (row < fixed_rows_ || row >= Rows()) {
+        fail(flex::errSubscriptOutOfRange);
+        return;
+    }
+    const Position before = position();
+    top_row_ = row;
+    announce(before);
+}
+
+void FlexGrid::setLeftCol(int col)
+{
+    if (col < fixed_cols_ || col >= cols_) {
+        fail(flex::errSubscriptOutOfRange);
+        return;
+    }
+    const Position before = position();
+    left_col_ = col;
+    announce(before);
+}
+
+// ---- widths, heights, alignment ----
+
+int FlexGrid::ColWidth(int col) const
+{
+    if (!valid_col(col)) {
+        fail(flex::errSubscriptOutOfRange);
+        return 0;
+    }
+    const int width = columns_[size_t(col)].width;
+    return width < 0 ? flex::default_col_width : width;
+}
+
+void FlexGrid::setColWidth(int col, int twips)
+{
+    if (!valid_col(col) || twips < -1) {
+        fail(valid_col(col) ? flex::errInvalidPropertyValue : flex::errSubscriptOutOfRange);
+        return;
+    }
+    columns_[size_t(col)].width = twips;
+    notify_layout();
+}
+
+int FlexGrid::RowHeight(int row) const
+{
+    if (!valid_row(row)) {
+        fail(flex::errSubscriptOutOfRange);
+        return 0;
+    }
+    const int height = rows_[size_t(row)].height;
+    return height < 0 ? flex::default_row_height : height;
+}
+
+void FlexGrid::setRowHeight(int row, int twips)
+{
+    if (!valid_row(row) || twips < -1) {
+        fail(valid_row(row) ? flex::errInvalidPropertyValue : flex::errSubscriptOutOfRange);
+        return;
+    }
+    rows_[size_t(row)].height = twips;
+    notify_layout();
+}
+
+namespace {
+
+bool valid_alignment(int alignment)
+{
+    return alignment >= flex::flexAlignLeftTop && alignment <= flex::flexAlignGeneral;
+}
+
+} // namespace
+
+int FlexGrid::ColAlignment(int col) const
+{
+    if (!valid_col(col)) {
+        fail(flex::errSubscriptOutOfRange);
+        return flex::flexAlignGeneral;
+    }
+    return columns_[size_t(col)].alignment;
+}
+
+void FlexGrid::setColAlignment(int col, int alignment)
+{
+    if (!valid_col(col) || !valid_alignment(alignment)) {
+        fail(valid_col(col) ? flex::errInvalidPropertyValue : flex::errSubscriptOutOfRange);
+        return;
+    }
+    columns_[size_t(col)].alignment = alignment;
+    notify_layout();
+}
+
+int FlexGrid::FixedAlignment(int col) const
+{
+    if (!valid_col(col)) {
+        fail(flex::errSubscriptOutOfRange);
+        return flex::flexAlignGeneral;
+    }
+    return columns_[size_t(col)].fixed_alignment;
+}
+
+void FlexGrid::setFixedAlignment(int col, int alignment)
+{
+    if (!valid_col(col) || !valid_alignment(alignment)) {
+        fail(valid_col(col) ? flex::errInvalidPropertyValue : flex::errSubscriptOutOfRange);
+        return;
+    }
+    columns_[size_t(col)].fixed_alignment = alignment;
+    notify_layout();
+}
+
+// ---- cell formats ----
+
+void FlexGrid::setFillStyle(int fill_style)
+{
+    if (fill_style != flex::flexFillSingle && fill_style != flex::flexFillRepeat) {
+        fail(flex::errInvalidPropertyValue);
+        return;
+    }
+    fill_style_ = fill_style;
+}
+
+template <typename Change> void FlexGrid::change_selected_cells(Change change)
+{
+    if (!valid_cell(row_, col_))
+        return;
+    int row1 = row_, row2 = row_, col1 = col_, col2 = col_;
+    if (fill_style_ == flex::flexFillRepeat) {
+        row1 = std::min(row_, row_sel_);
+        row2 = std::max(row_, row_sel_);
+        col1 = std::min(col_, col_sel_);
+        col2 = std::max(col_, col_sel_);
+    }
+    for (int r = row1; r <= row2; ++r)
+        for (int c = col1; c <= col2; ++c)
+            change(rows_[size_t(r)].cells[size_t(c)].format);
+    notify_cells(row1, col1, row2, col2);
+}
+
+int32_t FlexGrid::CellBackColor() const
+{
+    const Cell* c = cell(row_, col_);
+    return c ? c->format.back_color : 0;
+}
+
+void FlexGrid::setCellBackColor(int32_t color)
+{
+    change_selected_cells([color](CellFormat& format) { format.back_color = color; });
+}
+
+int32_t FlexGrid::CellForeColor() const
+{
+    const Cell* c = cell(row_, col_);
+    return c ? c->format.fore_color : 0;
+}
+
+void FlexGrid::setCellForeColor(int32_t color)
+{
+    change_selected_cells([color](CellFormat& format) { format.fore_color = color; });
+}
+
+bool FlexGrid::CellFontBold() const
+{
+    const Cell* c = cell(row_, col_);
+    return c ? c->format.bold : false;
+}
+
+void FlexGrid::setCellFontBold(bool bold)
+{
+    change_selected_cells([bold](CellFormat& format) { format.bold = bold; });
+}
+
+CellFormat FlexGrid::cell_format(int row, int col) const
+{
+    const Cell* c = cell(row, col);
+    return c ? c->format : CellFormat{};
+}
+
+void FlexGrid::set_cell_format(int row, int col, const CellFormat& format)
+{
+    if (!valid_cell(row, col))
+        return;
+    rows_[size_t(row)].cells[size_t(col)].format = format;
+    notify_cells(row, col, row, col);
+}
+
+void FlexGrid::setBackColor(int32_t color)
+{
+    back_color_ = color;
+    notify_layout();
+}
+
+// ---- rows ----
+
+int32_t FlexGrid::RowData(int row) const
+{
+    if (!valid_row(row)) {
+        fail(flex::errSubscriptOutOfRange);
+        return 0;
+    }
+    return rows_[size_t(row)].data;
+}
+
+void FlexGrid::setRowData(int row, int32_t value)
+{
+    if (!valid_row(row)) {
+        fail(flex::errSubscriptOutOfRange);
+        return;
+    }
+    rows_[size_t(row)].data = value;
+}
+
+void FlexGrid::setRowPosition(int row, int position)
+{
+    if (!valid_row(row) || !valid_row(position)) {
+        fail(flex::errSubscriptOutOfRange);
+        return;
+    }
+    const auto from = rows_.begin() + row;
+    const auto to = rows_.begin() + position;
+    if (row < position)
+        std::rotate(from, from + 1, to + 1);
+    else
+        std::rotate(to, from, from + 1);
+    notify_layout();
+}
+
+void FlexGrid::AddItem(const QString& item, int index)
+{
+    if (index == -1)
+        index = Rows();
+    if (index < 0 || index > Rows()) {
+        fail(flex::errSubscriptOutOfRange);
+        return;
+    }
+    GridRow row;
+    row.cells.resize(size_t(cols_));
+    const QStringList fields = item.split(u'\t');
+    for (int c = 0; c < cols_ && c < fields.size(); ++c)
+        row.cells[size_t(c)].text = fields.at(c);
+    const Position before = position();
+    rows_.insert(rows_.begin() + index, std::move(row));
+    clamp_position();
+    notify_layout();
+    announce(before);
+}
+
+void FlexGrid::RemoveItem(int index)
+{
+    if (!valid_row(index)) {
+        fail(flex::errSubscriptOutOfRange);
+        return;
+    }
+    const Position before = position();
+    rows_.erase(rows_.begin() + index);
+    fixed_rows_ = std::min(fixed_rows_, Rows());
+    clamp_position();
+    notify_layout();
+    announce(before);
+}
+
+void FlexGrid::Clear()
+{
+    for (GridRow& row : rows_)
+        for (Cell& c : row.cells)
+            c = Cell{};
+    notify_layout();
+}
+
+void FlexGrid::setRedraw(bool redraw)
+{
+    redraw_ = redraw;
+    if (redraw_ && missed_changes_) {
+        missed_changes_ = false;
+        emit layout_changed();
+    }
+}
+
+// ---- sort ----
+
+void FlexGrid::setSort(int setting)
+{
+    if (setting == flex::flexSortNone)
+        return;
+    const bool no_case = setting == flex::flexSortStringNoCaseAscending ||
+                         setting == flex::flexSortStringNoCaseDescending;
+    const bool descending = setting == flex::flexSortStringNoCaseDescending ||
+                            setting == flex::flexSortStringDescending;
+    if (!no_case && setting != flex::flexSortStringAscending &&
+        setting != flex::flexSortStringDescending) {
+        fail(flex::errInvalidPropertyValue);
+        return;
+    }
+    int first = std::min(row_, row_sel_);
+    int last = std::max(row_, row_sel_);
+    if (first == last) {
+        first = fixed_rows_;
+        last = Rows() - 1;
+    }
+    if (first >= last || !valid_col(col_))
+        return;
+    const int key1 = std::min(col_, col_sel_);
+    const int key2 = std::max(col_, col_sel_);
+    const Qt::CaseSensitivity cs = no_case ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    std::stable_sort(rows_.begin() + first, rows_.begin() + last + 1,
+                     [=](const GridRow& a, const GridRow& b) {
+                         for (int c = key1; c <= key2; ++c) {
+                             const int order = QString::compare(a.cells[size_t(c)].text,
+                                                                b.cells[size_t(c)].text, cs);
+                             if (order != 0)
+                                 return descending ? order > 0 : order < 0;
+                         }
+                         return false;
+                     });
+    notify_layout();
+}

@@ -1,0 +1,215 @@
+#pragma once
+// The grid control of the program's windows as data, so that ranking, calculators and outputs read
+// and write a grid without a window. FlexGridView shows one.
+//
+// Properties keep the control's names (Rows, TextMatrix, RowPosition ...), setters are set<Name>.
+// Rows and columns count from 0; the first FixedRows rows and FixedCols columns are the fixed
+// (caption) cells. Widths and heights are in twips; colours are stored colour numbers (VbColor.h).
+//
+// Out-of-range use: the control raises a run-time error. Here the call changes nothing, a read
+// gives an empty or zero value, and the error is kept until clear_error(): callers that trap errors
+// and test them afterwards read error_number() as they would read the error of the control.
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace flex {
+
+// ColAlignment and FixedAlignment.
+constexpr int flexAlignLeftTop = 0;
+constexpr int flexAlignLeftCenter = 1;
+constexpr int flexAlignLeftBottom = 2;
+constexpr int flexAlignCenterTop = 3;
+constexpr int flexAlignCenterCenter = 4;
+constexpr int flexAlignCenterBottom = 5;
+constexpr int flexAlignRightTop = 6;
+constexpr int flexAlignRightCenter = 7;
+constexpr int flexAlignRightBottom = 8;
+constexpr int flexAlignGeneral = 9; // text left, numbers right, both centred vertically
+
+// FillStyle: whether the Cell... setters change the current cell or every cell of the selection.
+constexpr int flexFillSingle = 0;
+constexpr int flexFillRepeat = 1;
+
+// Sort settings this grid supports: texts by character code, or with letter case ignored.
+constexpr int flexSortNone = 0;
+constexpr int flexSortStringNoCaseAscending = 5;
+constexpr int flexSortStringNoCaseDescending = 6;
+constexpr int flexSortStringAscending = 7;
+constexpr int flexSortStringDescending = 8;
+
+// Error numbers kept by the grid.
+constexpr int errSubscriptOutOfRange = 381;
+constexpr int errInvalidPropertyValue = 380;
+
+// Width and height of a column or row that was never given one.
+constexpr int default_col_width = 960;
+constexpr int default_row_height = 240;
+
+// Formatting of one cell. A colour of 0 means "the grid's own colour", as with the control (use 1
+// for black).
+struct CellFormat {
+    int32_t back_color = 0;
+    int32_t fore_color = 0;
+    bool bold = false;
+    bool operator==(const CellFormat&) const = default;
+};
+
+} // namespace flex
+
+class FlexGrid : public QObject {
+    Q_OBJECT
+public:
+    // As the control starts: 2 rows, 2 columns, one fixed row and one fixed column, current cell (1, 1).
+    explicit FlexGrid(QObject* parent = nullptr);
+
+    // Size. Fewer rows than fixed rows lowers FixedRows (likewise columns); new cells are empty.
+    int Rows() const { return int(rows_.size()); }
+    void setRows(int rows);
+    int Cols() const { return cols_; }
+    void setCols(int cols);
+    int FixedRows() const { return fixed_rows_; }
+    void setFixedRows(int fixed_rows); // 0..Rows
+    int FixedCols() const { return fixed_cols_; }
+    void setFixedCols(int fixed_cols); // 0..Cols
+
+    QString TextMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString& text);
+
+    // Current cell and the other corner of the selection. Setting Row or Col makes the selection the
+    // current cell again (RowSel = Row, ColSel = Col), as the control does.
+    int Row() const { return row_; }
+    void setRow(int row);
+    int Col() const { return col_; }
+    void setCol(int col);
+    int RowSel() const { return row_sel_; }
+    void setRowSel(int row);
+    int ColSel() const { return col_sel_; }
+    void setColSel(int col);
+    // Both at once, with one RowColChange: what a click or an arrow key does.
+    void set_current_cell(int row, int col);
+    void set_selection_end(int row_sel, int col_sel);
+
+    // First scrollable row and column shown: FixedRows..Rows-1 and FixedCols..Cols-1.
+    int TopRow() const { return top_row_; }
+    void setTopRow(int row);
+    int LeftCol() const { return left_col_; }
+    void setLeftCol(int col);
+
+    // Twips; a width or height of 0 hides the column or row, -1 gives back the default.
+    int ColWidth(int col) const;
+    void setColWidth(int col, int twips);
+    int RowHeight(int row) const;
+    void setRowHeight(int row, int twips);
+
+    // flexAlign... of the scrollable cells of a column, and of its cells in the fixed rows.
+    int ColAlignment(int col) const;
+    void setColAlignment(int col, int alignment);
+    int FixedAlignment(int col) const;
+    void setFixedAlignment(int col, int alignment);
+
+    // Formatting through the current cell: reads give the current cell's value, writes go to the
+    // current cell, or with FillStyle flexFillRepeat to every cell of the selection.
+    int FillStyle() const { return fill_style_; }
+    void setFillStyle(int fill_style);
+    int32_t CellBackColor() const;
+    void setCellBackColor(int32_t color);
+    int32_t CellForeColor() const;
+    void setCellForeColor(int32_t color);
+    bool CellFontBold() const;
+    void setCellFontBold(bool bold);
+
+    // Formatting of any cell without moving the current cell.
+    flex::CellFormat cell_format(int row, int col) const;
+    void set_cell_format(int row, int col, const flex::CellFormat& format);
+
+    // Background of the scrollable cells that have no colour of their own.
+    int32_t BackColor() const { return back_color_; }
+    void setBackColor(int32_t color);
+
+    // One 32-bit number per row, 0 unless set; it moves with its row.
+    int32_t RowData(int row) const;
+    void setRowData(int row, int32_t value);
+
+    // Moves a row to another position; the rows in between shift by one. Texts, formats, row data
+    // and height move with the row; the current cell keeps its numbers.
+    void setRowPosition(int row, int position);
+
+    // Inserts a row at index (at the end for -1) with the TAB-separated fields of item in columns 0,
+    // 1, ...; fields beyond the last column are dropped.
+    void AddItem(const QString& item, int index = -1);
+    // Removes a row; any row can go, down to no rows at all.
+    void RemoveItem(int index);
+    // Empties every cell's text and formatting, fixed cells included; sizes stay.
+    void Clear();
+
+    // While off, views are not told of changes; switching it on refreshes them once.
+    bool Redraw() const { return redraw_; }
+    void setRedraw(bool redraw);
+
+    // Sorts rows Row..RowSel (all scrollable rows when Row = RowSel) on columns Col..ColSel, the
+    // leftmost column first. Equal keys keep their order. Other settings than the flexSortString...
+    // ones are refused with errInvalidPropertyValue.
+    void setSort(int setting);
+
+    int error_number() const { return error_number_; }
+    QString error_description() const { return error_description_; }
+    void clear_error();
+
+signals:
+    // The control's events: fired whenever the current cell or the selection changes, by code too.
+    void RowColChange();
+    void SelChange();
+    void Scroll();
+
+    // For views: cell texts or formats of a block changed, or anything else changed (sizes, order,
+    // widths, alignment, colours). Not sent while Redraw is off.
+    void cells_changed(int row1, int col1, int row2, int col2);
+    void layout_changed();
+
+private:
+    struct Cell {
+        QString text;
+        flex::CellFormat format;
+    };
+    struct GridRow {
+        std::vector<Cell> cells;
+        int32_t data = 0;
+        int height = -1;
+    };
+    struct Column {
+        int width = -1;
+        int alignment = flex::flexAlignGeneral;
+        int fixed_alignment = flex::flexAlignGeneral;
+    };
+    struct Position {
+        int row, col, row_sel, col_sel, top_row, left_col;
+    };
+
+    bool valid_row(int row) const;
+    bool valid_col(int col) const;
+    bool valid_cell(int row, int col) const;
+    void fail(int number) const;
+    const Cell* cell(int row, int col) const;
+    template <typename Change> void change_selected_cells(Change change);
+
+    Position position() const;
+    void clamp_position();
+    void announce(const Position& before);
+    void notify_cells(int row1, int col1, int row2, int col2);
+    void notify_layout();
+
+    std::vector<GridRow> rows_;
+    std::vector<Column> columns_;
+    int cols_ = 0;
+    int fixed_rows_ = 1;
+    int fixed_cols_ = 1;
+    int row_ = 1, col_ = 1, row_sel_ = 1, col_sel_ = 1, top_row_ = 1, left_col_ = 1;
+    int fill_style_ = flex::flexFillSingle;
+    int32_t back_color_;
+    bool redraw_ = true;
+    bool missed_changes_ = false;
+    mutable int error_number_ = 0;
+    mutable QString error_description_;
+};

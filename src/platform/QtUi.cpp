@@ -1,0 +1,92 @@
+#include "platform/QtUi.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+QString title_or_application_name(const QString& title)
+{
+    return title.isEmpty() ? QCoreApplication::applicationName() : title;
+}
+
+QMessageBox::StandardButton standard_button(int answer)
+{
+    switch (answer) {
+    case vb::vbOK: return QMessageBox::Ok;
+    case vb::vbCancel: return QMessageBox::Cancel;
+    case vb::vbAbort: return QMessageBox::Abort;
+    case vb::vbRetry: return QMessageBox::Retry;
+    case vb::vbIgnore: return QMessageBox::Ignore;
+    case vb::vbYes: return QMessageBox::Yes;
+    case vb::vbNo: return QMessageBox::No;
+    default: return QMessageBox::NoButton;
+    }
+}
+
+QMessageBox::Icon message_icon(int buttons)
+{
+    switch (vb::msgbox_icon(buttons)) {
+    case vb::vbCritical: return QMessageBox::Critical;
+    case vb::vbQuestion: return QMessageBox::Question;
+    case vb::vbExclamation: return QMessageBox::Warning;
+    case vb::vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+int QtUi::msgbox(const QString& prompt, int buttons, const QString& title)
+{
+    QMessageBox box(message_icon(buttons), title_or_application_name(title), prompt,
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    const std::vector<int> answers = vb::msgbox_answers(buttons);
+    for (int answer : answers)
+        box.addButton(standard_button(answer));
+    box.setDefaultButton(standard_button(vb::msgbox_default_answer(buttons)));
+    box.exec();
+    const auto pressed = QMessageBox::StandardButton(box.standardButton(box.clickedButton()));
+    for (int answer : answers)
+        if (standard_button(answer) == pressed)
+            return answer;
+    // Closed without a button (only possible when the box has an escape button): Cancel if the
+    // box has one, else its only button.
+    for (int answer : answers)
+        if (answer == vb::vbCancel)
+            return answer;
+    return answers.back();
+}
+
+QString QtUi::inputbox(const QString& prompt, const QString& title, const QString& default_text)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(),
+                                               title_or_application_name(title), prompt,
+                                               QLineEdit::Normal, default_text, &ok);
+    return ok ? text : QString();
+}
+
+int QtUi::show_modal(QDialog& dialog)
+{
+    return dialog.exec();
+}
+
+void QtUi::set_hourglass(bool on)
+{
+    if (on == hourglass_)
+        return;
+    hourglass_ = on;
+    if (on)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void QtUi::doevents()
+{
+    QCoreApplication::processEvents();
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The one reader and writer of the program's text files: Windows-1252, every line ending in CR LF.
+// Readers also accept lines that end in LF alone. Saving goes through a temporary file in the same
+// folder that is renamed over the old file only when everything was written, so a failed write
+// keeps the old file and is reported to the caller.
+#include <QByteArray>
+#include <QFileDevice>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QIODevice;
+
+namespace textfile {
+
+// What a read or write came to: error is NoError on success, otherwise error_text says what went
+// wrong in the words of the system or the device.
+struct Result {
+    QFileDevice::FileError error = QFileDevice::NoError;
+    QString error_text;
+    bool ok() const { return error == QFileDevice::NoError; }
+};
+
+struct ReadResult : Result {
+    QStringList lines;
+};
+
+// Windows-1252 text to and from bytes. A character that Windows-1252 cannot hold is written as "?",
+// one "?" per UTF-16 unit, as the ANSI conversion of the Windows program did (so an emoji, two
+// units, becomes "??"). Every byte reads back as a character, so reading never loses data.
+QByteArray to_windows1252(const QString& text);
+QString from_windows1252(const QByteArray& bytes);
+
+// Splits at CR LF or LF alone. A final line end does not start another line; no bytes give no lines.
+QStringList decode_lines(const QByteArray& bytes);
+// Every line followed by CR LF. A line must not hold a line break itself (it would read back as two).
+QByteArray encode_lines(const QStringList& lines);
+
+// Reads a whole file; a file that cannot be opened gives its error and no lines.
+ReadResult read_lines(const QString& path);
+
+// Writes the lines to an open device; a short or failed write is reported with the device's error.
+Result write_lines(QIODevice& device, const QStringList& lines);
+
+// Opens a temporary file beside path, lets `write` fill it and renames it over path when `write`
+// succeeded; otherwise the temporary file is dropped and path stays as it was.
+Result save_file(const QString& path, const std::function<Result(QIODevice&)>& write);
+
+// save_file with write_lines: the usual way to save a text file.
+Result save_lines(const QString& path, const QStringList& lines);
+
+} // namespace textfile

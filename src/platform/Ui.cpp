@@ -1,0 +1,72 @@
+#include "platform/Ui.h"
+
+#include <QDebug>
+#include <QDialog>
+
+namespace vb {
+
+std::vector<int> msgbox_answers(int buttons)
+{
+    switch (buttons & 0x0F) {
+    case vbOKCancel: return {vbOK, vbCancel};
+    case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
+    case vbYesNo: return {vbYes, vbNo};
+    case vbRetryCancel: return {vbRetry, vbCancel};
+    default: return {vbOK};
+    }
+}
+
+int msgbox_default_answer(int buttons)
+{
+    const std::vector<int> answers = msgbox_answers(buttons);
+    const size_t index = size_t((buttons & 0x300) >> 8);
+    return index < answers.size() ? answers[index] : answers.front();
+}
+
+int msgbox_icon(int buttons)
+{
+    return buttons & 0x70;
+}
+
+} // namespace vb
+
+namespace {
+
+// Stands in while no interface is installed, so a forgotten install neither crashes nor blocks.
+class UnattendedUi : public Ui {
+public:
+    int msgbox(const QString& prompt, int buttons, const QString&) override
+    {
+        qWarning() << "No Ui installed; message box answered with its default button:" << prompt;
+        return vb::msgbox_default_answer(buttons);
+    }
+    QString inputbox(const QString& prompt, const QString&, const QString&) override
+    {
+        qWarning() << "No Ui installed; input box cancelled:" << prompt;
+        return {};
+    }
+    int show_modal(QDialog& dialog) override
+    {
+        qWarning() << "No Ui installed; dialog rejected:" << dialog.objectName();
+        dialog.reject();
+        return QDialog::Rejected;
+    }
+    void set_hourglass(bool) override {}
+    void doevents() override {}
+};
+
+Ui* installed = nullptr;
+
+} // namespace
+
+void Ui::install(Ui* ui)
+{
+    installed = ui;
+}
+
+Ui& Ui::instance()
+{
+    static UnattendedUi unattended;
+    return installed ? *installed : unattended;
+}

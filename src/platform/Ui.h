@@ -1,0 +1,72 @@
+#pragma once
+// The dialogs, pointer and event loop that modules and windows use, behind one interface so that
+// tests answer them from a script. The program installs QtUi at start; tests install ScriptedUi.
+// Further dialogs (open/save file, colour, folder, printer setup) are added here as more virtual
+// functions, each implemented by QtUi and the test double.
+#include <QString>
+#include <vector>
+
+class QDialog;
+
+namespace vb {
+
+// Buttons of a message box (the low bits of `buttons`).
+constexpr int vbOKOnly = 0;
+constexpr int vbOKCancel = 1;
+constexpr int vbAbortRetryIgnore = 2;
+constexpr int vbYesNoCancel = 3;
+constexpr int vbYesNo = 4;
+constexpr int vbRetryCancel = 5;
+
+// Icons, added to the buttons.
+constexpr int vbCritical = 16;
+constexpr int vbQuestion = 32;
+constexpr int vbExclamation = 48;
+constexpr int vbInformation = 64;
+
+// Which button is the default (pressed by Enter), added to the buttons; the first without these.
+constexpr int vbDefaultButton1 = 0;
+constexpr int vbDefaultButton2 = 256;
+constexpr int vbDefaultButton3 = 512;
+
+// Answers.
+constexpr int vbOK = 1;
+constexpr int vbCancel = 2;
+constexpr int vbAbort = 3;
+constexpr int vbRetry = 4;
+constexpr int vbIgnore = 5;
+constexpr int vbYes = 6;
+constexpr int vbNo = 7;
+
+// The answers of the buttons of a box, left to right (an unknown set gives OK alone).
+std::vector<int> msgbox_answers(int buttons);
+// The answer of the default button (vbDefaultButton2/3; the first when the set has fewer buttons).
+int msgbox_default_answer(int buttons);
+// The icon bits of `buttons` (0 for none).
+int msgbox_icon(int buttons);
+
+} // namespace vb
+
+class Ui {
+public:
+    virtual ~Ui() = default;
+
+    // A message box; returns the answer of the button pressed. An empty title stands for the
+    // application's name.
+    virtual int msgbox(const QString& prompt, int buttons = vb::vbOKOnly, const QString& title = {}) = 0;
+    // An input box; the text typed, or an empty text on Cancel.
+    virtual QString inputbox(const QString& prompt, const QString& title = {},
+                             const QString& default_text = {}) = 0;
+    // Shows a dialog modally and returns its result (QDialog::Accepted or Rejected).
+    virtual int show_modal(QDialog& dialog) = 0;
+    // The hourglass pointer on or off (not counted: one "off" ends any number of "on").
+    virtual void set_hourglass(bool on) = 0;
+    // Lets waiting window events run.
+    virtual void doevents() = 0;
+
+    // The installed interface (not owned; nullptr uninstalls). While none is installed, instance()
+    // gives one that shows nothing, answers every box with its default button, cancels input
+    // boxes and rejects dialogs, and warns on the log.
+    static void install(Ui* ui);
+    static Ui& instance();
+};

@@ -1,0 +1,112 @@
+#include "ScriptedUi.h"
+
+#include <QDialog>
+#include <gtest/gtest.h>
+#include <algorithm>
+
+ScriptedUi::ScriptedUi() : previous_(&Ui::instance())
+{
+    Ui::install(this);
+}
+
+ScriptedUi::~ScriptedUi()
+{
+    Ui::install(previous_);
+}
+
+void ScriptedUi::answer(int vb_answer)
+{
+    answers_.push_back(vb_answer);
+}
+
+void ScriptedUi::type(const QString& text)
+{
+    inputs_.emplace_back(text);
+}
+
+void ScriptedUi::cancel_input()
+{
+    inputs_.emplace_back(std::nullopt);
+}
+
+void ScriptedUi::on_dialog(std::function<void(QDialog&)> action)
+{
+    dialog_actions_.push_back(std::move(action));
+}
+
+QStringList ScriptedUi::messages() const
+{
+    QStringList prompts;
+    for (const Shown& s : shown_)
+        if (s.kind == Kind::MsgBox)
+            prompts.append(s.prompt);
+    return prompts;
+}
+
+size_t ScriptedUi::unused_answers() const
+{
+    return answers_.size() + inputs_.size() + dialog_actions_.size();
+}
+
+int ScriptedUi::msgbox(const QString& prompt, int buttons, const QString& title)
+{
+    Shown shown;
+    shown.kind = Kind::MsgBox;
+    shown.prompt = prompt;
+    shown.title = title;
+    shown.buttons = buttons;
+    const std::vector<int> possible = vb::msgbox_answers(buttons);
+    if (answers_.empty()) {
+        shown.answer = possible.front();
+    } else {
+        shown.answer = answers_.front();
+        shown.scripted = true;
+        answers_.pop_front();
+        if (std::find(possible.begin(), possible.end(), shown.answer) == possible.end())
+            ADD_FAILURE() << "Scripted answer " << shown.answer << " is not a button of the box "
+                          << buttons << ": " << prompt.toStdString();
+    }
+    shown_.push_back(shown);
+    return shown.answer;
+}
+
+QString ScriptedUi::inputbox(const QString& prompt, const QString& title, const QString& default_text)
+{
+    Shown shown;
+    shown.kind = Kind::InputBox;
+    shown.prompt = prompt;
+    shown.title = title;
+    shown.default_text = default_text;
+    if (inputs_.empty()) {
+        shown.answer = vb::vbOK;
+        shown.text = default_text;
+    } else {
+        shown.scripted = true;
+        shown.answer = inputs_.front() ? vb::vbOK : vb::vbCancel;
+        shown.text = inputs_.front().value_or(QString());
+        inputs_.pop_front();
+    }
+    shown_.push_back(shown);
+    return shown.text;
+}
+
+int ScriptedUi::show_modal(QDialog& dialog)
+{
+    Shown shown;
+    shown.kind = Kind::Dialog;
+    shown.prompt = dialog.objectName();
+    shown.title = dialog.windowTitle();
+    dialog.setResult(QDialog::Rejected);
+    dialog.show();
+    if (!dialog_actions_.empty()) {
+        shown.scripted = true;
+        const auto action = std::move(dialog_actions_.front());
+        dialog_actions_.pop_front();
+        action(dialog);
+    }
+    if (dialog.isVisible())
+        dialog.reject();
+    shown.answer = dialog.result();
+    shown_.push_back(shown);
+    return shown.answer;
+}

@@ -13,12 +13,12 @@ namespace {
 void opmaakregels(Instellingstabel& tabel, const QString& soort, tOPMAAK& opmaak)
 {
     const QString twintig = QStringLiteral("20");
-    tabel.push_back(tekstregel(soort + u"_bovenmarge", opmaak.bovenmarge, twintig));
-    tabel.push_back(tekstregel(soort + u"_ondermarge", opmaak.ondermarge, twintig));
-    tabel.push_back(tekstregel(soort + u"_linkermarge", opmaak.linkermarge, twintig));
-    tabel.push_back(tekstregel(soort + u"_rechtermarge", opmaak.rechtermarge, twintig));
-    tabel.push_back(tekstregel(soort + u"_logo", opmaak.logo, QString()));
-    tabel.push_back(tekstregel(soort + u"_logohoogte", opmaak.logohoogte, twintig));
+    tabel.push_back(tekstregel(soort + QStringLiteral("_bovenmarge"), opmaak.bovenmarge, twintig));
+    tabel.push_back(tekstregel(soort + QStringLiteral("_ondermarge"), opmaak.ondermarge, twintig));
+    tabel.push_back(tekstregel(soort + QStringLiteral("_linkermarge"), opmaak.linkermarge, twintig));
+    tabel.push_back(tekstregel(soort + QStringLiteral("_rechtermarge"), opmaak.rechtermarge, twintig));
+    tabel.push_back(tekstregel(soort + QStringLiteral("_logo"), opmaak.logo, QString()));
+    tabel.push_back(tekstregel(soort + QStringLiteral("_logohoogte"), opmaak.logohoogte, twintig));
 }
 
 void lege_marges_aanvullen(tOPMAAK& opmaak)

@@ -18,7 +18,7 @@ protected:
 
 TEST_F(Klassenlijsten, VavuInAnyCaseOrEmptyGivesTheVavuListsWithQCodes)
 {
-    for (const QString org : {u"VAVU"_qs, u"vavu"_qs, QString()}) {
+    for (const QString& org : {u"VAVU"_qs, u"vavu"_qs, QString()}) {
         organisatie = org;
         versieper01042022 = true;
         klassen_e.clear();
@@ -45,7 +45,7 @@ TEST_F(Klassenlijsten, RulesOf2022ChooseTheJumpingVariant)
     vul_klassenlijsten();
     EXPECT_TRUE(klassen_s.startsWith(u"AA A B1 "_qs));
     const QStringList oud = klassen_s.split(u' ');
-    for (const QString code : {u"1.05"_qs, u"1.15"_qs, u"1.25"_qs})
+    for (const QString& code : {u"1.05"_qs, u"1.15"_qs, u"1.25"_qs})
         EXPECT_TRUE(oud.contains(code)) << code.toStdString();
     EXPECT_TRUE(klassen_alle.startsWith(u"AA A B1 BX"_qs));
     EXPECT_TRUE(klassen_s.endsWith(u"4J 5J 6J 7J"_qs + q_codes));

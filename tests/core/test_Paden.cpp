@@ -207,3 +207,13 @@ TEST_F(Paden, OutputFoldersAreCreatedOrReportedWithTheRightHint)
     EXPECT_EQ(ui.messages(), (QStringList{fout + u"\r\n\r\n"_qs + docs_hint, fout, fout,
                                           fout + u"\r\n\r\n"_qs + html_hint}));
 }
+
+TEST_F(Paden, FolderDialogGivesTheChosenFolderOrNothing)
+{
+    ScriptedUi ui;
+    ui.cancel_folder();
+    EXPECT_EQ(kies_map(u"Kies de monitormap"_qs), QString());
+    ui.pick_folder(u"/"_qs);
+    EXPECT_EQ(kies_map(u"Kies de monitormap"_qs), u"/"_qs);
+    EXPECT_EQ(ui.shown().front().prompt, u"Kies de monitormap"_qs);
+}

@@ -11,8 +11,9 @@ TEST(Wachtwoordcodering, RoundTripKeepsThePasswordAndHidesIt)
     for (const QString& wachtwoord : wachtwoorden) {
         const QString gecodeerd = codeer_wachtwoord(wachtwoord);
         EXPECT_EQ(gecodeerd.size(), 100);
-        if (wachtwoord.size() > 3)
+        if (wachtwoord.size() > 3) {
             EXPECT_FALSE(gecodeerd.contains(wachtwoord)) << wachtwoord.toStdString();
+        }
         EXPECT_EQ(gecodeerd, gecodeerd.trimmed()); // survives a line reader that trims
         EXPECT_EQ(decodeer_wachtwoord(gecodeerd), wachtwoord);
     }

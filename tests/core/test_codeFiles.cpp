@@ -1,5 +1,6 @@
 #include "core/codeFiles.h"
 #include "core/codeSystemFSO.h"
+#include "support/ScriptedUi.h"
 
 #include <QApplication>
 #include <QFile>
@@ -69,4 +70,44 @@ TEST(codeFiles, FileBoxTurnsLightRedForAMissingFileOnly)
     veld.setText(u"  "_qs + bestand + u" "_qs);
     kleur_bestandsveld(&veld);
     EXPECT_EQ(veld.palette().color(QPalette::Base), normaal);
+}
+
+TEST(codeFiles, FileDialogShowsTheFallbackNameAndOpensWhereANamedFileLies)
+{
+    ScriptedUi ui;
+    const QString filter = u"CSS bestanden [css]|*.css"_qs;
+    ui.cancel_file();
+    EXPECT_EQ(kies_bestand(nullptr, u"Kies een stylesheet"_qs, QString(), u"uitslag.css"_qs, u"/srv/css/"_qs, filter),
+              QString());
+    ui.pick_file(u"/srv/css/ander.css"_qs);
+    EXPECT_EQ(kies_bestand(nullptr, u"Kies"_qs, u"/home/jan/oud.css"_qs, u"x.css"_qs, u"/srv/css/"_qs, filter),
+              u"/srv/css/ander.css"_qs);
+    ui.cancel_file();
+    EXPECT_EQ(kies_bestand(nullptr, u"Kies"_qs, u"/home/jan/oud.css"_qs, QString(), u"/srv/css/"_qs, filter),
+              u"/home/jan/oud.css"_qs);
+
+    ASSERT_EQ(ui.shown().size(), 3u);
+    EXPECT_EQ(ui.shown()[0].prompt, u"Kies een stylesheet"_qs);
+    EXPECT_EQ(ui.shown()[0].file_name, u"uitslag.css"_qs);
+    EXPECT_EQ(ui.shown()[0].folder, u"/srv/css/"_qs);
+    EXPECT_EQ(ui.shown()[0].filter, filter);
+    EXPECT_EQ(ui.shown()[1].file_name, u"/home/jan/oud.css"_qs);
+    EXPECT_EQ(ui.shown()[1].folder, u"/home/jan/oud.css"_qs); // the named file's place, not the folder given
+}
+
+TEST(codeFiles, ColourDialogKeepsTheColourOnCancel)
+{
+    ScriptedUi ui;
+    int32_t kleur = 0x00E0E0E0;
+    ui.cancel_colour();
+    EXPECT_FALSE(kies_kleur(kleur, false));
+    EXPECT_EQ(kleur, 0x00E0E0E0);
+    ui.pick_colour(0x000000FF);
+    EXPECT_TRUE(kies_kleur(kleur, true));
+    EXPECT_EQ(kleur, 0x000000FF);
+    ASSERT_EQ(ui.shown().size(), 2u);
+    EXPECT_EQ(ui.shown()[0].prompt, u"Kies een kleur"_qs);
+    EXPECT_EQ(ui.shown()[0].colour, 0x00E0E0E0);
+    EXPECT_FALSE(ui.shown()[0].custom_colours);
+    EXPECT_TRUE(ui.shown()[1].custom_colours);
 }

@@ -9,6 +9,7 @@
 #include "platform/FileLookup.h"
 #include "platform/Keyring.h"
 #include "platform/TextFile.h"
+#include "platform/Ui.h"
 
 namespace codeHippodar {
 namespace {
@@ -92,9 +93,11 @@ Instellingstabel inigegevensregels()
 
 void schrijf_inigegevens(const QString& pad)
 {
+    Ui::instance().set_hourglass(true);
     keyring::write(ftp_wachtwoord_sleutel, ftp_instellingen.ftp_password);
-    // A failed write keeps the old file; the Part wants no message.
+    // A failed write keeps the old file and shows no message.
     textfile::save_lines(pad, instellingsregels_schrijven(inigegevensregels()));
+    Ui::instance().set_hourglass(false);
 }
 
 void haal_inigegevens(const QString& pad)

@@ -4,6 +4,7 @@
 #include "core/codeHippodar.h"
 #include "core/tOPMAAK.h"
 #include "platform/TextFile.h"
+#include "platform/Ui.h"
 
 #include <QFileInfo>
 
@@ -104,13 +105,16 @@ Instellingstabel publicatieregels(tPublicatieInstellingen& p)
 
 void schrijf_publicatie_instellingen(const tPublicatieInstellingen& p, const QString& pad)
 {
+    Ui::instance().set_hourglass(true);
     tPublicatieInstellingen kopie = p;
-    // A failed write keeps the old file; the Part wants no message.
+    // A failed write keeps the old file and shows no message.
     textfile::save_lines(pad, instellingsregels_schrijven(publicatieregels(kopie)));
+    Ui::instance().set_hourglass(false);
 }
 
 void haal_inigegevens_beperkt(const QString& pad)
 {
+    Ui::instance().set_hourglass(true);
     QString fout;
     testboodschap(QStringLiteral("codeHippodar: Sub haal_inigegevens_beperkt 0"), fout);
     const textfile::ReadResult bestand = textfile::read_lines(pad);
@@ -127,6 +131,7 @@ void haal_inigegevens_beperkt(const QString& pad)
         fout = openfout(pad);
     }
     testboodschap(QStringLiteral("codeHippodar: Sub haal_inigegevens_beperkt 2"), fout);
+    Ui::instance().set_hourglass(false);
 }
 
 } // namespace codeHippodar

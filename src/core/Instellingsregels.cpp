@@ -69,8 +69,13 @@ QStringList instellingsregels_schrijven(const Instellingstabel& tabel)
 {
     QStringList regels;
     regels.reserve(static_cast<qsizetype>(tabel.size()));
-    for (const auto& regel : tabel)
-        regels << regel.sleutel + u'=' + regel.waarde();
+    for (const auto& regel : tabel) {
+        // A line break inside a value would split the line and feed its rest to the reader as a
+        // line of its own.
+        QString waarde = regel.waarde();
+        waarde.replace(u'\r', u' ').replace(u'\n', u' ');
+        regels << regel.sleutel + u'=' + waarde;
+    }
     return regels;
 }
 

@@ -43,7 +43,7 @@ struct Sleutelwaarde {
 };
 Sleutelwaarde splits_instellingsregel(const QString& regel);
 
-// Every line of the table as key=value.
+// Every line of the table as key=value; a line break inside a value becomes a blank.
 QStringList instellingsregels_schrijven(const Instellingstabel& tabel);
 
 // Sets the defaults of the table.

@@ -211,6 +211,16 @@ TEST_F(Inigegevens, PasswordOfAnOlderFileIsReadAndMovedOut)
     EXPECT_EQ(ftp_instellingen.ftp_password, u"oud"_qs);
 }
 
+TEST_F(Inigegevens, LineBreakInAValueCannotAddALine)
+{
+    const QString ini = pad(u"Veldorine.ini"_qs);
+    tekstverwerker = u"/usr/bin/writer\r\nftp_url=elders"_qs;
+    schrijf_inigegevens(ini);
+    haal_inigegevens(ini);
+    EXPECT_EQ(tekstverwerker, u"/usr/bin/writer  ftp_url=elders"_qs);
+    EXPECT_EQ(codeFTP::ftp_instellingen.ftp_url, QString());
+}
+
 TEST_F(Inigegevens, FileThatCannotBeWrittenIsPassedOverSilently)
 {
     ScriptedUi ui;

@@ -530,6 +530,9 @@ bool FlexGridView::mouse_event(QAbstractItemView* view, QEvent* event)
             emit Click();
         return true;
     case QEvent::MouseButtonDblClick:
+        // The press before it already moved the current cell; this covers a lone double click.
+        if (mouse->button() == Qt::LeftButton && on_cell)
+            grid_->set_current_cell(row, col);
         after_double_click_ = true;
         emit DblClick();
         return true;

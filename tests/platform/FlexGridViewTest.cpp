@@ -1,0 +1,171 @@
+#include "platform/FlexGridView.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A schedule-like grid: a header row, two fixed columns, 100-pixel columns.
+class FlexGridViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        grid.setCols(10);
+        grid.setFixedCols(2);
+        grid.setRows(1);
+        for (int col = 0; col < grid.Cols(); ++col) {
+            grid.setTextMatrix(0, col, QString("kop%1").arg(col));
+            grid.setColWidth(col, 1500);
+        }
+        for (int row = 1; row <= 30; ++row)
+            grid.AddItem(QString("%1\tRuiter %1\tc2\tc3").arg(row));
+        view.resize(500, 300);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
+
+    QPoint centre_of(int row, int col) const
+    {
+        return view.visualRect(view.model()->index(row - grid.FixedRows(), col)).center();
+    }
+
+    FlexGrid grid;
+    FlexGridView view{grid};
+};
+
+TEST_F(FlexGridViewTest, ShowsTheScrollableRowsWithTheFixedRowAsHeader)
+{
+    const QAbstractItemModel* model = view.model();
+    EXPECT_EQ(model->rowCount(), 30);
+    EXPECT_EQ(model->columnCount(), 10);
+    EXPECT_EQ(model->data(model->index(0, 1)).toString(), "Ruiter 1");
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), "kop1");
+    EXPECT_EQ(view.columnWidth(3), 100);
+
+    grid.setTextMatrix(2, 1, "Jansen");
+    grid.setColWidth(4, 0);
+    grid.AddItem("31");
+    EXPECT_EQ(model->data(model->index(1, 1)).toString(), "Jansen");
+    EXPECT_TRUE(view.isColumnHidden(4));
+    EXPECT_EQ(model->rowCount(), 31);
+}
+
+TEST_F(FlexGridViewTest, FollowsTheGridOnlyWhenRedrawIsOn)
+{
+    grid.setRedraw(false);
+    grid.AddItem("31");
+    grid.RemoveItem(1);
+    grid.RemoveItem(1);
+    EXPECT_EQ(view.model()->rowCount(), 30);
+    grid.setRedraw(true);
+    EXPECT_EQ(view.model()->rowCount(), 29);
+    EXPECT_EQ(view.model()->data(view.model()->index(0, 0)).toString(), "3");
+}
+
+TEST_F(FlexGridViewTest, AClickMovesTheCurrentCellAndFiresClickAndRowColChange)
+{
+    QSignalSpy clicks(&view, &FlexGridView::Click);
+    QSignalSpy double_clicks(&view, &FlexGridView::DblClick);
+    QSignalSpy row_col(&view, &FlexGridView::RowColChange);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, centre_of(4, 3));
+    EXPECT_EQ(grid.Row(), 4);
+    EXPECT_EQ(grid.Col(), 3);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(row_col.count(), 1);
+    EXPECT_EQ(view.currentIndex(), view.model()->index(3, 3));
+
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ShiftModifier, centre_of(6, 4));
+    EXPECT_EQ(grid.Row(), 4);
+    EXPECT_EQ(grid.RowSel(), 6);
+    EXPECT_EQ(grid.ColSel(), 4);
+
+    // A double click arrives as press, release, double click, release: one Click, one DblClick.
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, centre_of(2, 3));
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, centre_of(2, 3));
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, centre_of(2, 3));
+    EXPECT_EQ(double_clicks.count(), 1);
+    EXPECT_EQ(clicks.count(), 3);
+    EXPECT_EQ(grid.Row(), 2);
+}
+
+TEST_F(FlexGridViewTest, AClickOnAFixedColumnLandsOnThatColumn)
+{
+    // The fixed columns are drawn by the frozen part on top of the table.
+    QWidget* frozen = view.childAt(centre_of(3, 0) + view.viewport()->pos());
+    ASSERT_NE(frozen, nullptr);
+    QTest::mouseClick(frozen, Qt::LeftButton, {}, frozen->mapFrom(&view, centre_of(3, 0) + view.viewport()->pos()));
+    EXPECT_EQ(grid.Row(), 3);
+    EXPECT_EQ(grid.Col(), 0);
+}
+
+TEST_F(FlexGridViewTest, KeysMoveTheCurrentCellUnlessKeyDownSwallowsThem)
+{
+    grid.set_current_cell(1, 2);
+    int typed = 0;
+    QObject::connect(&view, &FlexGridView::KeyPress, [&](int& key_ascii) { typed = key_ascii; });
+    QTest::keyClick(&view, Qt::Key_Down);
+    QTest::keyClick(&view, Qt::Key_Right);
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(grid.Col(), 3);
+    QTest::keyClick(&view, Qt::Key_Left);
+    QTest::keyClick(&view, Qt::Key_Left); // stops at the first scrollable column
+    EXPECT_EQ(grid.Col(), 2);
+    QTest::keyClick(&view, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(grid.RowSel(), 3);
+
+    int seen_code = 0, seen_shift = -1;
+    QObject::connect(&view, &FlexGridView::KeyDown, [&](int& key_code, int shift) {
+        seen_code = key_code;
+        seen_shift = shift;
+        key_code = 0;
+    });
+    QTest::keyClick(&view, Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(seen_code, 38);
+    EXPECT_EQ(seen_shift, 2);
+    EXPECT_EQ(grid.Row(), 2);
+
+    QTest::keyClick(&view, 'A', Qt::ShiftModifier);
+    EXPECT_EQ(seen_code, 65);
+    EXPECT_EQ(seen_shift, 1);
+    EXPECT_EQ(typed, 'A');
+}
+
+TEST_F(FlexGridViewTest, FixedColumnsStayInViewWhenTheGridScrollsSideways)
+{
+    grid.setLeftCol(6);
+    EXPECT_GT(view.horizontalScrollBar()->value(), 0);
+    // Right of the two fixed columns (200 pixels) the table shows column 6.
+    EXPECT_EQ(view.columnAt(201), 6);
+    const QWidget* at_left = view.childAt(view.viewport()->pos() + QPoint(50, 10));
+    ASSERT_NE(at_left, nullptr);
+    EXPECT_NE(at_left, view.viewport());
+
+    view.horizontalScrollBar()->setValue(0);
+    EXPECT_EQ(grid.LeftCol(), 2);
+    view.verticalScrollBar()->setValue(view.verticalHeader()->sectionPosition(10));
+    EXPECT_EQ(grid.TopRow(), 11);
+}
+
+} // namespace
+
+namespace {
+
+TEST(FlexGridViewLifetime, AGridDestroyedFirstLeavesAnEmptyView)
+{
+    auto grid = std::make_unique<FlexGrid>();
+    grid->setRows(5);
+    FlexGridView view(*grid);
+    view.resize(300, 200);
+    view.show();
+    grid.reset();
+    EXPECT_EQ(view.model()->rowCount(), 0);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+    QTest::keyClick(&view, Qt::Key_Down);
+    EXPECT_EQ(view.grid(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+#include "support/FailDevice.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray file_bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void put_bytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class TextFileTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path = dir.filePath("Veldorine.ini");
+};
+
+TEST(Windows1252, CodecIsAvailableAndByte80IsTheEuroSign)
+{
+    ASSERT_TRUE(QStringDecoder("windows-1252").isValid());
+    EXPECT_EQ(textfile::from_windows1252("\x80"), u"€"_qs);
+    EXPECT_EQ(textfile::to_windows1252(u"€"_qs), QByteArray("\x80"));
+}
+
+TEST(Windows1252, CharactersItCannotHoldBecomeOneQuestionMarkPerUtf16Unit)
+{
+    // "ł" has no Windows-1252 byte; the emoji is two UTF-16 units.
+    EXPECT_EQ(textfile::to_windows1252(QString::fromUtf8("a\xC5\x82\xE2\x82\xAC\xF0\x9F\x98\x80z")),
+              QByteArray("a?\x80??z"));
+    EXPECT_EQ(textfile::to_windows1252(u"é ë ü"_qs), QByteArray("\xE9 \xEB \xFC"));
+}
+
+TEST(Windows1252, EveryByteSurvivesARoundTrip)
+{
+    QByteArray all;
+    for (int b = 1; b < 256; ++b)
+        if (b != '\r' && b != '\n')
+            all.append(char(b));
+    EXPECT_EQ(textfile::to_windows1252(textfile::from_windows1252(all)), all);
+}
+
+TEST_F(TextFileTest, SavedLinesEndInCrLfAndReadBackTheSame)
+{
+    const QStringList lines{u"rnr:3\tprijs:€ 12,50"_qs, QString(), u"Ruiter: Zoë Müller"_qs};
+    const auto saved = textfile::save_lines(path, lines);
+    ASSERT_TRUE(saved.ok()) << saved.error_text.toStdString();
+    EXPECT_EQ(file_bytes(path),
+              QByteArray("rnr:3\tprijs:\x80 12,50\r\n\r\nRuiter: Zo\xEB M\xFCller\r\n"));
+    const auto read = textfile::read_lines(path);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.lines, lines);
+}
+
+TEST_F(TextFileTest, SavingReplacesTheOldFileAndLeavesNoTemporaryFile)
+{
+    put_bytes(path, "oud\r\nmeer regels\r\n");
+    ASSERT_TRUE(textfile::save_lines(path, {"nieuw"}).ok());
+    EXPECT_EQ(file_bytes(path), QByteArray("nieuw\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Veldorine.ini"});
+}
+
+TEST(DecodeLines, AcceptsCrLfAndLfAlone)
+{
+    const struct {
+        QByteArray bytes;
+        QStringList lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\r\nb\nc", {"a", "b", "c"}},
+        {"\r\n", {""}},
+        {"a\n\nb", {"a", "", "b"}},
+        {"a\r\n\r\n", {"a", ""}},
+        {"a\rb\r\n", {"a\rb"}}, // a CR on its own does not end a line
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(textfile::decode_lines(c.bytes), c.lines) << c.bytes.toStdString();
+}
+
+TEST_F(TextFileTest, ReadingAMissingFileReportsAnError)
+{
+    const auto read = textfile::read_lines(dir.filePath("bestaat-niet.txt"));
+    EXPECT_FALSE(read.ok());
+    EXPECT_FALSE(read.error_text.isEmpty());
+    EXPECT_TRUE(read.lines.isEmpty());
+}
+
+TEST_F(TextFileTest, AFailingWriteKeepsTheOldFileAndIsReported)
+{
+    const QByteArray old_content = "oud\r\n";
+    const QStringList lines{"regel een", "regel twee"};
+    const qint64 full_size = textfile::encode_lines(lines).size();
+    for (qint64 fail_after : {qint64(0), qint64(5), full_size - 1}) {
+        put_bytes(path, old_content);
+        const auto result = textfile::save_file(path, [&](QIODevice& device) {
+            FailDevice failing(device, fail_after);
+            return textfile::write_lines(failing, lines);
+        });
+        EXPECT_FALSE(result.ok()) << "fail after " << fail_after;
+        EXPECT_FALSE(result.error_text.isEmpty());
+        EXPECT_EQ(file_bytes(path), old_content) << "fail after " << fail_after;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Veldorine.ini"});
+    }
+}
+
+TEST_F(TextFileTest, AWriteThatFitsTheDeviceSucceeds)
+{
+    const QStringList lines{"regel"};
+    const auto result = textfile::save_file(path, [&](QIODevice& device) {
+        FailDevice failing(device, textfile::encode_lines(lines).size());
+        return textfile::write_lines(failing, lines);
+    });
+    EXPECT_TRUE(result.ok());
+    EXPECT_EQ(file_bytes(path), QByteArray("regel\r\n"));
+}
+
+TEST_F(TextFileTest, SavingIntoAMissingFolderIsReported)
+{
+    const auto result = textfile::save_lines(dir.filePath("geen-map/bestand.txt"), {"x"});
+    EXPECT_FALSE(result.ok());
+    EXPECT_FALSE(result.error_text.isEmpty());
+}
+
+} // namespace

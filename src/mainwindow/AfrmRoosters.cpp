@@ -19,6 +19,7 @@ AfrmRoosters::AfrmRoosters(QWidget* parent)
     grdRooster->setObjectName(QStringLiteral("grdRooster"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grdRooster);
+    resize(1200, 700);
 }
 
 QString AfrmRoosters::programmatitel() { return QStringLiteral("Hippodar 3.5 Veldorineprogramma"); }

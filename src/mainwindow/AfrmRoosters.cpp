@@ -1,9 +1,12 @@
 #include "mainwindow/AfrmRoosters.h"
 
+#include "core/Inigegevens.h"
+#include "core/Paden.h"
 #include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
 #include "platform/FlexGridView.h"
 
+#include <QCloseEvent>
 #include <QVBoxLayout>
 
 using namespace codeHippodar;
@@ -75,5 +78,30 @@ void AfrmRoosters::grdRooster_inrichten()
 void AfrmRoosters::Form_Load()
 {
     grdRooster_inrichten();
+
+    // Folders first: the test list and the settings file are found through them.
+    bepaal_paden(this);
+
+    // Settings, after the start routine has set its defaults.
+    haal_inigegevens(inigegevens_pad());
+
     setWindowTitle(programmatitel() + QStringLiteral(" - [naamloos]"));
+}
+
+void AfrmRoosters::Form_Unload(bool& cancel)
+{
+    cancel = false;
+
+    // Settings back to the file they were read from.
+    schrijf_inigegevens(inigegevens_pad());
+}
+
+void AfrmRoosters::closeEvent(QCloseEvent* event)
+{
+    bool cancel = false;
+    Form_Unload(cancel);
+    if (cancel)
+        event->ignore();
+    else
+        event->accept();
 }

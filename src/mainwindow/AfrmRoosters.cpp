@@ -4,6 +4,8 @@
 #include "core/Paden.h"
 #include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
+#include "model/tPROEF.h"
+#include "model/tROOSTERINFO.h"
 #include "platform/FlexGridView.h"
 
 #include <QCloseEvent>
@@ -81,6 +83,10 @@ void AfrmRoosters::Form_Load()
 
     // Folders first: the test list and the settings file are found through them.
     bepaal_paden(this);
+
+    // A schedule that carries its own tests needs no list; at start no date is known yet.
+    if (!proeven_uit_rooster)
+        proevenlijst_naam = laad_proevenlijst(true, roosterinfo.rdatum);
 
     // Settings, after the start routine has set its defaults.
     haal_inigegevens(inigegevens_pad());

@@ -61,7 +61,7 @@ void zet_op_positie(QStringList& lijst, int32_t positie, const QString& waarde)
     lijst[positie] = waarde;
 }
 
-// Blanks are the only white space trimmed from test ids.
+// Blanks are the only white space trimmed from test ids; a view, since every lookup trims every id.
 QStringView zonder_spaties(QStringView tekst)
 {
     while (!tekst.isEmpty() && tekst.front() == u' ')

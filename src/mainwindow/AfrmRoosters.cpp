@@ -5,6 +5,8 @@
 #include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
 #include "core/codeKleuren.h"
+#include "model/tPROEF.h"
+#include "model/tROOSTERINFO.h"
 #include "platform/FlexGridView.h"
 
 #include <QCloseEvent>
@@ -82,6 +84,10 @@ void AfrmRoosters::Form_Load()
 
     // Folders first: the test list and the settings file are found through them.
     bepaal_paden(this);
+
+    // A schedule that carries its own tests needs no list; at start no date is known yet.
+    if (!proeven_uit_rooster)
+        proevenlijst_naam = laad_proevenlijst(true, roosterinfo.rdatum);
 
     codeKleuren::vul_kleurentabel();
 

@@ -8,6 +8,7 @@
 #include "platform/Keyring.h"
 #include "platform/TextFile.h"
 #include "support/ScriptedUi.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,18 +19,9 @@ using codeFTP::ftp_instellingen;
 
 namespace {
 
-QByteArray bytes_van(const QString& pad)
-{
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray bytes_van(const QString& pad) { return testfiles::read_bytes(pad); }
 
-void schrijf_bytes(const QString& pad, const QByteArray& inhoud)
-{
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhoud);
-}
+void schrijf_bytes(const QString& pad, const QByteArray& inhoud) { ASSERT_TRUE(testfiles::write_bytes(pad, inhoud)); }
 
 // The value of the key's line in a written settings file.
 QString regelwaarde(const QString& pad, const QString& sleutel)

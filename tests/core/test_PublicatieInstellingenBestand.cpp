@@ -4,6 +4,7 @@
 #include "core/tOPMAAK.h"
 #include "platform/Keyring.h"
 #include "support/ScriptedUi.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,18 +16,9 @@ using codeOpmaak::opmaak_uitslag;
 
 namespace {
 
-QByteArray bytes_van(const QString& pad)
-{
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray bytes_van(const QString& pad) { return testfiles::read_bytes(pad); }
 
-void schrijf_bytes(const QString& pad, const QByteArray& inhoud)
-{
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhoud);
-}
+void schrijf_bytes(const QString& pad, const QByteArray& inhoud) { ASSERT_TRUE(testfiles::write_bytes(pad, inhoud)); }
 
 class PublicatieInstellingenBestand : public ::testing::Test {
 protected:

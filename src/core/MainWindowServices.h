@@ -15,7 +15,7 @@ public:
     virtual void scherm_positie_standaard() = 0;
     // Opens the file with the program the system associates with its type and reports a failure
     // itself; above 32 for success, else 0. The main window provides it.
-    virtual int32_t open_met_standaardprogramma(const QString& pad) { return (void)pad, 0; }
+    virtual int32_t open_met_standaardprogramma(const QString& /*pad*/) { return 0; }
 };
 
 void register_main_window_services(MainWindowServices* services);

@@ -5,7 +5,7 @@
 #include "core/codeSystemFSO.h"
 #include "platform/Environment.h"
 #include "platform/Registry.h"
-#include "platform/SpecialFolders.h"
+#include "platform/KnownFolders.h"
 #include "platform/Ui.h"
 
 #include <QCoreApplication>

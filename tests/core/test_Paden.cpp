@@ -1,7 +1,7 @@
 #include "core/Paden.h"
 #include "core/codeHippodar.h"
 #include "platform/Registry.h"
-#include "platform/SpecialFolders.h"
+#include "platform/KnownFolders.h"
 #include "support/ScriptedUi.h"
 
 #include <QCoreApplication>

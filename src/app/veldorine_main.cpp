@@ -2,6 +2,8 @@
 // is open.
 #include "core/codeHippodar.h"
 #include "mainwindow/AfrmRoostersServices.h"
+#include "platform/Keyring.h"
+#include "platform/QtUi.h"
 
 #include <QApplication>
 
@@ -9,6 +11,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Veldorine"));
+    QtUi ui;
+    Ui::install(&ui);
+    keyring::install_store(keyring::desktop_store());
     AfrmRoostersServices diensten;
     register_main_window_services(&diensten);
     QStringList argumenten = QApplication::arguments();
@@ -16,5 +21,6 @@ int main(int argc, char** argv)
     codeHippodar::Main(argumenten, VELDORINE_VERSION_MAJOR, VELDORINE_VERSION_MINOR, VELDORINE_VERSION_PATCH);
     const int code = QApplication::exec();
     register_main_window_services(nullptr);
+    Ui::install(nullptr);
     return code;
 }

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cstdlib>
 
 using flex::CellFormat;
 
@@ -12,9 +13,20 @@ FlexGrid::FlexGrid(QObject* parent)
 {
     cols_ = 2;
     columns_.resize(2);
-    rows_.resize(2);
-    for (GridRow& row : rows_)
-        row.cells.resize(2);
+    rows_ = {new_row(), new_row()};
+}
+
+FlexGrid::~FlexGrid()
+{
+    for (GridRow* row : rows_)
+        delete row;
+}
+
+FlexGrid::GridRow* FlexGrid::new_row() const
+{
+    auto* row = new GridRow;
+    row->cells.resize(size_t(cols_));
+    return row;
 }
 
 // ---- checks and notifications ----
@@ -53,7 +65,7 @@ void FlexGrid::clear_error()
 
 const FlexGrid::Cell* FlexGrid::cell(int row, int col) const
 {
-    return valid_cell(row, col) ? &rows_[size_t(row)].cells[size_t(col)] : nullptr;
+    return valid_cell(row, col) ? &row_at(row).cells[size_t(col)] : nullptr;
 }
 
 FlexGrid::Position FlexGrid::position() const
@@ -100,6 +112,21 @@ void FlexGrid::notify_cells(int row1, int col1, int row2, int col2)
         missed_changes_ = true;
 }
 
+// Rows inserted or removed at first; when the fixed rows changed with them, views start afresh.
+void FlexGrid::notify_rows(bool inserted, int first, int count, int fixed_rows_before)
+{
+    if (count == 0 && fixed_rows_ == fixed_rows_before)
+        return;
+    if (!redraw_)
+        missed_changes_ = true;
+    else if (fixed_rows_ != fixed_rows_before || first < fixed_rows_)
+        emit layout_changed();
+    else if (inserted)
+        emit rows_inserted(first, count);
+    else
+        emit rows_removed(first, count);
+}
+
 void FlexGrid::notify_layout()
 {
     if (redraw_)
@@ -117,12 +144,17 @@ void FlexGrid::setRows(int rows)
         return;
     }
     const Position before = position();
-    GridRow empty;
-    empty.cells.resize(size_t(cols_));
-    rows_.resize(size_t(rows), empty);
+    const int fixed_rows_before = fixed_rows_;
+    const int old_rows = Rows();
+    for (size_t r = size_t(rows); r < rows_.size(); ++r)
+        delete rows_[r];
+    rows_.resize(size_t(rows));
+    for (size_t r = size_t(old_rows); r < rows_.size(); ++r)
+        rows_[r] = new_row();
     fixed_rows_ = std::min(fixed_rows_, rows);
     clamp_position();
-    notify_layout();
+    notify_rows(rows > old_rows, std::min(rows, old_rows), std::abs(rows - old_rows),
+                fixed_rows_before);
     announce(before);
 }
 
@@ -135,8 +167,8 @@ void FlexGrid::setCols(int cols)
     const Position before = position();
     cols_ = cols;
     columns_.resize(size_t(cols));
-    for (GridRow& row : rows_)
-        row.cells.resize(size_t(cols));
+    for (GridRow* row : rows_)
+        row->cells.resize(size_t(cols));
     fixed_cols_ = std::min(fixed_cols_, cols);
     clamp_position();
     notify_layout();
@@ -181,7 +213,7 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text)
 {
     if (!valid_cell(row, col))
         return;
-    rows_[size_t(row)].cells[size_t(col)].text = text;
+    row_at(row).cells[size_t(col)].text = text;
     notify_cells(row, col, row, col);
 }
 
@@ -303,7 +335,7 @@ int FlexGrid::RowHeight(int row) const
         fail(flex::errSubscriptOutOfRange);
         return 0;
     }
-    const int height = rows_[size_t(row)].height;
+    const int height = row_at(row).height;
     return height < 0 ? flex::default_row_height : height;
 }
 
@@ -313,7 +345,7 @@ void FlexGrid::setRowHeight(int row, int twips)
         fail(valid_row(row) ? flex::errInvalidPropertyValue : flex::errSubscriptOutOfRange);
         return;
     }
-    rows_[size_t(row)].height = twips;
+    row_at(row).height = twips;
     notify_layout();
 }
 
@@ -388,7 +420,7 @@ template <typename Change> void FlexGrid::change_selected_cells(Change change)
     }
     for (int r = row1; r <= row2; ++r)
         for (int c = col1; c <= col2; ++c)
-            change(rows_[size_t(r)].cells[size_t(c)].format);
+            change(row_at(r).cells[size_t(c)].format);
     notify_cells(row1, col1, row2, col2);
 }
 
@@ -435,7 +467,7 @@ void FlexGrid::set_cell_format(int row, int col, const CellFormat& format)
 {
     if (!valid_cell(row, col))
         return;
-    rows_[size_t(row)].cells[size_t(col)].format = format;
+    row_at(row).cells[size_t(col)].format = format;
     notify_cells(row, col, row, col);
 }
 
@@ -453,7 +485,7 @@ int32_t FlexGrid::RowData(int row) const
         fail(flex::errSubscriptOutOfRange);
         return 0;
     }
-    return rows_[size_t(row)].data;
+    return row_at(row).data;
 }
 
 void FlexGrid::setRowData(int row, int32_t value)
@@ -462,7 +494,7 @@ void FlexGrid::setRowData(int row, int32_t value)
         fail(flex::errSubscriptOutOfRange);
         return;
     }
-    rows_[size_t(row)].data = value;
+    row_at(row).data = value;
 }
 
 void FlexGrid::setRowPosition(int row, int position)
@@ -471,12 +503,13 @@ void FlexGrid::setRowPosition(int row, int position)
         fail(flex::errSubscriptOutOfRange);
         return;
     }
-    const auto from = rows_.begin() + row;
-    const auto to = rows_.begin() + position;
+    GridRow* moving = rows_[size_t(row)];
+    const auto begin = rows_.begin();
     if (row < position)
-        std::rotate(from, from + 1, to + 1);
+        std::move(begin + row + 1, begin + position + 1, begin + row);
     else
-        std::rotate(to, from, from + 1);
+        std::move_backward(begin + position, begin + row, begin + row + 1);
+    rows_[size_t(position)] = moving;
     notify_layout();
 }
 
@@ -488,15 +521,14 @@ void FlexGrid::AddItem(const QString& item, int index)
         fail(flex::errSubscriptOutOfRange);
         return;
     }
-    GridRow row;
-    row.cells.resize(size_t(cols_));
+    GridRow* row = new_row();
     const QStringList fields = item.split(u'\t');
     for (int c = 0; c < cols_ && c < fields.size(); ++c)
-        row.cells[size_t(c)].text = fields.at(c);
+        row->cells[size_t(c)].text = fields.at(c);
     const Position before = position();
-    rows_.insert(rows_.begin() + index, std::move(row));
+    rows_.insert(rows_.begin() + index, row);
     clamp_position();
-    notify_layout();
+    notify_rows(true, index, 1, fixed_rows_);
     announce(before);
 }
 
@@ -507,17 +539,19 @@ void FlexGrid::RemoveItem(int index)
         return;
     }
     const Position before = position();
+    const int fixed_rows_before = fixed_rows_;
+    delete rows_[size_t(index)];
     rows_.erase(rows_.begin() + index);
     fixed_rows_ = std::min(fixed_rows_, Rows());
     clamp_position();
-    notify_layout();
+    notify_rows(false, index, 1, fixed_rows_before);
     announce(before);
 }
 
 void FlexGrid::Clear()
 {
-    for (GridRow& row : rows_)
-        for (Cell& c : row.cells)
+    for (GridRow* row : rows_)
+        for (Cell& c : row->cells)
             c = Cell{};
     notify_layout();
 }
@@ -558,10 +592,10 @@ void FlexGrid::setSort(int setting)
     const int key2 = std::max(col_, col_sel_);
     const Qt::CaseSensitivity cs = no_case ? Qt::CaseInsensitive : Qt::CaseSensitive;
     std::stable_sort(rows_.begin() + first, rows_.begin() + last + 1,
-                     [=](const GridRow& a, const GridRow& b) {
+                     [=](const GridRow* a, const GridRow* b) {
                          for (int c = key1; c <= key2; ++c) {
-                             const int order = QString::compare(a.cells[size_t(c)].text,
-                                                                b.cells[size_t(c)].text, cs);
+                             const int order = QString::compare(a->cells[size_t(c)].text,
+                                                                b->cells[size_t(c)].text, cs);
                              if (order != 0)
                                  return descending ? order > 0 : order < 0;
                          }

@@ -63,6 +63,7 @@ class FlexGrid : public QObject {
 public:
     // As the control starts: 2 rows, 2 columns, one fixed row and one fixed column, current cell (1, 1).
     explicit FlexGrid(QObject* parent = nullptr);
+    ~FlexGrid() override;
 
     // Size. Fewer rows than fixed rows lowers FixedRows (likewise columns); new cells are empty.
     int Rows() const { return int(rows_.size()); }
@@ -163,9 +164,12 @@ signals:
     void SelChange();
     void Scroll();
 
-    // For views: cell texts or formats of a block changed, or anything else changed (sizes, order,
-    // widths, alignment, colours). Not sent while Redraw is off.
+    // For views: cell texts or formats of a block changed, rows were inserted or removed (the fixed
+    // rows staying as they were), or anything else changed (sizes, order, widths, alignment,
+    // colours). Not sent while Redraw is off.
     void cells_changed(int row1, int col1, int row2, int col2);
+    void rows_inserted(int first, int count);
+    void rows_removed(int first, int count);
     void layout_changed();
 
 private:
@@ -199,8 +203,14 @@ private:
     void announce(const Position& before);
     void notify_cells(int row1, int col1, int row2, int col2);
     void notify_layout();
+    void notify_rows(bool inserted, int first, int count, int fixed_rows_before);
 
-    std::vector<GridRow> rows_;
+    GridRow& row_at(int row) { return *rows_[size_t(row)]; }
+    const GridRow& row_at(int row) const { return *rows_[size_t(row)]; }
+    GridRow* new_row() const;
+
+    // Owned; held by pointer so that moving a row among thousands is one memmove.
+    std::vector<GridRow*> rows_;
     std::vector<Column> columns_;
     int cols_ = 0;
     int fixed_rows_ = 1;

@@ -59,6 +59,30 @@ public:
 
     int fixed_rows() const { return fixed_rows_; }
 
+    void grid_rows_inserted(int first, int count)
+    {
+        const int row = first - fixed_rows_;
+        if (row < 0 || row > rows_) {
+            reload();
+            return;
+        }
+        beginInsertRows({}, row, row + count - 1);
+        rows_ += count;
+        endInsertRows();
+    }
+
+    void grid_rows_removed(int first, int count)
+    {
+        const int row = first - fixed_rows_;
+        if (row < 0 || row + count > rows_) {
+            reload();
+            return;
+        }
+        beginRemoveRows({}, row, row + count - 1);
+        rows_ -= count;
+        endRemoveRows();
+    }
+
     void grid_cells_changed(int row1, int col1, int row2, int col2)
     {
         if (row1 < fixed_rows_)
@@ -182,6 +206,15 @@ FlexGridView::FlexGridView(FlexGrid& grid, QWidget* parent)
         w->installEventFilter(this);
 
     connect(&grid, &FlexGrid::layout_changed, this, &FlexGridView::rebuild);
+    connect(&grid, &FlexGrid::rows_inserted, this, [this](int first, int count) {
+        model_->grid_rows_inserted(first, count);
+        apply_row_sizes(first, first + count - 1);
+        show_position();
+    });
+    connect(&grid, &FlexGrid::rows_removed, this, [this](int first, int count) {
+        model_->grid_rows_removed(first, count);
+        show_position();
+    });
     connect(&grid, &FlexGrid::cells_changed, this,
             [this](int row1, int col1, int row2, int col2) {
                 model_->grid_cells_changed(row1, col1, row2, col2);
@@ -219,7 +252,6 @@ void FlexGridView::apply_sizes()
 {
     if (!grid_)
         return;
-    const int fixed_rows = grid_->FixedRows();
     const int fixed_cols = grid_->FixedCols();
     for (int col = 0; col < grid_->Cols(); ++col) {
         const int width = twips::to_pixels(grid_->ColWidth(col));
@@ -234,22 +266,32 @@ void FlexGridView::apply_sizes()
     const int default_height = twips::to_pixels(flex::default_row_height);
     verticalHeader()->setDefaultSectionSize(default_height);
     frozen_->verticalHeader()->setDefaultSectionSize(default_height);
-    for (int row = fixed_rows; row < grid_->Rows(); ++row) {
-        const int height = twips::to_pixels(grid_->RowHeight(row));
-        setRowHidden(row - fixed_rows, height == 0);
-        frozen_->setRowHidden(row - fixed_rows, height == 0);
-        if (height > 0 && height != default_height) {
-            setRowHeight(row - fixed_rows, height);
-            frozen_->setRowHeight(row - fixed_rows, height);
-        }
-    }
+    apply_row_sizes(grid_->FixedRows(), grid_->Rows() - 1);
 
     int header_height = 0;
-    for (int row = 0; row < fixed_rows; ++row)
+    for (int row = 0; row < grid_->FixedRows(); ++row)
         header_height += twips::to_pixels(grid_->RowHeight(row));
     for (QHeaderView* header : {horizontalHeader(), frozen_->horizontalHeader()}) {
-        header->setVisible(fixed_rows > 0);
+        header->setVisible(grid_->FixedRows() > 0);
         header->setFixedHeight(header_height);
+    }
+}
+
+// Heights of grid rows first..last; a row keeps its height and hidden state through a reset of
+// the model, so each is compared with what the grid says.
+void FlexGridView::apply_row_sizes(int first, int last)
+{
+    if (!grid_)
+        return;
+    const int fixed_rows = model_->fixed_rows();
+    for (int row = std::max(first, fixed_rows); row <= last && row < grid_->Rows(); ++row) {
+        const int height = twips::to_pixels(grid_->RowHeight(row));
+        for (QTableView* view : {static_cast<QTableView*>(this), frozen_}) {
+            if (view->isRowHidden(row - fixed_rows) != (height == 0))
+                view->setRowHidden(row - fixed_rows, height == 0);
+            if (height > 0 && view->rowHeight(row - fixed_rows) != height)
+                view->setRowHeight(row - fixed_rows, height);
+        }
     }
 }
 

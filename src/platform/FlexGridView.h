@@ -47,6 +47,7 @@ protected:
 private:
     void rebuild();
     void apply_sizes();
+    void apply_row_sizes(int first, int last);
     void update_frozen_geometry();
     void show_position();
     void take_scroll_position();

@@ -51,6 +51,24 @@ TEST_F(FlexGridViewTest, ShowsTheScrollableRowsWithTheFixedRowAsHeader)
     EXPECT_EQ(model->data(model->index(1, 1)).toString(), "Jansen");
     EXPECT_TRUE(view.isColumnHidden(4));
     EXPECT_EQ(model->rowCount(), 31);
+    grid.RemoveItem(1);
+    EXPECT_EQ(model->rowCount(), 30);
+    EXPECT_EQ(model->data(model->index(0, 1)).toString(), "Jansen");
+    grid.AddItem("nieuwe kop", 0); // the old header row becomes the first scrollable row
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), "nieuwe kop");
+    EXPECT_EQ(model->data(model->index(0, 0)).toString(), "kop0");
+    EXPECT_EQ(model->rowCount(), 31);
+
+    grid.setRowHeight(3, 0);
+    grid.setRowHeight(4, 600);
+    grid.AddItem("32", 2); // inserted above: the sized rows move down with their heights
+    grid.RemoveItem(2);
+    EXPECT_TRUE(view.isRowHidden(2));
+    EXPECT_EQ(view.rowHeight(3), 40);
+    grid.setRowHeight(3, -1);
+    grid.setRowHeight(4, -1);
+    EXPECT_FALSE(view.isRowHidden(2));
+    EXPECT_EQ(view.rowHeight(3), 16);
 }
 
 TEST_F(FlexGridViewTest, FollowsTheGridOnlyWhenRedrawIsOn)

@@ -5,6 +5,7 @@
 #include "core/Roostergrids.h"
 #include "core/Vertaal.h"
 #include "core/codeHippodar.h"
+#include "core/codeKleuren.h"
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
 #include "platform/FlexGridView.h"
@@ -98,6 +99,8 @@ void AfrmRoosters::Form_Load()
     // A schedule that carries its own tests needs no list; at start no date is known yet.
     if (!proeven_uit_rooster)
         proevenlijst_naam = laad_proevenlijst(true, roosterinfo.rdatum);
+
+    codeKleuren::vul_kleurentabel();
 
     // Settings, after the start routine has set its defaults.
     haal_inigegevens(inigegevens_pad());

@@ -16,6 +16,8 @@ public:
     // Opens the file with the program the system associates with its type and reports a failure
     // itself; above 32 for success, else 0. The main window provides it.
     virtual int32_t open_met_standaardprogramma(const QString& /*pad*/) { return 0; }
+    // The value of the check box "Bij prijswinnaars de rang en scores verbergen" (1 = checked).
+    virtual int chkRangEnScoresVerbergen_value() { return 0; }
 };
 
 void register_main_window_services(MainWindowServices* services);

@@ -1,0 +1,92 @@
+#include "model/frmWijzigCombinatienummer.h"
+
+#include "core/codeHippodar.h"
+#include "core/codeStringbewerkingen.h"
+#include "platform/Twips.h"
+#include "platform/VbKeys.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+void plaats(QWidget* control, int links, int boven, int breedte, int hoogte)
+{
+    control->setGeometry(twips::to_pixels(links), twips::to_pixels(boven), twips::to_pixels(breedte),
+                         twips::to_pixels(hoogte));
+}
+
+} // namespace
+
+frmWijzigCombinatienummer::frmWijzigCombinatienummer(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmWijzigCombinatienummer"));
+    setWindowTitle(QStringLiteral("Wijzg het combinatienummer"));
+    setFixedSize(twips::to_pixels(4320), twips::to_pixels(1560));
+
+    lblCombinatienummer = new QLabel(QStringLiteral("Combinatienummer"), this);
+    lblCombinatienummer->setObjectName(QStringLiteral("lblCombinatienummer"));
+    plaats(lblCombinatienummer, 120, 180, 1560, 285);
+
+    txtCombinatieNummer = new QLineEdit(this);
+    txtCombinatieNummer->setObjectName(QStringLiteral("txtCombinatieNummer"));
+    plaats(txtCombinatieNummer, 1800, 120, 2280, 345);
+    txtCombinatieNummer->installEventFilter(this);
+
+    btnOK = new QPushButton(QStringLiteral("&OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    plaats(btnOK, 1560, 840, 1215, 375);
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOK_Click(); });
+
+    btnCancel = new QPushButton(QStringLiteral("&Annuleren"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    plaats(btnCancel, 2880, 840, 1215, 375);
+    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
+
+    Form_Load();
+}
+
+void frmWijzigCombinatienummer::Form_Load()
+{
+    // Only OK clears the flag; closing the window any other way counts as Cancel.
+    codeHippodar::geannuleerd = true;
+    txtCombinatieNummer->setText(codeHippodar::nieuw_combinatienummer);
+}
+
+void frmWijzigCombinatienummer::txtCombinatieNummer_KeyPress(int& KeyAscii)
+{
+    const QChar hoofdletter = QChar(KeyAscii).toUpper();
+    if (hoofdletter >= u'A' && hoofdletter <= u'Z')
+        KeyAscii = hoofdletter.unicode();
+}
+
+void frmWijzigCombinatienummer::btnOK_Click()
+{
+    // The number goes into the entry's TAB-separated record: a TAB or line break would split it.
+    QString nummer = codeStringbewerkingen::regeleinden_naar_spatie(txtCombinatieNummer->text());
+    nummer.replace(u'\t', u' ');
+    codeHippodar::nieuw_combinatienummer = codeStringbewerkingen::trim_blanks(nummer);
+    codeHippodar::geannuleerd = false;
+    accept();
+}
+
+void frmWijzigCombinatienummer::btnCancel_Click() { reject(); }
+
+bool frmWijzigCombinatienummer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtCombinatieNummer && event->type() == QEvent::KeyPress) {
+        const int getypt = vbkeys::key_ascii(*static_cast<QKeyEvent*>(event));
+        if (getypt != 0) {
+            int KeyAscii = getypt;
+            txtCombinatieNummer_KeyPress(KeyAscii);
+            if (KeyAscii != getypt) {
+                if (KeyAscii != 0)
+                    txtCombinatieNummer->insert(QString(QChar(KeyAscii)));
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -2,6 +2,7 @@
 // is open.
 #include "core/codeHippodar.h"
 #include "mainwindow/AfrmRoostersServices.h"
+#include "platform/Keyring.h"
 #include "platform/QtUi.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Veldorine"));
     QtUi ui;
     Ui::install(&ui);
+    keyring::install_store(keyring::desktop_store());
     AfrmRoostersServices diensten;
     register_main_window_services(&diensten);
     QStringList argumenten = QApplication::arguments();

@@ -1,7 +1,12 @@
 #include "core/codeHippodar.h"
 
+#include "core/Debugtrace.h"
+#include "core/Klassenlijsten.h"
 #include "core/Klok.h"
 #include "core/MainWindowServices.h"
+#include "core/Paden.h"
+#include "core/tFTPINSTELLINGEN.h"
+#include "core/tOPMAAK.h"
 
 namespace codeHippodar {
 
@@ -63,6 +68,8 @@ int16_t roosterfixedcols;
 QString valuta;
 QString lettergrootte_titel, lettergrootte_tekst, lettergrootte_klein, lettergrootte_kleinst;
 int16_t rekenmachine_focus, rekenmachine_honderdtallen, rekenmachine_controle;
+int32_t grid_achtergrondkleurwaarde, grid_selectiekleurwaarde;
+QString grid_achtergrondkleurnaam, grid_selectiekleurnaam, grid_fontnaam;
 
 tPublicatieInstellingen publicatie_instellingen;
 
@@ -114,6 +121,15 @@ void reset_state()
     lettergrootte_kleinst.clear();
     rekenmachine_focus = rekenmachine_honderdtallen = rekenmachine_controle = 0;
     publicatie_instellingen = tPublicatieInstellingen{};
+    grid_achtergrondkleurwaarde = grid_selectiekleurwaarde = 0;
+    grid_achtergrondkleurnaam.clear();
+    grid_selectiekleurnaam.clear();
+    grid_fontnaam.clear();
+    reset_klassenlijsten();
+    reset_debugtrace();
+    reset_paden();
+    codeOpmaak::reset_state();
+    codeFTP::reset_state();
     zet_klok_voor_test(std::nullopt);
 }
 
@@ -170,6 +186,9 @@ void Main(const QStringList& opdrachtregel, int versie_major, int versie_minor, 
     singlesignin = 0;
     developer_modus = regel.contains(u"/d");
     developer_modus_publicatie = developer_modus;
+
+    vul_klassenlijsten();
+    debug_initialiseren();
 
     init_kolomnummers();
     init_kolombreedtes();

@@ -90,6 +90,8 @@ extern int16_t roosterfixedcols;
 extern QString valuta;
 extern QString lettergrootte_titel, lettergrootte_tekst, lettergrootte_klein, lettergrootte_kleinst;
 extern int16_t rekenmachine_focus, rekenmachine_honderdtallen, rekenmachine_controle;
+extern int32_t grid_achtergrondkleurwaarde, grid_selectiekleurwaarde;
+extern QString grid_achtergrondkleurnaam, grid_selectiekleurnaam, grid_fontnaam;
 
 // Output settings.
 extern tPublicatieInstellingen publicatie_instellingen;

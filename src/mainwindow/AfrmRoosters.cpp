@@ -1,9 +1,16 @@
 #include "mainwindow/AfrmRoosters.h"
 
+#include "core/Inigegevens.h"
+#include "core/Paden.h"
 #include "core/Roostergrids.h"
+#include "core/Vertaal.h"
 #include "core/codeHippodar.h"
+#include "core/codeKleuren.h"
+#include "model/tPROEF.h"
+#include "model/tROOSTERINFO.h"
 #include "platform/FlexGridView.h"
 
+#include <QCloseEvent>
 #include <QVBoxLayout>
 
 using namespace codeHippodar;
@@ -32,17 +39,27 @@ void AfrmRoosters::grdRooster_inrichten()
     grid.setFixedRows(1);
     grid.setFixedCols(k.ruiter + 1);
 
-    const std::pair<int16_t, const char16_t*> kopteksten[] = {
-        {k.nr, u"nr."},          {k.live, u"Live"},       {k.inr, u"Inr"},          {k.hnr, u"Hnr"},
-        {k.cnr, u"Cnr"},         {k.ruiter, u"Ruiter"},   {k.pklasse, u"P-Kl."},    {k.land, u"Land"},
-        {k.hc, u"HC"},           {k.paard, u"Paard/Pony"}, {k.vader, u"Vader"},     {k.vereniging, u"Vereniging"},
-        {k.kring, u"Kring"},     {k.klasse, u"Kl."},      {k.categorie, u"Cat."},   {k.lcat, u"L-Cat."},
-        {k.hoogte, u"Hoogte"},   {k.proef, u"Proef"},     {k.hinspr, u"hin/spr"},   {k.restbedrag, u"Versch."},
-        {k.kolom20, u""},        {k.a[1], u"ptn"},        {k.a[2], u"xq1"},         {k.a[3], u"xq2"},
-        {k.a[4], u"xq3"},        {k.a[5], u""},           {k.a[6], u""},
+    // Captions that name an entry's data pass through the output vocabulary; the others stand as they are.
+    struct Kop {
+        int16_t kolom;
+        const char16_t* tekst;
+        bool vertalen;
     };
-    for (const auto& [kolom, tekst] : kopteksten)
-        grid.setTextMatrix(0, kolom, QString::fromUtf16(tekst));
+    const Kop kopteksten[] = {
+        {k.nr, u"nr.", false},          {k.live, u"Live", false},         {k.inr, u"Inr", false},
+        {k.hnr, u"Hnr", true},          {k.cnr, u"Cnr", true},            {k.ruiter, u"Ruiter", true},
+        {k.pklasse, u"P-Kl.", true},    {k.land, u"Land", true},          {k.hc, u"HC", false},
+        {k.paard, u"Paard/Pony", true}, {k.vader, u"Vader", true},        {k.vereniging, u"Vereniging", true},
+        {k.kring, u"Kring", true},      {k.klasse, u"Kl.", true},         {k.categorie, u"Cat.", true},
+        {k.lcat, u"L-Cat.", true},      {k.hoogte, u"Hoogte", true},      {k.proef, u"Proef", true},
+        {k.hinspr, u"hin/spr", true},   {k.restbedrag, u"Versch.", true}, {k.kolom20, u"", false},
+        {k.a[1], u"ptn", false},        {k.a[2], u"xq1", false},          {k.a[3], u"xq2", false},
+        {k.a[4], u"xq3", false},        {k.a[5], u"", false},             {k.a[6], u"", false},
+    };
+    for (const Kop& kop : kopteksten) {
+        const QString tekst = QString::fromUtf16(kop.tekst);
+        grid.setTextMatrix(0, kop.kolom, kop.vertalen ? vertaal(tekst) : tekst);
+    }
     for (int i = 1; i <= 6; ++i)
         grid.setTextMatrix(0, k.b[i], QString());
 
@@ -75,5 +92,36 @@ void AfrmRoosters::grdRooster_inrichten()
 void AfrmRoosters::Form_Load()
 {
     grdRooster_inrichten();
+
+    // Folders first: the test list and the settings file are found through them.
+    bepaal_paden(this);
+
+    // A schedule that carries its own tests needs no list; at start no date is known yet.
+    if (!proeven_uit_rooster)
+        proevenlijst_naam = laad_proevenlijst(true, roosterinfo.rdatum);
+
+    codeKleuren::vul_kleurentabel();
+
+    // Settings, after the start routine has set its defaults.
+    haal_inigegevens(inigegevens_pad());
+
     setWindowTitle(programmatitel() + QStringLiteral(" - [naamloos]"));
+}
+
+void AfrmRoosters::Form_Unload(bool& cancel)
+{
+    cancel = false;
+
+    // Settings back to the file they were read from.
+    schrijf_inigegevens(inigegevens_pad());
+}
+
+void AfrmRoosters::closeEvent(QCloseEvent* event)
+{
+    bool cancel = false;
+    Form_Unload(cancel);
+    if (cancel)
+        event->ignore();
+    else
+        event->accept();
 }

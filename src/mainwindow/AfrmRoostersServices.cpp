@@ -1,6 +1,7 @@
 #include "mainwindow/AfrmRoostersServices.h"
 
 #include "mainwindow/AfrmRoosters.h"
+#include "mainwindow/Standaardprogramma.h"
 #include "output/Schermpositie.h"
 
 AfrmRoostersServices::AfrmRoostersServices() = default;
@@ -16,3 +17,8 @@ void AfrmRoostersServices::toon_hoofdvenster()
 }
 
 void AfrmRoostersServices::scherm_positie_standaard() { Schermpositie::scherm_positie_standaard(); }
+
+int32_t AfrmRoostersServices::open_met_standaardprogramma(const QString& pad)
+{
+    return Standaardprogramma::open_met_standaardprogramma(pad);
+}

@@ -13,6 +13,7 @@ public:
 
     void toon_hoofdvenster() override;
     void scherm_positie_standaard() override;
+    int32_t open_met_standaardprogramma(const QString& pad) override;
 
     AfrmRoosters* hoofdvenster() const { return venster.get(); }
 

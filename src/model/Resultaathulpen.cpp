@@ -12,6 +12,17 @@
 
 namespace codeHippodar {
 
+bool toon_juryscores(const tROOSTERINFO& info)
+{
+    if (!publicatie_instellingen.toonjuryscoreskolomvlag)
+        return false;
+    if (info.rajl > 1)
+        return true;
+    if (info.rajl == 1)
+        return info.runo == 2 ? info.rujno == 0 : info.rujno == 1;
+    return false;
+}
+
 QString sorteersleutel_categorie(int32_t inr)
 {
     const QString record = inr >= 0 && inr <= MAX_INSCHRIJVINGEN ? regelrecords[inr] : QString();

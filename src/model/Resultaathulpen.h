@@ -7,6 +7,9 @@ struct tROOSTERINFO;
 
 namespace codeHippodar {
 
+// Whether a result output shows the per-judge score columns.
+bool toon_juryscores(const tROOSTERINFO& info);
+
 // The key by which the start list is ordered by jumping height, pony category and youth category
 // ("1.20Z9", "95D9"; "999Z9" for an entry whose class has no height).
 QString sorteersleutel_categorie(int32_t inr);

@@ -1,7 +1,12 @@
 #include "platform/QtUi.h"
 
+#include "platform/VbColor.h"
+
 #include <QApplication>
+#include <QColorDialog>
 #include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -36,6 +41,16 @@ QMessageBox::Icon message_icon(int buttons)
     case vb::vbInformation: return QMessageBox::Information;
     default: return QMessageBox::NoIcon;
     }
+}
+
+// "Afbeeldingen|*.gif;*.jpg|Alle bestanden|*.*" as Qt's name filters.
+QStringList name_filters(const QString& filter)
+{
+    const QStringList parts = filter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters << parts[i] + QStringLiteral(" (") + QString(parts[i + 1]).replace(u';', u' ') + u')';
+    return filters;
 }
 
 } // namespace
@@ -89,4 +104,38 @@ void QtUi::set_hourglass(bool on)
 void QtUi::doevents()
 {
     QCoreApplication::processEvents();
+}
+
+std::optional<QString> QtUi::open_file(QWidget* owner, const QString& title, const QString& file_name,
+                                       const QString& folder, const QString& filter)
+{
+    QFileDialog dialog(owner ? owner : QApplication::activeWindow(), title_or_application_name(title));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    const QStringList filters = name_filters(filter);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+    const QFileInfo start(folder);
+    dialog.setDirectory(start.isDir() ? folder : start.absolutePath());
+    if (!file_name.isEmpty())
+        dialog.selectFile(QFileInfo(file_name).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<int32_t> QtUi::choose_colour(const QString& title, int32_t colour, bool)
+{
+    // Qt's dialog has no closed part for custom colours: it offers them always.
+    QColorDialog dialog(vbcolor::to_qcolor(colour), QApplication::activeWindow());
+    dialog.setWindowTitle(title_or_application_name(title));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QColor chosen = dialog.selectedColor();
+    return vbcolor::rgb(chosen.red(), chosen.green(), chosen.blue());
+}
+
+QString QtUi::choose_folder(const QString& prompt)
+{
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), prompt);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The Ui of the running program: Qt's message and input boxes, modal dialogs and the wait cursor.
+// The Ui of the running program: Qt's message and input boxes, file, colour and folder dialogs,
+// modal dialogs and the wait cursor.
 #include "platform/Ui.h"
 
 class QtUi : public Ui {
@@ -10,6 +11,10 @@ public:
     int show_modal(QDialog& dialog) override;
     void set_hourglass(bool on) override;
     void doevents() override;
+    std::optional<QString> open_file(QWidget* owner, const QString& title, const QString& file_name,
+                                     const QString& folder, const QString& filter) override;
+    std::optional<int32_t> choose_colour(const QString& title, int32_t colour, bool custom_colours) override;
+    QString choose_folder(const QString& prompt) override;
 
 private:
     bool hourglass_ = false;

@@ -54,6 +54,22 @@ public:
     }
     void set_hourglass(bool) override {}
     void doevents() override {}
+    std::optional<QString> open_file(QWidget*, const QString& title, const QString&, const QString&,
+                                     const QString&) override
+    {
+        qWarning() << "No Ui installed; file dialog cancelled:" << title;
+        return std::nullopt;
+    }
+    std::optional<int32_t> choose_colour(const QString& title, int32_t, bool) override
+    {
+        qWarning() << "No Ui installed; colour dialog cancelled:" << title;
+        return std::nullopt;
+    }
+    QString choose_folder(const QString& prompt) override
+    {
+        qWarning() << "No Ui installed; folder dialog cancelled:" << prompt;
+        return {};
+    }
 };
 
 Ui* installed = nullptr;

@@ -4,9 +4,12 @@
 // Further dialogs (open/save file, colour, folder, printer setup) are added here as more virtual
 // functions, each implemented by QtUi and the test double.
 #include <QString>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 class QDialog;
+class QWidget;
 
 namespace vb {
 
@@ -64,9 +67,21 @@ public:
     // Lets waiting window events run.
     virtual void doevents() = 0;
 
+    // The open-file dialog owned by `owner`, with its title, the file name it shows, the folder it
+    // opens in (a file's path opens in that file's folder) and the filter as description|pattern
+    // pairs joined by "|" ("Afbeeldingen|*.gif;*.jpg|Alle bestanden|*.*"). The chosen file's full
+    // path, or nothing on Cancel.
+    virtual std::optional<QString> open_file(QWidget* owner, const QString& title, const QString& file_name,
+                                             const QString& folder, const QString& filter) = 0;
+    // The colour dialog with its title, starting on `colour` (&H00BBGGRR or a system colour), with
+    // or without the part for custom colours. The chosen colour, or nothing on Cancel.
+    virtual std::optional<int32_t> choose_colour(const QString& title, int32_t colour, bool custom_colours) = 0;
+    // The folder-browsing dialog with its prompt; the chosen folder, or an empty text on Cancel.
+    virtual QString choose_folder(const QString& prompt) = 0;
+
     // The installed interface (not owned; nullptr uninstalls). While none is installed, instance()
     // gives one that shows nothing, answers every box with its default button, cancels input
-    // boxes and rejects dialogs, and warns on the log.
+    // boxes and the file, colour and folder dialogs, rejects dialogs, and warns on the log.
     static void install(Ui* ui);
     static Ui& instance();
 };

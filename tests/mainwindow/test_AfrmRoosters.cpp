@@ -1,3 +1,4 @@
+#include "core/Vertaal.h"
 #include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
 #include "mainwindow/AfrmRoosters.h"
@@ -34,4 +35,19 @@ TEST(AfrmRoosters, LoadShowsTheEmptyScheduleGrid)
         EXPECT_EQ(grid.ColAlignment(c.kolom), c.uitlijning) << c.kolom;
         EXPECT_EQ(grid.FixedAlignment(c.kolom), c.uitlijning) << c.kolom;
     }
+}
+
+TEST(AfrmRoosters, EntryCaptionsFollowTheOutputLanguage)
+{
+    reset_state();
+    reset_roostergrids();
+    init_kolomnummers();
+    init_kolombreedtes();
+    uitvoertaal = u"EN"_qs;
+    AfrmRoosters venster;
+    venster.Form_Load();
+    uitvoertaal.clear();
+    EXPECT_EQ(grdRooster().TextMatrix(0, kolommen.ruiter), u"Rider"_qs);
+    EXPECT_EQ(grdRooster().TextMatrix(0, kolommen.paard), u"Horse/pony"_qs);
+    EXPECT_EQ(grdRooster().TextMatrix(0, kolommen.nr), u"nr."_qs); // not translated
 }

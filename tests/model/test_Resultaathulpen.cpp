@@ -64,3 +64,19 @@ TEST_F(Resultaathulpen, PerformanceClassIsASubstringOfTheList)
         EXPECT_EQ(prestatieklasse_in_lijst(QString::fromLatin1(c.klasse), QString::fromLatin1(c.lijst)), c.gevonden)
             << c.klasse << " in " << c.lijst;
 }
+
+TEST_F(Resultaathulpen, JudgeColumnsBySettingJudgesAndNotation)
+{
+    const struct { bool vlag; int16_t rajl; int16_t runo; int16_t rujno; bool toon; } cases[] = {
+        {true, 3, 0, 0, true},  {false, 3, 0, 0, false}, {true, 1, 2, 0, true},  {true, 1, 2, 1, false},
+        {true, 1, 1, 1, true},  {true, 1, 0, 0, false},  {true, 0, 2, 0, false}, {true, -1, 0, 1, false},
+    };
+    for (const auto& c : cases) {
+        publicatie_instellingen.toonjuryscoreskolomvlag = c.vlag;
+        tROOSTERINFO info;
+        info.rajl = c.rajl;
+        info.runo = c.runo;
+        info.rujno = c.rujno;
+        EXPECT_EQ(toon_juryscores(info), c.toon) << c.vlag << " " << c.rajl << " " << c.runo << " " << c.rujno;
+    }
+}

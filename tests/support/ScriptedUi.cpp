@@ -34,6 +34,36 @@ void ScriptedUi::on_dialog(std::function<void(QDialog&)> action)
     dialog_actions_.push_back(std::move(action));
 }
 
+void ScriptedUi::pick_file(const QString& path)
+{
+    files_.emplace_back(path);
+}
+
+void ScriptedUi::cancel_file()
+{
+    files_.emplace_back(std::nullopt);
+}
+
+void ScriptedUi::pick_colour(int32_t colour)
+{
+    colours_.emplace_back(colour);
+}
+
+void ScriptedUi::cancel_colour()
+{
+    colours_.emplace_back(std::nullopt);
+}
+
+void ScriptedUi::pick_folder(const QString& path)
+{
+    folders_.emplace_back(path);
+}
+
+void ScriptedUi::cancel_folder()
+{
+    folders_.emplace_back(std::nullopt);
+}
+
 QStringList ScriptedUi::messages() const
 {
     QStringList prompts;
@@ -45,7 +75,8 @@ QStringList ScriptedUi::messages() const
 
 size_t ScriptedUi::unused_answers() const
 {
-    return answers_.size() + inputs_.size() + dialog_actions_.size();
+    return answers_.size() + inputs_.size() + dialog_actions_.size() + files_.size() + colours_.size()
+        + folders_.size();
 }
 
 int ScriptedUi::msgbox(const QString& prompt, int buttons, const QString& title)
@@ -109,4 +140,59 @@ int ScriptedUi::show_modal(QDialog& dialog)
     shown.answer = dialog.result();
     shown_.push_back(shown);
     return shown.answer;
+}
+
+namespace {
+
+// Takes the next queued choice, if any, into `shown`; nothing queued cancels.
+template <typename T>
+std::optional<T> next_choice(std::deque<std::optional<T>>& queue, ScriptedUi::Shown& shown)
+{
+    std::optional<T> choice;
+    if (!queue.empty()) {
+        shown.scripted = true;
+        choice = queue.front();
+        queue.pop_front();
+    }
+    shown.answer = choice ? vb::vbOK : vb::vbCancel;
+    return choice;
+}
+
+} // namespace
+
+std::optional<QString> ScriptedUi::open_file(QWidget*, const QString& title, const QString& file_name,
+                                             const QString& folder, const QString& filter)
+{
+    Shown shown;
+    shown.kind = Kind::OpenFile;
+    shown.prompt = title;
+    shown.file_name = file_name;
+    shown.folder = folder;
+    shown.filter = filter;
+    const auto choice = next_choice(files_, shown);
+    shown.text = choice.value_or(QString());
+    shown_.push_back(shown);
+    return choice;
+}
+
+std::optional<int32_t> ScriptedUi::choose_colour(const QString& title, int32_t colour, bool custom_colours)
+{
+    Shown shown;
+    shown.kind = Kind::Colour;
+    shown.prompt = title;
+    shown.colour = colour;
+    shown.custom_colours = custom_colours;
+    shown.chosen_colour = next_choice(colours_, shown);
+    shown_.push_back(shown);
+    return shown.chosen_colour;
+}
+
+QString ScriptedUi::choose_folder(const QString& prompt)
+{
+    Shown shown;
+    shown.kind = Kind::Folder;
+    shown.prompt = prompt;
+    shown.text = next_choice(folders_, shown).value_or(QString());
+    shown_.push_back(shown);
+    return shown.text;
 }

@@ -13,7 +13,7 @@
 
 class ScriptedUi : public Ui {
 public:
-    enum class Kind { MsgBox, InputBox, Dialog };
+    enum class Kind { MsgBox, InputBox, Dialog, OpenFile, Colour, Folder };
 
     // One box or dialog that was shown, with the answer it got. For a dialog, prompt is its
     // objectName and title its windowTitle; answer is its result.
@@ -26,6 +26,14 @@ public:
         int answer = 0;
         QString text;
         bool scripted = false; // false: the queue was empty and the default answer was taken
+        // File, colour and folder dialogs: prompt is the title (the folder dialog's prompt), text
+        // the file or folder chosen (empty on Cancel), answer vbOK or vbCancel.
+        QString file_name;
+        QString folder;
+        QString filter;
+        int32_t colour = 0; // the colour the dialog started on
+        bool custom_colours = false;
+        std::optional<int32_t> chosen_colour;
     };
 
     ScriptedUi();
@@ -44,6 +52,14 @@ public:
     // fill it and accept or reject it. A dialog still open afterwards, or one without an action,
     // is rejected.
     void on_dialog(std::function<void(QDialog&)> action);
+    // Queue the choice in the next file, colour or folder dialog. Without one, the dialog is
+    // cancelled.
+    void pick_file(const QString& path);
+    void cancel_file();
+    void pick_colour(int32_t colour);
+    void cancel_colour();
+    void pick_folder(const QString& path);
+    void cancel_folder();
 
     const std::vector<Shown>& shown() const { return shown_; }
     // The prompts of the message boxes, in order.
@@ -59,12 +75,19 @@ public:
     int show_modal(QDialog& dialog) override;
     void set_hourglass(bool on) override { hourglass_ = on; }
     void doevents() override { ++doevents_calls_; }
+    std::optional<QString> open_file(QWidget* owner, const QString& title, const QString& file_name,
+                                     const QString& folder, const QString& filter) override;
+    std::optional<int32_t> choose_colour(const QString& title, int32_t colour, bool custom_colours) override;
+    QString choose_folder(const QString& prompt) override;
 
 private:
     Ui* previous_;
     std::deque<int> answers_;
     std::deque<std::optional<QString>> inputs_;
     std::deque<std::function<void(QDialog&)>> dialog_actions_;
+    std::deque<std::optional<QString>> files_;
+    std::deque<std::optional<int32_t>> colours_;
+    std::deque<std::optional<QString>> folders_;
     std::vector<Shown> shown_;
     bool hourglass_ = false;
     int doevents_calls_ = 0;

@@ -1,0 +1,21 @@
+#include "core/Pauzeer.h"
+
+#include "platform/Ui.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace codeHippodar {
+
+void pauzeer(double seconden)
+{
+    // A monotonic clock: a wait across midnight or a change of the system time lasts as asked.
+    QElapsedTimer klok;
+    klok.start();
+    do {
+        Ui::instance().doevents();
+        QThread::msleep(10);
+    } while (static_cast<double>(klok.nsecsElapsed()) / 1e9 <= seconden);
+}
+
+} // namespace codeHippodar

@@ -1,0 +1,20 @@
+#include "core/Tekstverwerker.h"
+
+#include "core/MainWindowServices.h"
+#include "core/codeHippodar.h"
+#include "platform/Shell.h"
+
+namespace codeHippodar {
+
+void start_tekstverwerker(const QString& bestand)
+{
+    if (!tekstverwerker.isEmpty()) {
+        // The document goes as one argument, whatever characters its path holds.
+        Shell::instance().start_program(tekstverwerker, {bestand});
+        return;
+    }
+    if (MainWindowServices* diensten = main_window_services())
+        diensten->open_met_standaardprogramma(bestand);
+}
+
+} // namespace codeHippodar

@@ -1,0 +1,88 @@
+#include "core/codeFiles.h"
+
+#include "core/codeStringbewerkingen.h"
+#include "core/codeSystemFSO.h"
+#include "platform/Ui.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPalette>
+
+namespace codeFiles {
+namespace {
+
+using codeStringbewerkingen::trim_blanks;
+
+// Position of the last separator, -1 when there is none.
+qsizetype laatste_scheiding(const QString& pad)
+{
+    for (qsizetype i = pad.size() - 1; i >= 0; --i)
+        if (pad[i] == u'/' || pad[i] == u'\\' || pad[i] == u':')
+            return i;
+    return -1;
+}
+
+QString afgesloten(const QString& map) { return map.endsWith(u'/') ? map : map + u'/'; }
+
+} // namespace
+
+QString kies_bestand(QWidget* eigenaar, const QString& titel, const QString& huidig_bestand,
+                     const QString& terugvalnaam, const QString& beginmap, const QString& filter)
+{
+    const QString naam = huidig_bestand.isEmpty() ? terugvalnaam : huidig_bestand;
+    // A name that is a path opens the dialog where that file lies.
+    const bool is_pad = naam.contains(u'/') || naam.contains(u'\\') || naam.contains(u':');
+    const auto gekozen = Ui::instance().open_file(eigenaar, titel, naam, is_pad ? naam : beginmap, filter);
+    return gekozen ? *gekozen : huidig_bestand;
+}
+
+bool kies_kleur(int32_t& kleur, bool eigen_kleuren)
+{
+    const auto gekozen = Ui::instance().choose_colour(QStringLiteral("Kies een kleur"), kleur, eigen_kleuren);
+    if (!gekozen)
+        return false;
+    kleur = *gekozen;
+    return true;
+}
+
+QString bestandsnaam_uit_pad(const QString& pad)
+{
+    const QString p = trim_blanks(pad);
+    return p.mid(laatste_scheiding(p) + 1);
+}
+
+QString map_uit_pad(const QString& pad)
+{
+    const QString p = trim_blanks(pad);
+    if (p.isEmpty())
+        return {};
+    const qsizetype scheiding = laatste_scheiding(p);
+    return afgesloten(scheiding < 0 ? QString() : p.left(scheiding));
+}
+
+void splits_pad(const QString& pad, QString& map, QString& bestandsnaam)
+{
+    const QString p = trim_blanks(pad);
+    if (p.isEmpty()) {
+        map.clear();
+        bestandsnaam.clear();
+        return;
+    }
+    const qsizetype scheiding = laatste_scheiding(p);
+    bestandsnaam = p.mid(scheiding + 1);
+    map = afgesloten(p.left(scheiding + 1));
+}
+
+void kleur_bestandsveld(QLineEdit* veld)
+{
+    if (!veld)
+        return;
+    QPalette palet = veld->palette();
+    palet.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
+    const QString naam = trim_blanks(veld->text());
+    if (!naam.isEmpty() && !codeSystemFSO::fso_bestand_bestaat(naam))
+        palet.setColor(QPalette::Base, QColor(255, 160, 160));
+    veld->setPalette(palet);
+}
+
+} // namespace codeFiles

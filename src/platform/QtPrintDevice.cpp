@@ -1,0 +1,142 @@
+#include "platform/QtPrintDevice.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+
+namespace {
+constexpr double TWIPS_PER_INCH = 1440.0;
+}
+
+QtPrintDevice::QtPrintDevice(std::shared_ptr<QPrinter> printer, Mode mode)
+    : doel(std::move(printer))
+    , modus(mode)
+{
+}
+
+QtPrintDevice::~QtPrintDevice()
+{
+    if (painter.isActive())
+        painter.end();
+}
+
+std::shared_ptr<QPrinter> QtPrintDevice::default_printer()
+{
+    return std::make_shared<QPrinter>(QPrinter::HighResolution);
+}
+
+std::shared_ptr<QPrinter> QtPrintDevice::pdf_printer(const QString& path)
+{
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    return printer;
+}
+
+double QtPrintDevice::to_twips(double pixels) const { return pixels * TWIPS_PER_INCH / doel->resolution(); }
+double QtPrintDevice::to_pixels(double twips) const { return twips * doel->resolution() / TWIPS_PER_INCH; }
+
+QFont QtPrintDevice::qfont(const PrinterFont& font) const
+{
+    QFont f(font.name);
+    if (font.size > 0)
+        f.setPointSizeF(font.size);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    return f;
+}
+
+double QtPrintDevice::text_width(const QString& text, const PrinterFont& font) const
+{
+    return to_twips(QFontMetricsF(qfont(font), doel.get()).horizontalAdvance(text));
+}
+
+double QtPrintDevice::text_height(const PrinterFont& font) const
+{
+    return to_twips(QFontMetricsF(qfont(font), doel.get()).height());
+}
+
+double QtPrintDevice::printable_width() const { return to_twips(doel->width()); }
+double QtPrintDevice::printable_height() const { return to_twips(doel->height()); }
+
+// The document starts with the first thing drawn, so a run that prints nothing makes no job.
+bool QtPrintDevice::begin()
+{
+    if (modus == Mode::Count || painter.isActive())
+        return true;
+    return painter.begin(doel.get());
+}
+
+bool QtPrintDevice::draw_text(double x, double y, const QString& text, const PrinterFont& font,
+                              const QColor& colour)
+{
+    if (modus == Mode::Count)
+        return true;
+    if (!begin())
+        return false;
+    const QFont f = qfont(font);
+    painter.setFont(f);
+    painter.setPen(colour);
+    const QFontMetricsF metrics(f, doel.get());
+    painter.drawText(QPointF(to_pixels(x), to_pixels(y) + metrics.ascent()), text);
+    return true;
+}
+
+bool QtPrintDevice::draw_line(double x1, double y1, double x2, double y2, const QColor& colour, int pen_width)
+{
+    if (modus == Mode::Count)
+        return true;
+    if (!begin())
+        return false;
+    painter.setPen(QPen(colour, pen_width));
+    painter.drawLine(QPointF(to_pixels(x1), to_pixels(y1)), QPointF(to_pixels(x2), to_pixels(y2)));
+    return true;
+}
+
+bool QtPrintDevice::fill_rectangle(double x1, double y1, double x2, double y2, const QColor& colour)
+{
+    if (modus == Mode::Count)
+        return true;
+    if (!begin())
+        return false;
+    painter.fillRect(QRectF(QPointF(to_pixels(x1), to_pixels(y1)), QPointF(to_pixels(x2), to_pixels(y2))).normalized(),
+                     colour);
+    return true;
+}
+
+bool QtPrintDevice::draw_picture(const QImage& picture, double x, double y, double width, double height)
+{
+    if (modus == Mode::Count)
+        return true;
+    if (!begin())
+        return false;
+    painter.drawImage(QRectF(to_pixels(x), to_pixels(y), to_pixels(width), to_pixels(height)), picture);
+    return true;
+}
+
+bool QtPrintDevice::new_page()
+{
+    if (modus == Mode::Count)
+        return true;
+    // A page break before anything was drawn still gives an empty first page, as a printer would.
+    if (!begin())
+        return false;
+    return doel->newPage();
+}
+
+bool QtPrintDevice::end_doc()
+{
+    if (modus == Mode::Count || !painter.isActive())
+        return true;
+    return painter.end();
+}
+
+void QtPrintDevice::kill_doc()
+{
+    if (modus == Mode::Count || !painter.isActive())
+        return;
+    doel->abort();
+    painter.end();
+    if (doel->outputFormat() == QPrinter::PdfFormat && !doel->outputFileName().isEmpty())
+        QFile::remove(doel->outputFileName());
+}

@@ -1,0 +1,49 @@
+#pragma once
+// A print device over QPainter on a QPrinter: a printer of the system (through CUPS) or a PDF
+// file. In counting mode it measures with the same printer's metrics and draws nothing, so a
+// print run can lay out its pages first and print them afterwards with identical positions.
+#include "platform/Printer.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <memory>
+
+class QtPrintDevice : public PrintDevice {
+public:
+    enum class Mode { Draw, Count };
+
+    QtPrintDevice(std::shared_ptr<QPrinter> printer, Mode mode);
+    ~QtPrintDevice() override;
+
+    // The system's default printer, at its full resolution.
+    static std::shared_ptr<QPrinter> default_printer();
+    // A printer that writes a PDF file to the path.
+    static std::shared_ptr<QPrinter> pdf_printer(const QString& path);
+
+    QPrinter& qprinter() { return *doel; }
+
+    double text_width(const QString& text, const PrinterFont& font) const override;
+    double text_height(const PrinterFont& font) const override;
+    double printable_width() const override;
+    double printable_height() const override;
+
+    bool draw_text(double x, double y, const QString& text, const PrinterFont& font,
+                   const QColor& colour) override;
+    bool draw_line(double x1, double y1, double x2, double y2, const QColor& colour,
+                   int pen_width) override;
+    bool fill_rectangle(double x1, double y1, double x2, double y2, const QColor& colour) override;
+    bool draw_picture(const QImage& picture, double x, double y, double width, double height) override;
+    bool new_page() override;
+    bool end_doc() override;
+    void kill_doc() override;
+
+private:
+    bool begin();
+    QFont qfont(const PrinterFont& font) const;
+    double to_twips(double pixels) const;
+    double to_pixels(double twips) const;
+
+    std::shared_ptr<QPrinter> doel;
+    Mode modus;
+    QPainter painter;
+};

@@ -1,0 +1,65 @@
+#include "core/Tekstverwerker.h"
+
+#include "core/MainWindowServices.h"
+#include "core/codeHippodar.h"
+#include "support/RecordingShell.h"
+
+#include <gtest/gtest.h>
+
+using namespace codeHippodar;
+
+namespace {
+struct HoofdvensterDubbel : MainWindowServices {
+    void toon_hoofdvenster() override {}
+    void scherm_positie_standaard() override {}
+    int32_t open_met_standaardprogramma(const QString& pad) override
+    {
+        geopend << pad;
+        return 42;
+    }
+    QStringList geopend;
+};
+} // namespace
+
+class Tekstverwerker : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        reset_state();
+        register_main_window_services(&hoofdvenster);
+    }
+    void TearDown() override
+    {
+        register_main_window_services(nullptr);
+        reset_state();
+    }
+    RecordingShell shell;
+    HoofdvensterDubbel hoofdvenster;
+};
+
+TEST_F(Tekstverwerker, TheConfiguredProgramGetsTheFileAsOneArgument)
+{
+    tekstverwerker = QStringLiteral("/usr/bin/lowriter");
+    const QString bestand = QStringLiteral("/home/s/Documents/uitslag 001 \"ring\"; x.rtf");
+    start_tekstverwerker(bestand);
+    ASSERT_EQ(shell.started.size(), 1u);
+    EXPECT_EQ(shell.started[0].program, tekstverwerker);
+    EXPECT_EQ(shell.started[0].arguments, QStringList{bestand});
+    EXPECT_TRUE(hoofdvenster.geopend.isEmpty());
+}
+
+TEST_F(Tekstverwerker, AProgramThatDoesNotStartIsNotReportedNorReplaced)
+{
+    tekstverwerker = QStringLiteral("/weg/tekstverwerker");
+    shell.succeeds = false;
+    start_tekstverwerker(QStringLiteral("/tmp/startlijst001.rtf"));
+    EXPECT_EQ(shell.started.size(), 1u);
+    EXPECT_TRUE(hoofdvenster.geopend.isEmpty());
+}
+
+TEST_F(Tekstverwerker, WithoutAWordProcessorTheAssociatedProgramOpensTheFile)
+{
+    start_tekstverwerker(QStringLiteral("/tmp/startlijst001.rtf"));
+    EXPECT_TRUE(shell.started.empty());
+    EXPECT_EQ(hoofdvenster.geopend, QStringList{QStringLiteral("/tmp/startlijst001.rtf")});
+}

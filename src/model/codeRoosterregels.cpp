@@ -132,6 +132,14 @@ QString proefid_rubriek_of_rooster(int16_t inr)
     return QString::number(codeHippodar::roosterinfo.rp12);
 }
 
+bool regel_in_selectie(int16_t rij)
+{
+    tPublicatieInstellingen& p = codeHippodar::publicatie_instellingen;
+    if (p.selectie_vanaf > p.selectie_tot)
+        std::swap(p.selectie_vanaf, p.selectie_tot);
+    return p.selectie_vanaf <= rij && rij <= p.selectie_tot;
+}
+
 int16_t aantal_omlopen()
 {
     const QString& regel = codeHippodar::roosterinfo_regel;

@@ -29,6 +29,10 @@ int16_t mex_van_rubriek(int16_t mex, int16_t rubriek);
 // entry number 0.
 QString proefid_rubriek_of_rooster(int16_t inr);
 
+// Whether the grid row lies in the print range of the output settings (a reversed range is put
+// right first, and stays so).
+bool regel_in_selectie(int16_t rij);
+
 // The number of rounds of the open schedule, 0..3, from its header line.
 int16_t aantal_omlopen();
 

@@ -2,6 +2,7 @@
 
 #include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
+#include "model/Rubrieknummer.h"
 #include "model/codeRubrieken.h"
 #include "model/tROOSTERINFO.h"
 
@@ -165,4 +166,33 @@ TEST_F(Roosterregels, LegendOfTheEliminationCodesInTheGrid)
     grid.setTextMatrix(1, k.a[1], "Uit 12");
     grid.setTextMatrix(3, k.a[6], "");
     EXPECT_EQ(uitsluitingsredenen_tekst(2), "");
+}
+
+TEST_F(Roosterregels, PrintRangeIsPutRightAndKept)
+{
+    auto& p = codeHippodar::publicatie_instellingen;
+    p.selectie_vanaf = 9;
+    p.selectie_tot = 4;
+    EXPECT_FALSE(regel_in_selectie(3));
+    EXPECT_EQ(p.selectie_vanaf, 4);
+    EXPECT_EQ(p.selectie_tot, 9);
+    EXPECT_TRUE(regel_in_selectie(4));
+    EXPECT_TRUE(regel_in_selectie(9));
+    EXPECT_FALSE(regel_in_selectie(10));
+}
+
+TEST_F(Roosterregels, ClassNumberShortcutsAnswerAsTheRow)
+{
+    klasse(3, 12, "S").cpc = "19";
+    rubrieken[12].mnc = "2";
+    klasse(4, 13, "MV").cpc = "9";
+    regelrecords[5] = "rubi:3001";
+    for (int16_t signin : {int16_t(0), int16_t(1)}) {
+        codeHippodar::singlesignin = signin;
+        for (int16_t inr : {int16_t(3), int16_t(4), int16_t(5), int16_t(6)}) {
+            const int16_t rubriek = codeHippodar::rubrieknummer_van_inschrijving(inr);
+            EXPECT_EQ(manier_van_rubriek(6, rubriek), manier_van_regel(6, inr)) << signin << " " << inr;
+            EXPECT_EQ(mex_van_rubriek(1, rubriek), mex_van_regel(1, inr)) << signin << " " << inr;
+        }
+    }
 }

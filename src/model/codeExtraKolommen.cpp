@@ -90,6 +90,8 @@ QString som_van_cellen(int rij, const char* code)
     return conv::number_text(som);
 }
 
+// Read from the program state directly: the score-string module belongs to the ranking layer,
+// above this one.
 QString scoresregel(int16_t inr)
 {
     return inr >= 0 && inr <= codeHippodar::MAX_INSCHRIJVINGEN ? codeHippodar::scoresregels[inr] : QString();
@@ -116,11 +118,6 @@ double waarde(const QString& tekst)
     return conv::leading_number(t.replace(u',', u'.'));
 }
 
-QString getaltekst(double getal)
-{
-    return conv::number_text(getal);
-}
-
 QString rechts(const QString& nullen, const QString& tekst)
 {
     return (nullen + tekst).right(nullen.size());
@@ -128,12 +125,12 @@ QString rechts(const QString& nullen, const QString& tekst)
 
 QString r6(double getal)
 {
-    return rechts(QStringLiteral("000000"), getaltekst(getal));
+    return rechts(QStringLiteral("000000"), conv::number_text(getal));
 }
 
 QString r10(double getal)
 {
-    return rechts(QStringLiteral("0000000000"), getaltekst(getal));
+    return rechts(QStringLiteral("0000000000"), conv::number_text(getal));
 }
 
 // What the ranking needs of each grid row, read once per call.
@@ -198,7 +195,7 @@ public:
         for (Rij* d : gekozen) {
             const double b2 = waarde(cel(d->rij, kolommen.b[2]));
             const double b3 = waarde(cel(d->rij, kolommen.b[3]));
-            rooster().setTextMatrix(d->rij, kolommen.b[4], b2 > 0 && b3 > 0 ? getaltekst(b2 + b3) : QString());
+            rooster().setTextMatrix(d->rij, kolommen.b[4], b2 > 0 && b3 > 0 ? conv::number_text(b2 + b3) : QString());
         }
     }
 

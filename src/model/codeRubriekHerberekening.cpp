@@ -138,6 +138,8 @@ private:
                                  const std::function<bool(int16_t, int16_t)>& omloop_gevraagd)
     {
         const int16_t manier = codeRoosterregels::manier_van_rubriek(standaardmanier_, rubriek);
+        // The score strings are read and stored in the program state directly: their module belongs
+        // to the ranking layer, above this one.
         Scoresregel scores(codeHippodar::scoresregels[inr]);
         bool gewijzigd = false;
         for (int16_t omloop = 1; omloop <= 3; ++omloop) {

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -53,19 +52,21 @@ Decimal to_decimal(double value)
         d.exp10 = 1;
         return d;
     }
+    // d.dddddddddddddde±XX, whatever the process locale.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", value); // d.dddddddddddddde±XX
-    std::string s(buf);
-    std::size_t pos = 0;
-    if (s[0] == '-') {
+    const char* end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14).ptr;
+    const char* p = buf;
+    if (*p == '-') {
         d.negative = true;
-        pos = 1;
+        ++p;
     }
-    const std::size_t e = s.find('e');
-    for (std::size_t i = pos; i < e; ++i)
-        if (s[i] != '.')
-            d.digits.push_back(s[i]);
-    d.exp10 = std::stoi(s.substr(e + 1)) + 1;
+    d.digits.reserve(15);
+    for (; p < end && *p != 'e'; ++p)
+        if (*p != '.')
+            d.digits.push_back(*p);
+    int exponent = 0;
+    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exponent);
+    d.exp10 = exponent + 1;
     return d;
 }
 
@@ -77,7 +78,7 @@ QString render_fixed(const Decimal& d, int decimals)
     std::string digits = d.digits;
     int point = d.exp10;
     if (point <= 0) {
-        digits.insert(0, std::string(1 - point, '0'));
+        digits = std::string(1 - point, '0') + digits;
         point = 1;
     }
     const int wanted = point + decimals;
@@ -96,7 +97,7 @@ QString render_fixed(const Decimal& d, int decimals)
             }
         }
         if (i < 0) {
-            digits.insert(0, "1");
+            digits = "1" + digits;
             ++point;
         }
     }
@@ -121,16 +122,15 @@ double leading_number(const QString& text)
     const qsizetype len = scan_number(text, start, digits);
     if (!len)
         return 0.0;
-    std::string ascii = text.mid(start, len).toStdString();
-    if (ascii[0] == '+')
-        ascii.erase(0, 1);
-    // from_chars wants a digit before or after the point: "-.5" and "5." both parse.
+    qsizetype i = start;
+    const bool negative = text[i] == u'-';
+    if (text[i] == u'+' || text[i] == u'-')
+        ++i;
+    // from_chars wants a digit before the point: ".5" is read as "0.5".
+    std::string body = text[i] == u'.' ? "0" : "";
+    for (; i < start + len; ++i)
+        body.push_back(static_cast<char>(text[i].unicode()));
     double value = 0.0;
-    const bool negative = !ascii.empty() && ascii[0] == '-';
-    const char* first = ascii.data() + (negative ? 1 : 0);
-    std::string body(first);
-    if (!body.empty() && body[0] == '.')
-        body.insert(0, "0");
     std::from_chars(body.data(), body.data() + body.size(), value);
     return negative ? -value : value;
 }

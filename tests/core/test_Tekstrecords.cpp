@@ -64,3 +64,85 @@ TEST(Tekstrecords, KeyAndValueOfLine)
     EXPECT_EQ(waarde_van_regel(u"rdatum:12:30"_qs), u"12:30"_qs);
     EXPECT_EQ(sleutel_van_regel(u"\tco:1"_qs), u"\tco"_qs); // a TAB is never trimmed
 }
+
+namespace {
+
+// The record operations as first described, copying the record at every step; the program's
+// versions walk it by position and must give the same results.
+QString literal_trim(const QString& t)
+{
+    qsizetype b = 0, e = t.size();
+    while (b < e && t[b] == u' ')
+        ++b;
+    while (e > b && t[e - 1] == u' ')
+        --e;
+    return t.mid(b, e - b);
+}
+
+QString literal_haal_veld(const QString& key, const QString& record, const QString& sep)
+{
+    const QString enclosed = sep + record + sep;
+    const QString search = sep + key + u':';
+    const qsizetype found = enclosed.toLower().indexOf(search.toLower());
+    if (found < 0)
+        return {};
+    const QString rest = enclosed.mid(found + search.size());
+    return rest.left(rest.indexOf(sep));
+}
+
+void literal_zet_veld(const QString& key, QString& record, const QString& value, const QString& sep)
+{
+    bool found = false;
+    QString result, rest = record;
+    while (!rest.isEmpty()) {
+        QString item;
+        const qsizetype pos = rest.indexOf(sep);
+        if (pos >= 0) {
+            item = literal_trim(rest.left(pos));
+            rest = literal_trim(rest.mid(pos + sep.size()));
+        } else {
+            item = literal_trim(rest);
+            rest.clear();
+        }
+        if (sleutel_van_regel(item) == key.toLower()) {
+            item = literal_trim(value).isEmpty() ? QString() : key + u':' + value;
+            found = true;
+        }
+        result += item + sep;
+    }
+    if (!found)
+        result += (literal_trim(value).isEmpty() ? QString() : key + u':' + value) + sep;
+    if (result.endsWith(sep))
+        result.chop(sep.size());
+    if (result.startsWith(sep))
+        result.remove(0, sep.size());
+    record = result;
+}
+
+} // namespace
+
+TEST(Tekstrecords, SameResultsAsTheLiteralAlgorithmOnRandomRecords)
+{
+    const QString alphabet = QStringLiteral("aAbB: \tx1");
+    quint32 seed = 12345;
+    auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % quint32(n));
+    };
+    auto random_text = [&](int max) {
+        QString t;
+        for (int i = next(max + 1); i > 0; --i)
+            t += alphabet[next(alphabet.size())];
+        return t;
+    };
+    for (int i = 0; i < 5000; ++i) {
+        const QString record = random_text(14);
+        const QString key = random_text(2).remove(u'\t').remove(u':');
+        const QString value = random_text(3).remove(u'\t');
+        EXPECT_EQ(haal_veld(key, record, TAB), literal_haal_veld(key, record, TAB));
+        QString mine = record, literal = record;
+        zet_veld(key, mine, value, TAB);
+        literal_zet_veld(key, literal, value, TAB);
+        ASSERT_EQ(mine, literal) << record.toStdString() << " / " << key.toStdString() << " / " << value.toStdString();
+    }
+}

@@ -33,6 +33,25 @@ bool gelijk_zonder_hoofdletters(QStringView a, QStringView b)
     return true;
 }
 
+QStringView zonder_blanks(QStringView tekst)
+{
+    while (!tekst.isEmpty() && tekst.front() == u' ')
+        tekst = tekst.sliced(1);
+    while (!tekst.isEmpty() && tekst.back() == u' ')
+        tekst.chop(1);
+    return tekst;
+}
+
+// Whether the item's key (before its first colon, blanks trimmed) is the key in any letter case,
+// as sleutel_van_regel would tell, without copying the item.
+bool heeft_sleutel(QStringView item, const QString& sleutel)
+{
+    const qsizetype dubbelepunt = item.indexOf(u':');
+    if (dubbelepunt < 0)
+        return sleutel.isEmpty(); // an item without a colon has an empty key
+    return gelijk_zonder_hoofdletters(zonder_blanks(item.first(dubbelepunt)), sleutel);
+}
+
 } // namespace
 
 // Same result as searching separator + key + ":" in the lower-cased record enclosed in
@@ -59,38 +78,39 @@ QString haal_veld(const QString& sleutel, const QString& record, const QString& 
 
 void zet_veld(const QString& sleutel, QString& record, const QString& waarde, const QString& scheidingsteken)
 {
-    const QString gezochte_sleutel = sleutel.toLower();
     const bool waarde_leeg = trim_blanks(waarde).isEmpty();
     const QString nieuw_item = waarde_leeg ? QString() : sleutel + u':' + waarde;
     bool gevonden = false;
     QString nieuw;
-    nieuw.reserve(record.size() + nieuw_item.size() + 1);
+    nieuw.reserve(record.size() + nieuw_item.size() + scheidingsteken.size());
 
     // Walk the items by position; blanks around each item and at the record's ends are dropped.
-    qsizetype einde = record.size();
-    while (einde > 0 && record[einde - 1] == u' ')
+    const QStringView tekst(record);
+    qsizetype einde = tekst.size();
+    while (einde > 0 && tekst[einde - 1] == u' ')
         --einde;
     auto sla_blanks_over = [&](qsizetype pos) {
-        while (pos < einde && record[pos] == u' ')
+        while (pos < einde && tekst[pos] == u' ')
             ++pos;
         return pos;
     };
     qsizetype pos = sla_blanks_over(0);
     while (pos < einde) {
         const qsizetype sep = scheidingsteken.isEmpty() ? -1 : record.indexOf(scheidingsteken, pos);
-        QString item;
+        QStringView item;
         if (sep >= 0 && sep < einde) {
-            item = trim_blanks(record.mid(pos, sep - pos));
+            item = zonder_blanks(tekst.sliced(pos, sep - pos));
             pos = sla_blanks_over(sep + scheidingsteken.size());
         } else {
-            item = trim_blanks(record.mid(pos, einde - pos));
+            item = zonder_blanks(tekst.sliced(pos, einde - pos));
             pos = einde;
         }
-        if (sleutel_van_regel(item) == gezochte_sleutel) {
-            item = nieuw_item;
+        if (heeft_sleutel(item, sleutel)) {
+            nieuw += nieuw_item;
             gevonden = true;
+        } else {
+            nieuw += item;
         }
-        nieuw += item;
         nieuw += scheidingsteken;
     }
     if (!gevonden) {

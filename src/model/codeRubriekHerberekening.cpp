@@ -73,10 +73,36 @@ private:
         gelezen_ = true;
         for (auto& rondes : waarden_)
             rondes.fill(QStringView());
-        for (const QStringView item : QStringView(tekst_).tokenize(u'\t')) {
-            const qsizetype dubbelepunt = item.indexOf(u':');
-            if (dubbelepunt >= 0)
-                onthoud(item.first(dubbelepunt), item.sliced(dubbelepunt + 1));
+        // The string holds a few hundred short items, most of them per-obstacle fields: one tight
+        // pass finds the TABs, and only items whose key can be one of the codes are looked at.
+        const char16_t* const start = reinterpret_cast<const char16_t*>(tekst_.constData());
+        const char16_t* const einde = start + tekst_.size();
+        for (const char16_t* begin = start;;) {
+            const char16_t* tab = begin;
+            while (tab != einde && *tab != u'\t')
+                ++tab;
+            const QStringView item(begin, tab);
+            if (kan_veldcode_zijn(item)) {
+                const qsizetype dubbelepunt = item.indexOf(u':');
+                if (dubbelepunt >= 0)
+                    onthoud(item.first(dubbelepunt), item.sliced(dubbelepunt + 1));
+            }
+            if (tab == einde)
+                break;
+            begin = tab + 1;
+        }
+    }
+
+    // Every code above starts with "r_" and one of these letters, in any letter case.
+    static bool kan_veldcode_zijn(QStringView item)
+    {
+        if (item.size() < 3 || (item[0] != u'r' && item[0] != u'R') || item[1] != u'_')
+            return false;
+        switch (item[2].unicode() | 0x20) { // ASCII lower case; anything else fails the full test later
+        case u'e': case u's': case u't': case u'f': case u'p': case u'j':
+            return true;
+        default:
+            return false;
         }
     }
 

@@ -3,6 +3,9 @@
 #include "core/Debugtrace.h"
 #include "core/Klassenlijsten.h"
 #include "core/Klok.h"
+#include "core/Roostergrids.h"
+#include "core/Vertaal.h"
+#include "core/codeKleuren.h"
 #include "core/MainWindowServices.h"
 #include "core/Paden.h"
 #include "core/tFTPINSTELLINGEN.h"
@@ -131,6 +134,9 @@ void reset_state()
     codeOpmaak::reset_state();
     codeFTP::reset_state();
     zet_klok_voor_test(std::nullopt);
+    reset_uitvoertaal();
+    codeKleuren::reset_state();
+    reset_roostergrids();
 }
 
 void init_kolomnummers()

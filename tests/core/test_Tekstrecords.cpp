@@ -1,13 +1,10 @@
 #include "core/Tekstrecords.h"
 
+#include "support/Tabs.h"
+
 #include <gtest/gtest.h>
 
 using namespace codeHippodar;
-
-namespace {
-// The cases write the TAB separator as "|".
-QString tabs(const char16_t* text) { return QString::fromUtf16(text).replace(u'|', u'\t'); }
-}
 
 TEST(Tekstrecords, HaalVeldFindsFirstItemOfKeyInAnyCase)
 {
@@ -66,7 +63,6 @@ TEST(Tekstrecords, KeyAndValueOfLine)
 }
 
 namespace {
-
 // The record operations as first described, copying the record at every step; the program's
 // versions walk it by position and must give the same results.
 QString literal_trim(const QString& t)

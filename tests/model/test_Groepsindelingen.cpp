@@ -7,13 +7,15 @@
 #include "model/tWEDSTRIJD.h"
 
 #include <QStringList>
+#include "SchoonRooster.h"
+
+#include "support/Tabs.h"
+
 #include <gtest/gtest.h>
 
 using namespace codeHippodar;
 
 namespace {
-QString tabs(const char16_t* text) { return QString::fromUtf16(text).replace(u'|', u'\t'); }
-
 QStringList lijst(const Groepenlijst& groepen, int16_t hoogste)
 {
     QStringList uit;
@@ -30,14 +32,7 @@ protected:
         vul_klassenlijsten();
     }
     void TearDown() override { schoon(); }
-    static void schoon()
-    {
-        reset_state();
-        reset_klassenlijsten();
-        reset_roosterinfo();
-        reset_wedstrijdgegevens();
-        codeRubrieken::reset_state();
-    }
+    static void schoon() { schoon_rooster(); }
     static void zet_rubriek(int nummer, const char* klasse, const char* cat, const char* aoms = "",
                             const char* oms = "", const char* discode = "S")
     {

@@ -5,6 +5,8 @@
 #include "model/tROOSTERINFO.h"
 #include "model/tWEDSTRIJD.h"
 
+#include "SchoonRooster.h"
+
 #include <gtest/gtest.h>
 
 using namespace codeHippodar;
@@ -20,13 +22,7 @@ protected:
         roosterinfo_regel = QStringLiteral("rid:1\trulcat:1");
     }
     void TearDown() override { schoon(); }
-    static void schoon()
-    {
-        reset_state();
-        reset_roosterinfo();
-        reset_wedstrijdgegevens();
-        codeRubrieken::reset_state();
-    }
+    static void schoon() { schoon_rooster(); }
     // Entry 1 of class 5 with the given discipline, class date, birth date and category.
     static void zet(const char* discode, const char* dtm, const char* gebdat, const char* ca)
     {

@@ -5,6 +5,8 @@
 #include "model/tROOSTERINFO.h"
 #include "model/tWEDSTRIJD.h"
 
+#include "SchoonRooster.h"
+
 #include <gtest/gtest.h>
 
 using namespace codeHippodar;
@@ -14,13 +16,7 @@ class Resultaathulpen : public ::testing::Test {
 protected:
     void SetUp() override { schoon(); }
     void TearDown() override { schoon(); }
-    static void schoon()
-    {
-        reset_state();
-        reset_roosterinfo();
-        reset_wedstrijdgegevens();
-        codeRubrieken::reset_state();
-    }
+    static void schoon() { schoon_rooster(); }
 };
 } // namespace
 

@@ -5,13 +5,15 @@
 #include "model/tROOSTERINFO.h"
 #include "model/tWEDSTRIJD.h"
 
+#include "SchoonRooster.h"
+
+#include "support/Tabs.h"
+
 #include <gtest/gtest.h>
 
 using namespace codeHippodar;
 
 namespace {
-QString tabs(const char* text) { return QString::fromLatin1(text).replace(u'|', u'\t'); }
-
 class Rijmarkeringen : public ::testing::Test {
 protected:
     void SetUp() override
@@ -20,13 +22,7 @@ protected:
         info.rid = QStringLiteral("ID7");
     }
     void TearDown() override { schoon(); }
-    static void schoon()
-    {
-        reset_state();
-        reset_roosterinfo();
-        reset_wedstrijdgegevens();
-        codeRubrieken::reset_state();
-    }
+    static void schoon() { schoon_rooster(); }
     tROOSTERINFO info;
 };
 } // namespace

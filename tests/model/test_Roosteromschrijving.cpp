@@ -7,6 +7,8 @@
 #include "model/tROOSTERINFO.h"
 #include "model/tWEDSTRIJD.h"
 
+#include "SchoonRooster.h"
+
 #include <gtest/gtest.h>
 
 using namespace codeHippodar;
@@ -23,15 +25,7 @@ protected:
         vul_klassenlijsten();
     }
     void TearDown() override { schoon(); }
-    static void schoon()
-    {
-        reset_state();
-        reset_klassenlijsten();
-        reset_proeven();
-        reset_roosterinfo();
-        reset_wedstrijdgegevens();
-        codeRubrieken::reset_state();
-    }
+    static void schoon() { schoon_rooster(); }
     static tROOSTERINFO haal(const char* kopregel)
     {
         roosterinfo_regel = regel(kopregel);

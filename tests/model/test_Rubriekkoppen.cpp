@@ -5,6 +5,8 @@
 #include "model/tROOSTERINFO.h"
 #include "model/tWEDSTRIJD.h"
 
+#include "SchoonRooster.h"
+
 #include <gtest/gtest.h>
 
 using namespace codeHippodar;
@@ -20,13 +22,7 @@ protected:
         zet_rubriek(4, "M", "P", "S", "Springen 9-11 jaar");
     }
     void TearDown() override { schoon(); }
-    static void schoon()
-    {
-        reset_state();
-        reset_roosterinfo();
-        reset_wedstrijdgegevens();
-        codeRubrieken::reset_state();
-    }
+    static void schoon() { schoon_rooster(); }
     static void zet_rubriek(int nummer, const char* klasse, const char* cat, const char* discode, const char* oms)
     {
         tRUBRIEK& r = codeRubrieken::rubrieken[nummer];

@@ -6,6 +6,8 @@
 #include "model/tROOSTERINFO.h"
 #include "model/tWEDSTRIJD.h"
 
+#include "SchoonRooster.h"
+
 #include <gtest/gtest.h>
 
 using namespace codeExtraKolommen;
@@ -27,14 +29,7 @@ protected:
         roosterinfo.rdis = "S";
     }
     void TearDown() override { schoon(); }
-    static void schoon()
-    {
-        codeHippodar::reset_state();
-        codeHippodar::reset_roosterinfo();
-        codeHippodar::reset_roostergrids();
-        codeHippodar::reset_wedstrijdgegevens();
-        codeRubrieken::reset_state();
-    }
+    static void schoon() { schoon_rooster(); }
     static FlexGrid& grid() { return codeHippodar::grdRooster(); }
 
     // A grid row of the entry with A1..A4 and B1; returns its row number.

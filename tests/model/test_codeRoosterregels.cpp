@@ -6,6 +6,8 @@
 #include "model/codeRubrieken.h"
 #include "model/tROOSTERINFO.h"
 
+#include "SchoonRooster.h"
+
 #include <gtest/gtest.h>
 
 using namespace codeRoosterregels;
@@ -18,13 +20,7 @@ class Roosterregels : public ::testing::Test {
 protected:
     void SetUp() override { schoon(); }
     void TearDown() override { schoon(); }
-    static void schoon()
-    {
-        codeHippodar::reset_state();
-        codeHippodar::reset_roosterinfo();
-        codeHippodar::reset_roostergrids();
-        codeRubrieken::reset_state();
-    }
+    static void schoon() { schoon_rooster(); }
     // Entry inr in class n of a rubric-based schedule.
     static tRUBRIEK& klasse(int16_t inr, int16_t n, const char* discode)
     {

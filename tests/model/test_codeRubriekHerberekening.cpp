@@ -6,6 +6,8 @@
 #include "model/tLOG.h"
 #include "model/tROOSTERINFO.h"
 
+#include "SchoonRooster.h"
+
 #include <gtest/gtest.h>
 
 using namespace codeRubriekHerberekening;
@@ -32,13 +34,7 @@ protected:
         schema(2);
     }
     void TearDown() override { schoon(); }
-    static void schoon()
-    {
-        codeHippodar::reset_state();
-        codeHippodar::reset_roosterinfo();
-        codeRubrieken::reset_state();
-        codeWijzigingenlog::reset_wijzigingenlog();
-    }
+    static void schoon() { schoon_rooster(); }
     // A header line of the schedule's method with the entries 7 and 8, their score cells filled.
     static void schema(int rcom)
     {

@@ -4,13 +4,13 @@
 #include "model/tWEDSTRIJD.h"
 #include "support/ScriptedUi.h"
 
+#include "support/Tabs.h"
+
 #include <gtest/gtest.h>
 
 using namespace codeRubrieken;
 
 namespace {
-
-QString tabs(const QString& tekst) { return QString(tekst).replace(u'|', u'\t'); }
 
 class Rubrieken : public ::testing::Test {
 protected:

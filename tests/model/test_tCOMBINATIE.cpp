@@ -5,24 +5,20 @@
 #include "model/tROOSTERINFO.h"
 #include "model/tWEDSTRIJD.h"
 
+#include "SchoonRooster.h"
+
+#include "support/Tabs.h"
+
 #include <gtest/gtest.h>
 
 using namespace codeHippodar;
 
 namespace {
-QString tabs(const char* text) { return QString::fromUtf8(text).replace(u'|', u'\t'); }
-
 class Combinatie : public ::testing::Test {
 protected:
     void SetUp() override { schoon(); }
     void TearDown() override { schoon(); }
-    static void schoon()
-    {
-        reset_state();
-        reset_roosterinfo();
-        reset_wedstrijdgegevens();
-        reset_uitvoertaal();
-    }
+    static void schoon() { schoon_rooster(); }
 };
 } // namespace
 

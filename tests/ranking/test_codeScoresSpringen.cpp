@@ -3,14 +3,13 @@
 #include "core/Tekstrecords.h"
 #include "core/codeHippodar.h"
 
+#include "support/Tabs.h"
+
 #include <gtest/gtest.h>
 
 using namespace codeScoresSpringen;
 
 namespace {
-
-// The cases write the TAB separator as "|".
-QString tabs(const char16_t* text) { return QString::fromUtf16(text).replace(u'|', u'\t'); }
 
 class ScoresSpringen : public ::testing::Test {
 protected:

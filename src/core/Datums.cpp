@@ -104,7 +104,7 @@ Leeftijd bereken_leeftijd(const Datumdelen& geboren, const Datumdelen& peil, boo
 
 const QDate nuldatum(1899, 12, 30);
 
-// A date from year, month and day as the original's date constructor makes it: the two-digit-year
+// A date from year, month and day as the Windows date constructor makes it: the two-digit-year
 // window, then months and days rolled over; outside the years 100..9999 the zero date.
 QDate datum_uit_delen(int jaar, int maand, int dag)
 {
@@ -124,7 +124,7 @@ QDate datum_uit_delen(int jaar, int maand, int dag)
     return datum;
 }
 
-// Translates the original's date format tokens into Qt's; see bestandsdatum_tekst.
+// Translates Windows date format tokens into Qt's; see bestandsdatum_tekst.
 QString qt_datumformaat(const QString& formaat)
 {
     struct Token {

@@ -44,7 +44,7 @@ QString dagnaam(int16_t dagnummer);
 // Weekday of the date as one digit, Monday "0" .. Sunday "6"; "" for an empty text.
 QString weekdag_index(const QString& datum);
 
-// The file's last-modified local time in a date format written with the original's tokens:
+// The file's last-modified local time in a date format written with the Windows date tokens:
 // yyyy, yy, mm / m (month; minutes right after an hour token), dd, d, hh, h (24-hour), nn, n
 // (minutes), ss, s. Other characters are copied as they stand. Callers use "yyyymmddhhnnss" and
 // "dd-mm-yyyy hh:nn:ss". "" when the path is empty or the file time cannot be read.
@@ -53,7 +53,7 @@ QString bestandsdatum_tekst(const QString& pad, const QString& formaat);
 // The date of a day-month-year text, or of 8 digits read as ddmmyyyy (yyyymmdd when jjjjmmdd is
 // set). Days and months out of range roll over into the neighbouring month or year; a year 0..29
 // means 2000..2029, 30..99 means 1930..1999. A date that cannot be made gives 30-12-1899, the
-// original's zero date.
+// zero date of Windows dates.
 QDate tekst_naar_datum(const QString& datum, bool jjjjmmdd);
 
 // Seconds of a time of ":"-separated parts ("1:23,5" gives "83.5"); a text without ":" unchanged.

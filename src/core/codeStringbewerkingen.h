@@ -64,7 +64,7 @@ QString deel_voor_streepjes(const QString& tekst);
 // Ctrl+A (key code 1) selects the whole text of the window's focused text box.
 void selecteer_tekst_actief_veld(QWidget* venster, int16_t toetscode);
 
-// Removes blanks (only the blank, as the original's Trim) from both ends.
+// Removes blanks (only the blank character, never a TAB) from both ends.
 QString trim_blanks(const QString& tekst);
 
 } // namespace codeStringbewerkingen

@@ -5,8 +5,6 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${VELDORINE_TEST_BUILD:-$here/build-test}"
 bash "$here/scripts/setup.sh"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELDORINE_SANITIZE=ON -DVELDORINE_TESTS=ON
-# moc does not notice a header added to an existing build folder; make it look again (cheap).
-rm -f "$build"/*_autogen/timestamp "$build"/tests/*_autogen/timestamp
 cmake --build "$build"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"

@@ -1,9 +1,10 @@
 // The ring-side program: the start routine shows the main window; the program lives while a window
 // is open.
 #include "core/codeHippodar.h"
-#include "mainwindow/AfrmRoostersServices.h"
+#include "mainwindow/ui/AfrmRoostersServices.h"
 #include "platform/Keyring.h"
-#include "platform/QtUi.h"
+#include "platform/ui/QtUi.h"
+#include "ranking/ui/frmUitgesloten.h"
 
 #include <QApplication>
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     QtUi ui;
     Ui::install(&ui);
     keyring::install_store(keyring::desktop_store());
+    frmUitgesloten::registreer_als_venster();
     AfrmRoostersServices diensten;
     register_main_window_services(&diensten);
     QStringList argumenten = QApplication::arguments();

@@ -1,7 +1,8 @@
 #pragma once
 // What the lower layers need of the main window and of the modules above them. The main window
-// registers its implementation at start; tests register their own. Calls made while nothing is
-// registered do nothing.
+// registers its implementation before the start routine runs; tests register a recording double.
+// Every service must be implemented: a call with nothing registered is a programming error, which
+// the start routine finds at once.
 #include <QString>
 #include <cstdint>
 
@@ -14,11 +15,12 @@ public:
     // Default geometry of the on-screen result window (kept by the screen-output module).
     virtual void scherm_positie_standaard() = 0;
     // Opens the file with the program the system associates with its type and reports a failure
-    // itself; above 32 for success, else 0. The main window provides it.
-    virtual int32_t open_met_standaardprogramma(const QString& /*pad*/) { return 0; }
-    // The value of the check box "Bij prijswinnaars de rang en scores verbergen" (1 = checked).
-    virtual int chkRangEnScoresVerbergen_value() { return 0; }
+    // itself; above 32 for success, else 0.
+    virtual int32_t open_met_standaardprogramma(const QString& pad) = 0;
 };
 
 void register_main_window_services(MainWindowServices* services);
-MainWindowServices* main_window_services();
+// The registered services. Asking while none are registered stops the program with a message
+// naming the mistake; the start routine asks first, so a program that forgot to register never
+// gets past its start.
+MainWindowServices& main_window_services();

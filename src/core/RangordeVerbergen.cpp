@@ -1,7 +1,6 @@
 #include "core/RangordeVerbergen.h"
 
 #include "core/Conversions.h"
-#include "core/MainWindowServices.h"
 #include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
 #include "platform/VbRnd.h"
@@ -22,8 +21,7 @@ void wissel_rijen(FlexGrid& grid, int i, int j)
 
 void rangorde_verbergen_schudden(int16_t n)
 {
-    MainWindowServices* diensten = main_window_services();
-    rangorde_verbergen = diensten && diensten->chkRangEnScoresVerbergen_value() == 1;
+    rangorde_verbergen = chkRangEnScoresVerbergen == 1;
     if (!rangorde_verbergen)
         return;
 

@@ -5,7 +5,7 @@
 
 namespace codeHippodar {
 
-// Sets `rangorde_verbergen` from the main window's check box; when set, mixes the leading rows of
+// Sets `rangorde_verbergen` from the state of the main window's check box; when set, mixes the leading rows of
 // the sort table whose rank is at most n (and not "x") at random.
 void rangorde_verbergen_schudden(int16_t n);
 

@@ -13,8 +13,7 @@ void start_tekstverwerker(const QString& bestand)
         Shell::instance().start_program(tekstverwerker, {bestand});
         return;
     }
-    if (MainWindowServices* diensten = main_window_services())
-        diensten->open_met_standaardprogramma(bestand);
+    main_window_services().open_met_standaardprogramma(bestand);
 }
 
 } // namespace codeHippodar

@@ -4,8 +4,7 @@
 #include "core/codeSystemFSO.h"
 #include "platform/Ui.h"
 
-#include <QApplication>
-#include <QLineEdit>
+#include <QGuiApplication>
 #include <QPalette>
 
 namespace codeFiles {
@@ -73,16 +72,12 @@ void splits_pad(const QString& pad, QString& map, QString& bestandsnaam)
     map = afgesloten(p.left(scheiding + 1));
 }
 
-void kleur_bestandsveld(QLineEdit* veld)
+QColor kleur_bestandsveld(const QString& naam)
 {
-    if (!veld)
-        return;
-    QPalette palet = veld->palette();
-    palet.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
-    const QString naam = trim_blanks(veld->text());
-    if (!naam.isEmpty() && !codeSystemFSO::fso_bestand_bestaat(naam))
-        palet.setColor(QPalette::Base, QColor(255, 160, 160));
-    veld->setPalette(palet);
+    const QString bestand = trim_blanks(naam);
+    if (!bestand.isEmpty() && !codeSystemFSO::fso_bestand_bestaat(bestand))
+        return QColor(255, 160, 160);
+    return QGuiApplication::palette().color(QPalette::Base);
 }
 
 } // namespace codeFiles

@@ -1,10 +1,10 @@
 #pragma once
 // The file-open and colour dialogs, the path-splitting helpers and the mark of a file-name box
 // whose file is missing.
+#include <QColor>
 #include <QString>
 #include <cstdint>
 
-class QLineEdit;
 class QWidget;
 
 namespace codeFiles {
@@ -29,8 +29,8 @@ QString map_uit_pad(const QString& pad);
 // both empty for an empty path.
 void splits_pad(const QString& pad, QString& map, QString& bestandsnaam);
 
-// The box's background: the normal window background, or light red when the box names a file
-// that does not exist.
-void kleur_bestandsveld(QLineEdit* veld);
+// The background of a box holding a file name: the normal background of a text box, or light red
+// when the name is of a file that does not exist.
+QColor kleur_bestandsveld(const QString& naam);
 
 } // namespace codeFiles

@@ -59,6 +59,7 @@ bool geannuleerd;
 bool gewijzigd;
 bool timer_bezig;
 bool rangorde_verbergen;
+int16_t chkRangEnScoresVerbergen;
 bool afdrukken_bezig;
 QString nieuw_combinatienummer;
 QString hc_keuze;
@@ -109,6 +110,7 @@ void reset_state()
     categorie_indeling.fill(QString());
     groepen.fill(QString());
     huidige_rij = huidige_inr = actieve_omloop = 0;
+    chkRangEnScoresVerbergen = 0;
     geannuleerd = gewijzigd = timer_bezig = rangorde_verbergen = afdrukken_bezig = false;
     nieuw_combinatienummer.clear();
     hc_keuze.clear();
@@ -182,6 +184,9 @@ void init_kolombreedtes()
 
 void Main(const QStringList& opdrachtregel, int versie_major, int versie_minor, int versie_revisie)
 {
+    // Stops the program at once when the main window has not registered its services.
+    MainWindowServices& diensten = main_window_services();
+
     // The flags are plain substrings of the whole command line, case-sensitive.
     const QString regel = opdrachtregel.join(u' ');
     testboodschappen_aan = regel.contains(u"/t");
@@ -199,9 +204,7 @@ void Main(const QStringList& opdrachtregel, int versie_major, int versie_minor, 
     init_kolomnummers();
     init_kolombreedtes();
 
-    MainWindowServices* diensten = main_window_services();
-    if (diensten)
-        diensten->scherm_positie_standaard();
+    diensten.scherm_positie_standaard();
 
     auto& p = publicatie_instellingen;
     p.diervaderkolomvlag = true;
@@ -213,8 +216,7 @@ void Main(const QStringList& opdrachtregel, int versie_major, int versie_minor, 
     p.landvoluitkolomvlag = false;
     p.papierstand = QStringLiteral("portrait");
 
-    if (diensten)
-        diensten->toon_hoofdvenster();
+    diensten.toon_hoofdvenster();
 }
 
 } // namespace codeHippodar

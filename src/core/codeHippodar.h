@@ -77,6 +77,8 @@ extern bool geannuleerd;
 extern bool gewijzigd;
 extern bool timer_bezig;
 extern bool rangorde_verbergen;
+// The state of the main window's check box "Bij prijswinnaars de rang en scores verbergen" (1 checked).
+extern int16_t chkRangEnScoresVerbergen;
 extern bool afdrukken_bezig;
 extern QString nieuw_combinatienummer;
 extern QString hc_keuze;

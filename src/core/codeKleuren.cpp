@@ -2,7 +2,6 @@
 
 #include "platform/VbColor.h"
 
-#include <QComboBox>
 #include <QStringList>
 #include <cmath>
 
@@ -230,9 +229,9 @@ void voeg_kleur_toe(const QString& naam, int32_t waarde)
     kleurwaarden.push_back(waarde);
 }
 
-void vul_kleurenlijst(QComboBox& lijst, const QString& klasse)
+QStringList vul_kleurenlijst(const QString& klasse)
 {
-    lijst.addItems(namen_van_klasse(klasse));
+    return namen_van_klasse(klasse);
 }
 
 int32_t kleurwaarde(const QString& naam)

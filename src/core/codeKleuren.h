@@ -3,6 +3,7 @@
 // text colour on a coloured background. Colour values are Windows colour references: red in the
 // lowest byte, then green, then blue; a negative value names a system colour.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -19,8 +20,9 @@ void reset_state();
 
 void vul_kleurentabel();
 void voeg_kleur_toe(const QString& naam, int32_t waarde);
-// Adds the names of the colours of one brightness class ("donker", "midden", "licht") to the list.
-void vul_kleurenlijst(QComboBox& lijst, const QString& klasse);
+// The names of the colours of one brightness class ("donker", "midden", "licht"), in table order,
+// for a window to add to its list.
+QStringList vul_kleurenlijst(const QString& klasse);
 // The value of the first colour with this name in any letter case; white when none matches.
 int32_t kleurwaarde(const QString& naam);
 // Near-white text on a dark colour, near-black on any other.

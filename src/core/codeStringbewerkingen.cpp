@@ -2,11 +2,7 @@
 
 #include "core/Conversions.h"
 
-#include <QLineEdit>
 #include <QLocale>
-#include <QPlainTextEdit>
-#include <QTextEdit>
-#include <QWidget>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -207,19 +203,6 @@ QString deel_voor_streepjes(const QString& tekst)
     if (tekst.contains(u':'))
         return {};
     return trim_blanks(tekst);
-}
-
-void selecteer_tekst_actief_veld(QWidget* venster, int16_t toetscode)
-{
-    if (toetscode != 1 || !venster)
-        return;
-    QWidget* actief = venster->focusWidget();
-    if (auto* regel = qobject_cast<QLineEdit*>(actief))
-        regel->selectAll();
-    else if (auto* vak = qobject_cast<QTextEdit*>(actief))
-        vak->selectAll();
-    else if (auto* vak = qobject_cast<QPlainTextEdit*>(actief))
-        vak->selectAll();
 }
 
 QString trim_blanks(const QString& tekst)

@@ -8,8 +8,6 @@
 #include <concepts>
 #include <cstdint>
 
-class QWidget;
-
 namespace codeStringbewerkingen {
 
 // Appends a TAB and the value to the text (an empty text then starts with a TAB).
@@ -60,9 +58,6 @@ QString verwijder_alinea_tags(const QString& tekst);
 
 // The trimmed part before the first "--"; without "--" the trimmed text, or "" when it holds ":".
 QString deel_voor_streepjes(const QString& tekst);
-
-// Ctrl+A (key code 1) selects the whole text of the window's focused text box.
-void selecteer_tekst_actief_veld(QWidget* venster, int16_t toetscode);
 
 // Removes blanks (only the blank character, never a TAB) from both ends.
 QString trim_blanks(const QString& tekst);

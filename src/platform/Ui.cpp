@@ -1,7 +1,6 @@
 #include "platform/Ui.h"
 
 #include <QDebug>
-#include <QDialog>
 
 namespace vb {
 
@@ -46,11 +45,10 @@ public:
         qWarning() << "No Ui installed; input box cancelled:" << prompt;
         return {};
     }
-    int show_modal(QDialog& dialog) override
+    int show_modal(QDialog&) override
     {
-        qWarning() << "No Ui installed; dialog rejected:" << dialog.objectName();
-        dialog.reject();
-        return QDialog::Rejected;
+        qWarning() << "No Ui installed; dialog not shown and taken as rejected";
+        return 0; // QDialog::Rejected
     }
     void set_hourglass(bool) override {}
     void doevents() override {}

@@ -3,9 +3,8 @@
 #include "core/Conversions.h"
 #include "core/Klok.h"
 #include "platform/Ui.h"
-#include "ranking/frmUitgesloten.h"
 
-#include <QListWidget>
+#include <QDebug>
 #include <algorithm>
 #include <vector>
 
@@ -13,13 +12,18 @@ namespace codeUitgesloten {
 
 tUITSLUITING uitsluiting;
 
-void vul_lijst_uitsluitingen(QListWidget& lijst)
+namespace {
+UitgeslotenVenster uitgesloten_venster = nullptr;
+}
+
+void registreer_uitgesloten_venster(UitgeslotenVenster opener)
 {
-    struct Regel {
-        QString tekst;
-        int16_t nummer;
-    };
-    std::vector<Regel> regels;
+    uitgesloten_venster = opener;
+}
+
+std::vector<UitsluitingKeuze> vul_lijst_uitsluitingen()
+{
+    std::vector<UitsluitingKeuze> regels;
     for (int16_t n = 1; n <= 19; ++n) {
         const QString tekst = uitsluiting_reden(n, uitsluiting.discipline);
         if (!tekst.isEmpty())
@@ -27,19 +31,10 @@ void vul_lijst_uitsluitingen(QListWidget& lijst)
     }
     // The list keeps its entries in alphabetical order, letter case ignored, as the sorted list
     // control does.
-    std::stable_sort(regels.begin(), regels.end(), [](const Regel& a, const Regel& b) {
+    std::stable_sort(regels.begin(), regels.end(), [](const UitsluitingKeuze& a, const UitsluitingKeuze& b) {
         return QString::compare(a.tekst, b.tekst, Qt::CaseInsensitive) < 0;
     });
-
-    lijst.clear();
-    for (const Regel& r : regels) {
-        auto* item = new QListWidgetItem(r.tekst, &lijst);
-        item->setData(Qt::UserRole, int(r.nummer));
-    }
-    for (int i = 0; i < lijst.count(); ++i) {
-        if (lijst.item(i)->data(Qt::UserRole).toInt() == uitsluiting.nummer)
-            lijst.setCurrentRow(i);
-    }
+    return regels;
 }
 
 void vraag_uitsluiting(QWidget* venster)
@@ -61,8 +56,10 @@ void vraag_uitsluiting(QWidget* venster)
         uitsluiting.code.clear();
         return;
     }
-    frmUitgesloten venster_uitgesloten(venster);
-    Ui::instance().show_modal(venster_uitgesloten);
+    if (uitgesloten_venster)
+        uitgesloten_venster(venster);
+    else
+        qCritical() << "No elimination window registered; the question is cancelled";
     if (uitsluiting.nummer >= 1) {
         uitsluiting.celtekst = QStringLiteral("Uit") + QString::number(uitsluiting.nummer);
         uitsluiting.reden = uitsluiting_reden(uitsluiting.nummer, uitsluiting.discipline);

@@ -5,8 +5,8 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
-class QListWidget;
 class QWidget;
 
 struct tUITSLUITING {
@@ -23,9 +23,20 @@ namespace codeUitgesloten {
 // In/out: the caller fills discipline, celtekst and datum, asks, and reads celtekst and reden back.
 extern tUITSLUITING uitsluiting;
 
-// Fills the list with the reasons of the record's discipline, each carrying its number as item
-// data, sorted alphabetically by text, and selects the entry of the record's number.
-void vul_lijst_uitsluitingen(QListWidget& lijst);
+// One line of the reason list: its text and its number.
+struct UitsluitingKeuze {
+    QString tekst;
+    int16_t nummer = 0;
+};
+
+// The reasons of the record's discipline, sorted alphabetically by text with letter case ignored,
+// as the window's list shows them.
+std::vector<UitsluitingKeuze> vul_lijst_uitsluitingen();
+
+// Shows frmUitgesloten modally over the given window. The window library registers it at start, so
+// that this layer asks without knowing the window.
+using UitgeslotenVenster = void (*)(QWidget* eigenaar);
+void registreer_uitgesloten_venster(UitgeslotenVenster opener);
 
 // Completes the record and, when it has a discipline, asks for the reason in frmUitgesloten shown
 // modally over the given window.

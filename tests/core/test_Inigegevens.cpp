@@ -7,6 +7,7 @@
 #include "core/tOPMAAK.h"
 #include "platform/Keyring.h"
 #include "platform/TextFile.h"
+#include "support/RecordingMainWindowServices.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFiles.h"
 
@@ -48,6 +49,7 @@ protected:
         keyring::reset();
         QFile::remove(keyring::fallback_path(ftp_wachtwoord_sleutel));
     }
+    RecordingMainWindowServices hoofdvenster;
     QString pad(const QString& naam) const { return map.filePath(naam); }
 
     QTemporaryDir map;

@@ -1,6 +1,8 @@
 #include "core/Klassenlijsten.h"
 #include "core/codeHippodar.h"
 
+#include "support/RecordingMainWindowServices.h"
+
 #include <gtest/gtest.h>
 
 using namespace codeHippodar;
@@ -72,6 +74,7 @@ TEST_F(Klassenlijsten, DaruHasItsOwnListsWithoutQCodesAndOtherOrganisationsKeepT
 
 TEST_F(Klassenlijsten, StartRoutineBuildsTheVavuListsOf2022)
 {
+    RecordingMainWindowServices hoofdvenster;
     Main({}, 3, 5, 1);
     EXPECT_EQ(disciplinelijst, u"D AD S MD MV E"_qs);
     EXPECT_TRUE(klassen_s.startsWith(u"BX BB BB80"_qs));

@@ -3,6 +3,7 @@
 #include "core/codeHippodar.h"
 #include "core/tOPMAAK.h"
 #include "platform/Keyring.h"
+#include "support/RecordingMainWindowServices.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFiles.h"
 
@@ -33,6 +34,7 @@ protected:
     QString pad(const QString& naam) const { return map.filePath(naam); }
 
     QTemporaryDir map;
+    RecordingMainWindowServices hoofdvenster;
 };
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "core/RangordeVerbergen.h"
 
-#include "core/MainWindowServices.h"
 #include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
 #include "platform/VbRnd.h"
@@ -11,13 +10,6 @@
 using namespace codeHippodar;
 
 namespace {
-struct Vinkje : MainWindowServices {
-    int waarde = 1;
-    void toon_hoofdvenster() override {}
-    void scherm_positie_standaard() override {}
-    int chkRangEnScoresVerbergen_value() override { return waarde; }
-};
-
 class RangordeVerbergen : public ::testing::Test {
 protected:
     void SetUp() override
@@ -25,11 +17,10 @@ protected:
         reset_state();
         reset_roostergrids();
         vbrnd::reset_rnd();
-        register_main_window_services(&vinkje);
+        chkRangEnScoresVerbergen = 1;
     }
     void TearDown() override
     {
-        register_main_window_services(nullptr);
         reset_roostergrids();
         reset_state();
     }
@@ -49,22 +40,17 @@ protected:
             rijen << grdBepaalVolgorde().TextMatrix(r, 0);
         return rijen;
     }
-    Vinkje vinkje;
 };
 } // namespace
 
 TEST_F(RangordeVerbergen, UncheckedBoxLeavesTheListAlone)
 {
-    vinkje.waarde = 0;
+    chkRangEnScoresVerbergen = 0;
     rangorde_verbergen = true;
     vul({"1", "2", "3"});
     rangorde_verbergen_schudden(3);
     EXPECT_FALSE(rangorde_verbergen);
     EXPECT_EQ(volgorde(), QStringList({"rij0", "rij1", "rij2"}));
-
-    register_main_window_services(nullptr);
-    rangorde_verbergen_schudden(3);
-    EXPECT_FALSE(rangorde_verbergen);
 }
 
 TEST_F(RangordeVerbergen, OnlyTheLeadingRanksUpToNAreMixed)

@@ -1,40 +1,19 @@
 #include "core/Tekstverwerker.h"
 
-#include "core/MainWindowServices.h"
 #include "core/codeHippodar.h"
+#include "support/RecordingMainWindowServices.h"
 #include "support/RecordingShell.h"
 
 #include <gtest/gtest.h>
 
 using namespace codeHippodar;
 
-namespace {
-struct HoofdvensterDubbel : MainWindowServices {
-    void toon_hoofdvenster() override {}
-    void scherm_positie_standaard() override {}
-    int32_t open_met_standaardprogramma(const QString& pad) override
-    {
-        geopend << pad;
-        return 42;
-    }
-    QStringList geopend;
-};
-} // namespace
-
 class Tekstverwerker : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        reset_state();
-        register_main_window_services(&hoofdvenster);
-    }
-    void TearDown() override
-    {
-        register_main_window_services(nullptr);
-        reset_state();
-    }
+    void SetUp() override { reset_state(); }
+    void TearDown() override { reset_state(); }
     RecordingShell shell;
-    HoofdvensterDubbel hoofdvenster;
+    RecordingMainWindowServices hoofdvenster;
 };
 
 TEST_F(Tekstverwerker, TheConfiguredProgramGetsTheFileAsOneArgument)

@@ -2,9 +2,9 @@
 #include "core/codeSystemFSO.h"
 #include "support/ScriptedUi.h"
 
-#include <QApplication>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QFile>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -58,18 +58,12 @@ TEST(codeFiles, FileBoxTurnsLightRedForAMissingFileOnly)
     QFile f(bestand);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    const QColor normaal = QApplication::palette().color(QPalette::Base);
+    const QColor normaal = QGuiApplication::palette().color(QPalette::Base);
     const QColor lichtrood(255, 160, 160);
 
-    QLineEdit veld;
-    kleur_bestandsveld(&veld);
-    EXPECT_EQ(veld.palette().color(QPalette::Base), normaal);
-    veld.setText(dir.filePath(u"ontbreekt.png"_qs));
-    kleur_bestandsveld(&veld);
-    EXPECT_EQ(veld.palette().color(QPalette::Base), lichtrood);
-    veld.setText(u"  "_qs + bestand + u" "_qs);
-    kleur_bestandsveld(&veld);
-    EXPECT_EQ(veld.palette().color(QPalette::Base), normaal);
+    EXPECT_EQ(kleur_bestandsveld(QString()), normaal);
+    EXPECT_EQ(kleur_bestandsveld(dir.filePath(u"ontbreekt.png"_qs)), lichtrood);
+    EXPECT_EQ(kleur_bestandsveld(u"  "_qs + bestand + u" "_qs), normaal);
 }
 
 TEST(codeFiles, FileDialogShowsTheFallbackNameAndOpensWhereANamedFileLies)

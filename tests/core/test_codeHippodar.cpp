@@ -1,5 +1,5 @@
-#include "core/MainWindowServices.h"
 #include "core/codeHippodar.h"
+#include "support/RecordingMainWindowServices.h"
 
 #include <gtest/gtest.h>
 
@@ -7,21 +7,10 @@ using namespace codeHippodar;
 
 namespace {
 
-struct RecordingServices : MainWindowServices {
-    QStringList calls;
-    void toon_hoofdvenster() override { calls << "toon_hoofdvenster"; }
-    void scherm_positie_standaard() override { calls << "scherm_positie_standaard"; }
-};
-
 class StartRoutine : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        reset_state();
-        register_main_window_services(&services);
-    }
-    void TearDown() override { register_main_window_services(nullptr); }
-    RecordingServices services;
+    void SetUp() override { reset_state(); }
+    RecordingMainWindowServices services;
 };
 
 } // namespace

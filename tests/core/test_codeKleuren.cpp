@@ -1,6 +1,5 @@
 #include "core/codeKleuren.h"
 
-#include <QComboBox>
 #include <gtest/gtest.h>
 
 using namespace codeKleuren;
@@ -16,12 +15,9 @@ protected:
 
     static QStringList lijst(const QString& klasse, int keer = 1)
     {
-        QComboBox box;
-        for (int i = 0; i < keer; ++i)
-            vul_kleurenlijst(box, klasse);
         QStringList namen;
-        for (int i = 0; i < box.count(); ++i)
-            namen << box.itemText(i);
+        for (int i = 0; i < keer; ++i)
+            namen << vul_kleurenlijst(klasse);
         return namen;
     }
 };

@@ -1,12 +1,6 @@
 #include "core/codeStringbewerkingen.h"
 
-#include <QApplication>
-#include <QLineEdit>
 #include <QLocale>
-#include <QTest>
-#include <QTextEdit>
-#include <QVBoxLayout>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 using namespace codeStringbewerkingen;
@@ -188,34 +182,6 @@ TEST(VoegToeMetTab, AppendsTabAndValue)
     voeg_toe_met_tab(regel, qsizetype{4000});
     voeg_toe_met_tab(regel, QString());
     EXPECT_EQ(regel, "\tx\t-3\t0.3\t65\t4000\t");
-}
-
-TEST(SelecteerTekstActiefVeld, CtrlASelectsTheFocusedTextBox)
-{
-    QWidget venster;
-    auto* layout = new QVBoxLayout(&venster);
-    auto* regel = new QLineEdit(QStringLiteral("12.5"));
-    auto* vak = new QTextEdit;
-    vak->setPlainText(QStringLiteral("twee\nregels"));
-    layout->addWidget(regel);
-    layout->addWidget(vak);
-    venster.show();
-    venster.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&venster));
-
-    regel->setFocus();
-    regel->setCursorPosition(2);
-    selecteer_tekst_actief_veld(&venster, 2);
-    EXPECT_FALSE(regel->hasSelectedText());
-    selecteer_tekst_actief_veld(&venster, 1);
-    EXPECT_EQ(regel->selectedText(), "12.5");
-    EXPECT_EQ(regel->selectionStart(), 0);
-
-    vak->setFocus();
-    selecteer_tekst_actief_veld(&venster, 1);
-    EXPECT_EQ(vak->textCursor().selectedText(), QStringLiteral("twee\u2029regels"));
-
-    selecteer_tekst_actief_veld(nullptr, 1); // no window: nothing happens
 }
 
 } // namespace

@@ -2,13 +2,15 @@
 #include "core/Paden.h"
 #include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
-#include "mainwindow/AfrmRoosters.h"
+#include "mainwindow/ui/AfrmRoosters.h"
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
 #include "platform/Keyring.h"
 #include "platform/TextFile.h"
 
 #include <QFile>
+#include "support/RecordingMainWindowServices.h"
+
 #include <gtest/gtest.h>
 
 using namespace codeHippodar;
@@ -31,6 +33,7 @@ protected:
         QFile::remove(lijst);
         herstel();
     }
+    RecordingMainWindowServices hoofdvenster;
     static void herstel()
     {
         reset_state();

@@ -1,7 +1,7 @@
 #include "core/Vertaal.h"
 #include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
-#include "mainwindow/AfrmRoosters.h"
+#include "mainwindow/ui/AfrmRoosters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "mainwindow/AfrmRoostersServices.h"
+#include "mainwindow/ui/AfrmRoostersServices.h"
 
-#include "mainwindow/AfrmRoosters.h"
+#include "mainwindow/ui/AfrmRoosters.h"
 #include "mainwindow/Standaardprogramma.h"
 #include "output/Schermpositie.h"
 

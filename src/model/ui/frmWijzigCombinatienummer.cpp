@@ -1,24 +1,15 @@
-#include "model/frmWijzigCombinatienummer.h"
+#include "model/ui/frmWijzigCombinatienummer.h"
 
 #include "core/codeHippodar.h"
 #include "core/codeStringbewerkingen.h"
 #include "platform/Twips.h"
 #include "platform/VbKeys.h"
+#include "platform/ui/TwipsPlaatsing.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-void plaats(QWidget* control, int links, int boven, int breedte, int hoogte)
-{
-    control->setGeometry(twips::to_pixels(links), twips::to_pixels(boven), twips::to_pixels(breedte),
-                         twips::to_pixels(hoogte));
-}
-
-} // namespace
 
 frmWijzigCombinatienummer::frmWijzigCombinatienummer(QWidget* parent) : QDialog(parent)
 {
@@ -28,21 +19,21 @@ frmWijzigCombinatienummer::frmWijzigCombinatienummer(QWidget* parent) : QDialog(
 
     lblCombinatienummer = new QLabel(QStringLiteral("Combinatienummer"), this);
     lblCombinatienummer->setObjectName(QStringLiteral("lblCombinatienummer"));
-    plaats(lblCombinatienummer, 120, 180, 1560, 285);
+    twips::plaats(*lblCombinatienummer, 120, 180, 1560, 285);
 
     txtCombinatieNummer = new QLineEdit(this);
     txtCombinatieNummer->setObjectName(QStringLiteral("txtCombinatieNummer"));
-    plaats(txtCombinatieNummer, 1800, 120, 2280, 345);
+    twips::plaats(*txtCombinatieNummer, 1800, 120, 2280, 345);
     txtCombinatieNummer->installEventFilter(this);
 
     btnOK = new QPushButton(QStringLiteral("&OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
-    plaats(btnOK, 1560, 840, 1215, 375);
+    twips::plaats(*btnOK, 1560, 840, 1215, 375);
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOK_Click(); });
 
     btnCancel = new QPushButton(QStringLiteral("&Annuleren"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    plaats(btnCancel, 2880, 840, 1215, 375);
+    twips::plaats(*btnCancel, 2880, 840, 1215, 375);
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
 
     Form_Load();

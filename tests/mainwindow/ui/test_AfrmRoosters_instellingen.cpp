@@ -2,9 +2,10 @@
 #include "core/Paden.h"
 #include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
-#include "mainwindow/AfrmRoosters.h"
+#include "mainwindow/ui/AfrmRoosters.h"
 #include "platform/Keyring.h"
 #include "platform/TextFile.h"
+#include "support/RecordingMainWindowServices.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@ TEST(AfrmRoosters, LoadFindsTheFoldersAndReadsTheSettingsAndClosingWritesThem)
     ASSERT_TRUE(textfile::save_lines(ini, {u"tekstverwerker=/usr/bin/lowriter"_qs}).ok());
 
     reset_state();
+    RecordingMainWindowServices hoofdvenster;
     Main({}, 3, 5, 1);
     AfrmRoosters venster;
     venster.Form_Load();

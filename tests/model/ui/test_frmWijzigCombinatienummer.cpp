@@ -1,4 +1,4 @@
-#include "model/frmWijzigCombinatienummer.h"
+#include "model/ui/frmWijzigCombinatienummer.h"
 
 #include "core/codeHippodar.h"
 #include "support/ScriptedUi.h"

@@ -1,5 +1,5 @@
 #include "support/ScriptedUi.h"
-#include "platform/QtUi.h"
+#include "platform/ui/QtUi.h"
 
 #include <QApplication>
 #include <QDialog>

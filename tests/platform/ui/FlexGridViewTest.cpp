@@ -1,4 +1,4 @@
-#include "platform/FlexGridView.h"
+#include "platform/ui/FlexGridView.h"
 
 #include <QHeaderView>
 #include <QScrollBar>

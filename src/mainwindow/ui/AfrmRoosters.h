@@ -1,10 +1,10 @@
 #pragma once
 // The ring-side program's main window.
-#include <QWidget>
+#include <QMainWindow>
 
 class FlexGridView;
 
-class AfrmRoosters : public QWidget {
+class AfrmRoosters : public QMainWindow {
     Q_OBJECT
 public:
     explicit AfrmRoosters(QWidget* parent = nullptr);
@@ -20,6 +20,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void grdRooster_inrichten();

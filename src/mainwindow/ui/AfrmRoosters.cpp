@@ -1,4 +1,4 @@
-#include "mainwindow/AfrmRoosters.h"
+#include "mainwindow/ui/AfrmRoosters.h"
 
 #include "core/Inigegevens.h"
 #include "core/Paden.h"
@@ -8,22 +8,35 @@
 #include "core/codeKleuren.h"
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
-#include "platform/FlexGridView.h"
+#include "platform/ui/FlexGridView.h"
+
+#include "platform/Twips.h"
+#include "platform/ui/TwipsPlaatsing.h"
 
 #include <QCloseEvent>
-#include <QVBoxLayout>
 
 using namespace codeHippodar;
 
 AfrmRoosters::AfrmRoosters(QWidget* parent)
-    : QWidget(parent)
+    : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("AfrmRoosters"));
-    grdRooster = new FlexGridView(codeHippodar::grdRooster(), this);
+    // Controls are placed in twips on the central area, below the menu bar.
+    auto* werkvlak = new QWidget(this);
+    werkvlak->setObjectName(QStringLiteral("werkvlak"));
+    setCentralWidget(werkvlak);
+    grdRooster = new FlexGridView(codeHippodar::grdRooster(), werkvlak);
     grdRooster->setObjectName(QStringLiteral("grdRooster"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(grdRooster);
     resize(1200, 700);
+}
+
+void AfrmRoosters::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    // The grid fills the central area until the window's full layout places it.
+    const QWidget* werkvlak = centralWidget();
+    const double per_pixel = twips::twips_per_pixel();
+    twips::plaats(*grdRooster, 0, 0, werkvlak->width() * per_pixel, werkvlak->height() * per_pixel);
 }
 
 QString AfrmRoosters::programmatitel() { return QStringLiteral("Hippodar 3.5 Veldorineprogramma"); }

@@ -1,5 +1,5 @@
 #include "ranking/codeUitgesloten.h"
-#include "ranking/frmUitgesloten.h"
+#include "ranking/ui/frmUitgesloten.h"
 
 #include "core/Klok.h"
 #include "support/ScriptedUi.h"
@@ -38,6 +38,7 @@ protected:
     void SetUp() override
     {
         codeUitgesloten::reset_uitsluiting();
+        frmUitgesloten::registreer_als_venster();
         uitsluiting.datum = "14-06-2025";
     }
     void TearDown() override { codeHippodar::zet_klok_voor_test(std::nullopt); }

@@ -22,6 +22,9 @@ public:
     void List1_DblClick();
     void List1_KeyPress(int& KeyAscii);
 
+    // Makes this window the one the elimination question opens.
+    static void registreer_als_venster();
+
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 };

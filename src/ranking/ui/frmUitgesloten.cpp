@@ -1,6 +1,7 @@
-#include "ranking/frmUitgesloten.h"
+#include "ranking/ui/frmUitgesloten.h"
 
 #include "platform/VbKeys.h"
+#include "platform/Ui.h"
 #include "ranking/codeUitgesloten.h"
 
 #include <QHBoxLayout>
@@ -59,7 +60,21 @@ void frmUitgesloten::Form_Load()
     else if (d == u"MV")
         titel = QStringLiteral("Uitsluiting mennen vaardigheid");
     setWindowTitle(titel + u' ' + uitsluiting.datum);
-    codeUitgesloten::vul_lijst_uitsluitingen(*List1);
+    List1->clear();
+    for (const codeUitgesloten::UitsluitingKeuze& keuze : codeUitgesloten::vul_lijst_uitsluitingen()) {
+        auto* item = new QListWidgetItem(keuze.tekst, List1);
+        item->setData(Qt::UserRole, int(keuze.nummer));
+        if (keuze.nummer == uitsluiting.nummer)
+            List1->setCurrentItem(item);
+    }
+}
+
+void frmUitgesloten::registreer_als_venster()
+{
+    codeUitgesloten::registreer_uitgesloten_venster([](QWidget* eigenaar) {
+        frmUitgesloten venster(eigenaar);
+        Ui::instance().show_modal(venster);
+    });
 }
 
 void frmUitgesloten::btnOK_Click()

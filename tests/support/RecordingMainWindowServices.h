@@ -1,0 +1,27 @@
+#pragma once
+// The main-window services of tests without a window: records every call by name and registers
+// itself while it lives.
+#include "core/MainWindowServices.h"
+
+#include <QStringList>
+
+struct RecordingMainWindowServices : MainWindowServices {
+    RecordingMainWindowServices() { register_main_window_services(this); }
+    ~RecordingMainWindowServices() override { register_main_window_services(nullptr); }
+    RecordingMainWindowServices(const RecordingMainWindowServices&) = delete;
+    RecordingMainWindowServices& operator=(const RecordingMainWindowServices&) = delete;
+
+    QStringList calls;
+    // Files handed to the associated program, and the answer each gets.
+    QStringList geopend;
+    int32_t open_antwoord = 42;
+
+    void toon_hoofdvenster() override { calls << QStringLiteral("toon_hoofdvenster"); }
+    void scherm_positie_standaard() override { calls << QStringLiteral("scherm_positie_standaard"); }
+    int32_t open_met_standaardprogramma(const QString& pad) override
+    {
+        calls << QStringLiteral("open_met_standaardprogramma");
+        geopend << pad;
+        return open_antwoord;
+    }
+};

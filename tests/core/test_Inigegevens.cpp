@@ -122,6 +122,11 @@ TEST_F(Inigegevens, ValuesAreReadByTheirForm)
     schrijf_bytes(ini, "ftp_passivemodus=yes\r\n");
     haal_inigegevens(ini);
     EXPECT_EQ(ftp_instellingen.ftp_passivemodus, u"0"_qs);
+
+    // A number too large for a double does not fit either.
+    schrijf_bytes(ini, "grid_achtergrondkleurwaarde=" + QByteArray(400, '9') + "\r\n");
+    haal_inigegevens(ini);
+    EXPECT_EQ(grid_achtergrondkleurwaarde, -2147483643);
 }
 
 TEST_F(Inigegevens, WriteAndReadRestoreAllButTheKeysNotReadBack)

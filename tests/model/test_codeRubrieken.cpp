@@ -83,6 +83,12 @@ TEST_F(Rubrieken, LaterLineKeepsWhatItLacksAndOverflowKeepsTheOldNumber)
     EXPECT_EQ(rubrieken[5].barr, 0);
     EXPECT_EQ(ui.messages(), QStringList{u"Public Sub create_rubric_record: Error 6: Overflow"_qs});
     EXPECT_EQ(ui.shown().front().buttons, vb::vbOKOnly);
+
+    // A number too large for a double overflows as well.
+    create_rubric_record(u"barr:2"_qs, 5);
+    create_rubric_record(u"barr:"_qs + QString(400, u'9'), 5);
+    EXPECT_EQ(rubrieken[5].barr, 2);
+    EXPECT_EQ(ui.messages().size(), 2);
 }
 
 TEST_F(Rubrieken, CourseValuesTheProgramMayEditSurviveAReimport)

@@ -2,6 +2,7 @@
 
 #include "core/Conversions.h"
 #include "core/Tekstrecords.h"
+#include "platform/TextFile.h"
 
 #include <QHash>
 #include <QStringView>
@@ -170,7 +171,7 @@ void zet_waarde(tROOSTERINFO& info, const tROOSTERINFO_sleutel& s, const QString
         s.tekstveld(info) = waarde;
         break;
     case Vorm::tekst_hoofdletters_huidig:
-        s.tekstveld(info) = lezing == Roosterinfolezing::huidig ? waarde.toUpper() : waarde;
+        s.tekstveld(info) = lezing == Roosterinfolezing::huidig ? textfile::to_upper(waarde) : waarde;
         break;
     case Vorm::geheel16: {
         int16_t& veld = s.geheel16veld(info);

@@ -60,6 +60,17 @@ QByteArray to_windows1252(const QString& text)
     return encoder(mappable);
 }
 
+QString to_upper(const QString& text)
+{
+    QString upper = text;
+    for (QChar& c : upper) {
+        const QChar capital = c.toUpper();
+        if (representable(capital.unicode()))
+            c = capital;
+    }
+    return upper;
+}
+
 QString from_windows1252(const QByteArray& bytes)
 {
     QStringDecoder decoder(codec_name);

@@ -31,6 +31,11 @@ struct ReadResult : Result {
 QByteArray to_windows1252(const QString& text);
 QString from_windows1252(const QByteArray& bytes);
 
+// The text in capitals, character by character, where Windows-1252 holds the capital: a character
+// whose capital it lacks ("µ", whose capital is Greek) keeps its own form, so that upper-casing never
+// makes a character the next save writes as "?".
+QString to_upper(const QString& text);
+
 // Splits at CR LF or LF alone. A final line end does not start another line; no bytes give no lines.
 QStringList decode_lines(const QByteArray& bytes);
 // Every line followed by CR LF. A line must not hold a line break itself (it would read back as two).

@@ -59,6 +59,14 @@ TEST_F(Rubrieken, LineFillsTheRecord)
     EXPECT_EQ(gewijzigde_rubrieken, u"\t12-2"_qs);
 }
 
+TEST_F(Rubrieken, CapitalsTheCodePageLacksKeepTheirOwnForm)
+{
+    create_rubric_record(u"id:aµ\tvpn:µb"_qs, 4);
+    EXPECT_EQ(rubrieken[4].id, u"Aµ"_qs);
+    EXPECT_EQ(rubrieken[4].vpn, u"µB"_qs);
+    EXPECT_TRUE(maak_rubriekregel(4).startsWith(u"id:Aµ\tvpn:µB\t"_qs));
+}
+
 TEST_F(Rubrieken, ClassNumberOutsideTheTableIsIgnored)
 {
     create_rubric_record(u"id:x\tttd1:5"_qs, 0);

@@ -115,6 +115,7 @@ TEST(tROOSTERINFO, TheTwoParsesDifferInFourKeys)
     EXPECT_TRUE(huidig.rsenddatetime.isEmpty());
     EXPECT_TRUE(huidig.rjursatexp.isEmpty());
     EXPECT_EQ(huidig.rdis, u"MD"_qs);
+    EXPECT_EQ(gelezen(u"rdis:sµ"_qs, Roosterinfolezing::huidig).rdis, u"Sµ"_qs);
 }
 
 TEST(tROOSTERINFO, ThirtyFiveKeysAreWrittenBack)

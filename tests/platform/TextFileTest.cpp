@@ -43,6 +43,13 @@ TEST(Windows1252, CharactersItCannotHoldBecomeOneQuestionMarkPerUtf16Unit)
     EXPECT_EQ(textfile::to_windows1252(u"é ë ü"_qs), QByteArray("\xE9 \xEB \xFC"));
 }
 
+TEST(Windows1252, UpperCaseKeepsCharactersWhoseCapitalItCannotHold)
+{
+    // "µ" has a Greek capital, "ß" none of its own; "ÿ" and "œ" have theirs in the code page.
+    EXPECT_EQ(textfile::to_upper(u"aµßéÿœ1"_qs), u"AµßÉŸŒ1"_qs);
+    EXPECT_EQ(textfile::to_windows1252(textfile::to_upper(u"µ"_qs)), QByteArray("\xB5"));
+}
+
 TEST(Windows1252, EveryByteSurvivesARoundTrip)
 {
     QByteArray all;

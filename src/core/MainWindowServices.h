@@ -17,6 +17,10 @@ public:
     // Opens the file with the program the system associates with its type and reports a failure
     // itself; above 32 for success, else 0.
     virtual int32_t open_met_standaardprogramma(const QString& pad) = 0;
+    // Switches the main window's import/export timer on or off, and tells whether it is on. Work
+    // that must not be interrupted by it uses TimersUit.
+    virtual void AfrmRoosters_timers_enabled(bool aan) = 0;
+    virtual bool AfrmRoosters_timers_enabled() const = 0;
 };
 
 void register_main_window_services(MainWindowServices* services);
@@ -24,3 +28,18 @@ void register_main_window_services(MainWindowServices* services);
 // naming the mistake; the start routine asks first, so a program that forgot to register never
 // gets past its start.
 MainWindowServices& main_window_services();
+
+// The main window's import/export timer off while the guard lives, then back as it was found.
+class TimersUit {
+public:
+    TimersUit() : was_aan_(main_window_services().AfrmRoosters_timers_enabled())
+    {
+        main_window_services().AfrmRoosters_timers_enabled(false);
+    }
+    ~TimersUit() { main_window_services().AfrmRoosters_timers_enabled(was_aan_); }
+    TimersUit(const TimersUit&) = delete;
+    TimersUit& operator=(const TimersUit&) = delete;
+
+private:
+    bool was_aan_;
+};

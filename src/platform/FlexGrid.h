@@ -223,3 +223,17 @@ private:
     mutable int error_number_ = 0;
     mutable QString error_description_;
 };
+
+// Redrawing off while the guard lives, then the switch back as it was found (views are refreshed
+// once when that is on).
+class RedrawOff {
+public:
+    explicit RedrawOff(FlexGrid& grid) : grid_(grid), was_on_(grid.Redraw()) { grid_.setRedraw(false); }
+    ~RedrawOff() { grid_.setRedraw(was_on_); }
+    RedrawOff(const RedrawOff&) = delete;
+    RedrawOff& operator=(const RedrawOff&) = delete;
+
+private:
+    FlexGrid& grid_;
+    bool was_on_;
+};

@@ -62,8 +62,10 @@ public:
                              const QString& default_text = {}) = 0;
     // Shows a dialog modally and returns its result (QDialog::Accepted or Rejected).
     virtual int show_modal(QDialog& dialog) = 0;
-    // The hourglass pointer on or off (not counted: one "off" ends any number of "on").
+    // The hourglass pointer on or off (not counted: one "off" ends any number of "on"); whether it
+    // is on. Code that shows it for a while uses Zandloper.
     virtual void set_hourglass(bool on) = 0;
+    virtual bool hourglass() const = 0;
     // Lets waiting window events run.
     virtual void doevents() = 0;
 
@@ -84,4 +86,17 @@ public:
     // boxes and the file, colour and folder dialogs, rejects dialogs, and warns on the log.
     static void install(Ui* ui);
     static Ui& instance();
+};
+
+// The hourglass pointer while the guard lives, then back as it was found, so that neither an early
+// return nor an inner operation with its own hourglass leaves the pointer wrong.
+class Zandloper {
+public:
+    Zandloper() : was_on_(Ui::instance().hourglass()) { Ui::instance().set_hourglass(true); }
+    ~Zandloper() { Ui::instance().set_hourglass(was_on_); }
+    Zandloper(const Zandloper&) = delete;
+    Zandloper& operator=(const Zandloper&) = delete;
+
+private:
+    bool was_on_;
 };

@@ -256,6 +256,23 @@ TEST(FlexGrid, ViewsHearNothingWhileRedrawIsOffAndOneRefreshAfter)
     EXPECT_EQ(cells.count(), 1);
 }
 
+TEST(FlexGrid, RedrawGuardPutsTheSwitchBackAsFound)
+{
+    FlexGrid grid;
+    QSignalSpy layout(&grid, &FlexGrid::layout_changed);
+    {
+        const RedrawOff buiten(grid);
+        {
+            const RedrawOff binnen(grid);
+            grid.AddItem("x");
+        }
+        EXPECT_FALSE(grid.Redraw()); // still off for the outer work
+        EXPECT_EQ(layout.count(), 0);
+    }
+    EXPECT_TRUE(grid.Redraw());
+    EXPECT_EQ(layout.count(), 1);
+}
+
 TEST(FlexGrid, SortsTextsByCharacterCodeOrIgnoringCaseKeepingEqualKeysInOrder)
 {
     const struct {

@@ -15,6 +15,7 @@ struct RecordingMainWindowServices : MainWindowServices {
     // Files handed to the associated program, and the answer each gets.
     QStringList geopend;
     int32_t open_antwoord = 42;
+    bool timers_aan = true;
 
     void toon_hoofdvenster() override { calls << QStringLiteral("toon_hoofdvenster"); }
     void scherm_positie_standaard() override { calls << QStringLiteral("scherm_positie_standaard"); }
@@ -24,4 +25,10 @@ struct RecordingMainWindowServices : MainWindowServices {
         geopend << pad;
         return open_antwoord;
     }
+    void AfrmRoosters_timers_enabled(bool aan) override
+    {
+        calls << (aan ? QStringLiteral("timers aan") : QStringLiteral("timers uit"));
+        timers_aan = aan;
+    }
+    bool AfrmRoosters_timers_enabled() const override { return timers_aan; }
 };

@@ -64,7 +64,6 @@ public:
     const std::vector<Shown>& shown() const { return shown_; }
     // The prompts of the message boxes, in order.
     QStringList messages() const;
-    bool hourglass() const { return hourglass_; }
     int doevents_calls() const { return doevents_calls_; }
     // Queued answers that no box or dialog took yet.
     size_t unused_answers() const;
@@ -74,6 +73,7 @@ public:
                      const QString& default_text = {}) override;
     int show_modal(QDialog& dialog) override;
     void set_hourglass(bool on) override { hourglass_ = on; }
+    bool hourglass() const override { return hourglass_; }
     void doevents() override { ++doevents_calls_; }
     std::optional<QString> open_file(QWidget* owner, const QString& title, const QString& file_name,
                                      const QString& folder, const QString& filter) override;

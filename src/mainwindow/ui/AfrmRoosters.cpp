@@ -46,7 +46,7 @@ void AfrmRoosters::grdRooster_inrichten()
 {
     FlexGrid& grid = codeHippodar::grdRooster();
     const auto& k = kolommen;
-    grid.setRedraw(false);
+    const RedrawOff redraw_uit(grid);
     grid.setCols(k.laatste + 1);
     grid.setRows(1);
     grid.setFixedRows(1);
@@ -99,7 +99,6 @@ void AfrmRoosters::grdRooster_inrichten()
     for (int i = 1; i <= 6; ++i)
         if (grid.TextMatrix(0, k.b[i]).isEmpty())
             grid.setColWidth(k.b[i], 0);
-    grid.setRedraw(true);
 }
 
 void AfrmRoosters::Form_Load()

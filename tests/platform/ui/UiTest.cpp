@@ -124,6 +124,20 @@ TEST(ScriptedUi, RecordsPointerAndEventsAndUninstallsItself)
     EXPECT_EQ(&Ui::instance(), before);
 }
 
+TEST(Zandloper, ShowsTheHourglassAndPutsItBackAsFound)
+{
+    ScriptedUi ui;
+    {
+        const Zandloper buiten;
+        EXPECT_TRUE(ui.hourglass());
+        {
+            const Zandloper binnen;
+        }
+        EXPECT_TRUE(ui.hourglass()); // the inner operation does not end the outer one's pointer
+    }
+    EXPECT_FALSE(ui.hourglass());
+}
+
 // Presses a button of the message box that QtUi is about to show.
 void press_in_next_message_box(std::function<QAbstractButton*(QMessageBox&)> which,
                                QString* seen_title)

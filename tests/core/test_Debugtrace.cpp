@@ -55,6 +55,19 @@ TEST_F(Debugtrace, SwitchedOnItIndentsBetweenStartAndExit)
                            u"14:05:07.43"_qs + kop + u"EXIT SUB"_qs}));
 }
 
+TEST_F(Debugtrace, ALineThatCannotBeWrittenIsReported)
+{
+    ScriptedUi ui;
+    // The trace folder runs through a regular file.
+    ASSERT_TRUE(textfile::save_lines(map.filePath(u"TMP"_qs), {}).ok());
+    paden[PAD_TMP] = map.filePath(u"TMP/"_qs);
+    debug_initialiseren();
+    debugschakelaars[1] = true;
+    debug_schrijf(plaats, u"Start Sub"_qs);
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages()[0].contains(u"Error 76: 'Path not found' bij het maken van het bestand '"_qs + debugbestand));
+}
+
 TEST(Testboodschap, ShowsAPendingErrorOnlyWithSlashTAndAlwaysClearsIt)
 {
     reset_state();

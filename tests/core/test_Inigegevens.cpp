@@ -220,13 +220,16 @@ TEST_F(Inigegevens, LineBreakInAValueCannotAddALine)
     EXPECT_EQ(codeFTP::ftp_instellingen.ftp_url, QString());
 }
 
-TEST_F(Inigegevens, FileThatCannotBeWrittenIsPassedOverSilently)
+TEST_F(Inigegevens, FileThatCannotBeWrittenIsReportedAsAFileError)
 {
     ScriptedUi ui;
     const QString ini = pad(u"geen/map/Veldorine.ini"_qs);
     schrijf_inigegevens(ini);
     EXPECT_FALSE(QFile::exists(ini));
-    EXPECT_TRUE(ui.messages().isEmpty());
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages()[0].startsWith(u"Error 76: 'Path not found' bij het maken van het bestand '"_qs + ini + u"'"_qs));
+    EXPECT_EQ(ui.shown()[0].buttons, vb::vbOKOnly);
+    EXPECT_FALSE(ui.hourglass());
 }
 
 TEST_F(Inigegevens, SettingsFilePathLiesInTheListsFolder)

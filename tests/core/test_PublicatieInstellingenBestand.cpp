@@ -59,6 +59,18 @@ TEST_F(PublicatieInstellingenBestand, WritesTheSixtyFourLinesOfTheGivenRecordAnd
     EXPECT_FALSE(publicatie_instellingen.kringkolomvlag);
 }
 
+TEST_F(PublicatieInstellingenBestand, FileThatCannotBeWrittenIsReportedAndTheOldOneStays)
+{
+    ScriptedUi ui;
+    const QString ini = pad(u"PublicatieUitslag.ini"_qs);
+    schrijf_bytes(ini, "kringkolomvlag=True\r\n");
+    // Into the old file as if it were a folder: nothing can be made there.
+    schrijf_publicatie_instellingen(publicatie_instellingen, ini + u"/PublicatieUitslag.ini"_qs);
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages()[0].startsWith(u"Error 76: 'Path not found' bij het maken van het bestand '"_qs));
+    EXPECT_EQ(bytes_van(ini), QByteArray("kringkolomvlag=True\r\n"));
+}
+
 TEST_F(PublicatieInstellingenBestand, ReaderSetsNoDefaultsAndLeavesThePublicationTimeAlone)
 {
     const QString ini = pad(u"PublicatieUitslag.ini"_qs);

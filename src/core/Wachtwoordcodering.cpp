@@ -54,9 +54,7 @@ QString decodeer_wachtwoord(const QString& gecodeerd)
     for (qsizetype i = 0; i < tekst.size(); ++i)
         if (in_bereik(tekst[i]))
             tekst[i] = verschuif(tekst[i], -verschuiving(i));
-    int16_t lengte = 0;
-    conv::to_int16(conv::leading_number(tekst.left(2)), lengte);
-    lengte = std::clamp<int16_t>(lengte, 0, MAX_GELEZEN);
+    const int16_t lengte = std::clamp<int16_t>(conv::text_to_int16(tekst.left(2)), 0, MAX_GELEZEN);
     return tekst.mid(2, lengte);
 }
 

@@ -1,10 +1,10 @@
 #include "model/Groepsindelingen.h"
 
 #include "core/Categorieteksten.h"
+#include "core/Conversions.h"
 #include "core/Disciplines.h"
 #include "core/Klassenlijsten.h"
 #include "core/codeStringbewerkingen.h"
-#include "model/Rubrieknummer.h"
 #include "model/codeRubrieken.h"
 #include "model/tROOSTERINFO.h"
 
@@ -184,7 +184,7 @@ QString rubrieken_omschrijving(const QString& groep, int16_t ringtype)
             paren = delen(categorie, u'\t');
         } else {
             for (const QString& item : groep.split(u',')) {
-                const int16_t nummer = rubrieknummer(item);
+                const int16_t nummer = conv::text_to_int16(item);
                 if (nummer < 1 || nummer > codeRubrieken::MAX_RUBRIEKEN)
                     continue;
                 const tRUBRIEK& rubriek = codeRubrieken::rubrieken[nummer];
@@ -221,7 +221,7 @@ QString bepaal_groepen(const tROOSTERINFO& info)
         for (int g = 0; g <= hoogste; ++g) {
             QStringList paren;
             for (const QString& item : groepen[g].split(u',')) {
-                const int16_t nummer = rubrieknummer(item);
+                const int16_t nummer = conv::text_to_int16(item);
                 if (nummer < 1 || nummer > codeRubrieken::MAX_RUBRIEKEN)
                     continue;
                 const tRUBRIEK& rubriek = codeRubrieken::rubrieken[nummer];

@@ -19,13 +19,6 @@ namespace {
 using codeHippodar::haal_veld;
 using codeHippodar::TAB;
 
-int16_t als_int16(const QString& tekst, int16_t standaard)
-{
-    int16_t waarde = standaard;
-    conv::to_int16(conv::leading_number(tekst), waarde);
-    return waarde;
-}
-
 // The class record in a rubric-based schedule, or nothing.
 const tRUBRIEK* rubriek_record(int16_t rubriek)
 {
@@ -46,14 +39,14 @@ int16_t manier_van(const tRUBRIEK* r)
 {
     if (!r || r->discode != u"S" || r->cpc.isEmpty())
         return -1;
-    return als_int16(r->cpc, -1);
+    return conv::text_to_int16(r->cpc, -1);
 }
 
 int16_t mex_van(const tRUBRIEK* r)
 {
     if (!r || r->mnc.isEmpty())
         return -1;
-    return als_int16(r->mnc, -1);
+    return conv::text_to_int16(r->mnc, -1);
 }
 
 } // namespace
@@ -149,21 +142,21 @@ int16_t aantal_omlopen()
         if (codeRubrieken::lijst_heeft_inhoud(r)) {
             int16_t grootste = 0;
             for (const QString& deel : codeRubrieken::lijst_normaliseren(r).split(u',')) {
-                const int16_t n = als_int16(deel, 0);
+                const int16_t n = conv::text_to_int16(deel, 0);
                 if (n < 1 || n > codeRubrieken::MAX_RUBRIEKEN)
                     continue;
                 const tRUBRIEK& rubriek = codeRubrieken::rubrieken[n];
-                int16_t k = codeRubrieken::aantal_omlopen_van_manier(als_int16(rubriek.cpc, 0));
+                int16_t k = codeRubrieken::aantal_omlopen_van_manier(conv::text_to_int16(rubriek.cpc, 0));
                 if (rubriek.oms.toLower().contains(u"zonder barrage"))
                     --k;
                 grootste = std::max(grootste, k);
             }
             return grootste;
         }
-        return codeRubrieken::aantal_omlopen_van_manier(als_int16(haal_veld(QStringLiteral("rcom"), regel, TAB), 0));
+        return codeRubrieken::aantal_omlopen_van_manier(conv::text_to_int16(haal_veld(QStringLiteral("rcom"), regel, TAB), 0));
     }
     if (d == u"MV")
-        return codeRubrieken::aantal_omlopen_van_manier(als_int16(haal_veld(QStringLiteral("rcom"), regel, TAB), 0));
+        return codeRubrieken::aantal_omlopen_van_manier(conv::text_to_int16(haal_veld(QStringLiteral("rcom"), regel, TAB), 0));
     return 0;
 }
 

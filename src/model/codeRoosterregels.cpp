@@ -49,6 +49,18 @@ int16_t mex_van(const tRUBRIEK* r)
     return conv::text_to_int16(r->mnc, -1);
 }
 
+// What applies to a row: the value of its class where the class has one (a number 0 or more, a
+// text not empty), else the schedule's.
+int16_t rubriek_of_rooster(int16_t van_rubriek, int16_t van_rooster)
+{
+    return van_rubriek >= 0 ? van_rubriek : van_rooster;
+}
+
+QString rubriek_of_rooster(const QString& van_rubriek, const QString& van_rooster)
+{
+    return van_rubriek.isEmpty() ? van_rooster : van_rubriek;
+}
+
 } // namespace
 
 int16_t rubriekmanier_van_regel(int16_t inr)
@@ -79,39 +91,33 @@ QString rubriekjurypart_van_regel(int16_t inr)
 
 int16_t manier_van_regel(int16_t manier, int16_t inr)
 {
-    const int16_t rubriekmanier = rubriekmanier_van_regel(inr);
-    return rubriekmanier >= 0 ? rubriekmanier : manier;
+    return rubriek_of_rooster(rubriekmanier_van_regel(inr), manier);
 }
 
 int16_t manier_van_rubriek(int16_t manier, int16_t rubriek)
 {
-    const int16_t rubriekmanier = manier_van(rubriek_record(rubriek));
-    return rubriekmanier >= 0 ? rubriekmanier : manier;
+    return rubriek_of_rooster(manier_van(rubriek_record(rubriek)), manier);
 }
 
 int16_t barragemodus_van_regel(int16_t barragemodus, int16_t inr)
 {
-    if (barragemodus != 0)
-        return barragemodus;
-    return codeHippodar::singlesignin == 1 ? rubriekbarrage_van_regel(inr) : int16_t(2);
+    // Here the schedule's mode comes first; without a class record the class's answer is 2.
+    return barragemodus != 0 ? barragemodus : rubriekbarrage_van_regel(inr);
 }
 
 int16_t mex_van_regel(int16_t mex, int16_t inr)
 {
-    const int16_t rubriekmex = rubriekmex_van_regel(inr);
-    return rubriekmex >= 0 ? rubriekmex : mex;
+    return rubriek_of_rooster(rubriekmex_van_regel(inr), mex);
 }
 
 int16_t mex_van_rubriek(int16_t mex, int16_t rubriek)
 {
-    const int16_t rubriekmex = mex_van(rubriek_record(rubriek));
-    return rubriekmex >= 0 ? rubriekmex : mex;
+    return rubriek_of_rooster(mex_van(rubriek_record(rubriek)), mex);
 }
 
 QString jurypart_van_regel(const QString& jurypart, int16_t inr)
 {
-    const QString rubriekjurypart = rubriekjurypart_van_regel(inr);
-    return rubriekjurypart.isEmpty() ? jurypart : rubriekjurypart;
+    return rubriek_of_rooster(rubriekjurypart_van_regel(inr), jurypart);
 }
 
 QString proefid_rubriek_of_rooster(int16_t inr)

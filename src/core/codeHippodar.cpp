@@ -77,7 +77,7 @@ QString grid_achtergrondkleurnaam, grid_selectiekleurnaam, grid_fontnaam;
 
 tPublicatieInstellingen publicatie_instellingen;
 
-void reset_state()
+void reset_programmatoestand()
 {
     testboodschappen_aan = developer_modus = developer_modus_publicatie = false;
     versie.clear();
@@ -133,11 +133,11 @@ void reset_state()
     reset_klassenlijsten();
     reset_debugtrace();
     reset_paden();
-    codeOpmaak::reset_state();
-    codeFTP::reset_state();
+    codeOpmaak::reset_opmaak();
+    codeFTP::reset_ftp_instellingen();
     zet_klok_voor_test(std::nullopt);
     reset_uitvoertaal();
-    codeKleuren::reset_state();
+    codeKleuren::reset_kleuren();
     reset_roostergrids();
 }
 

@@ -104,7 +104,7 @@ int16_t rubrieknummer_van_rij(int16_t inr)
 
 } // namespace
 
-void reset_state()
+void reset_rubrieken()
 {
     rubrieken.fill(tRUBRIEK{});
     gewijzigde_rubrieken.clear();

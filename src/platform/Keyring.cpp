@@ -136,7 +136,7 @@ textfile::Result write(const QString& key, const QString& value)
     return stored;
 }
 
-void reset()
+void reset_keyring()
 {
     installed.reset();
     cache.clear();

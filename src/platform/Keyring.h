@@ -39,6 +39,6 @@ textfile::Result write(const QString& key, const QString& value);
 QString fallback_path(const QString& key);
 
 // Forgets the cached values and the installed store (tests).
-void reset();
+void reset_keyring();
 
 } // namespace keyring

@@ -4,6 +4,7 @@
 #include "core/Testboodschap.h"
 #include "core/codeHippodar.h"
 #include "platform/TextFile.h"
+#include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 
 #include <QFile>
@@ -14,15 +15,14 @@ using namespace codeHippodar;
 
 namespace {
 
-class Debugtrace : public ::testing::Test {
+class Debugtrace : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        reset_state();
+        SchoneToestand::SetUp();
         paden[PAD_TMP] = map.path() + u"/"_qs;
         zet_klok_voor_test(QDateTime(QDate(2024, 3, 9), QTime(14, 5, 7, 430)));
     }
-    void TearDown() override { zet_klok_voor_test(std::nullopt); }
 
     QTemporaryDir map;
     const tDEBUGPLAATS plaats{u"modPublicaties"_qs, u"Public Sub publiceer_monitor_startlijst_deels"_qs};
@@ -68,9 +68,10 @@ TEST_F(Debugtrace, ALineThatCannotBeWrittenIsReported)
     EXPECT_TRUE(ui.messages()[0].contains(u"Error 76: 'Path not found' bij het maken van het bestand '"_qs + debugbestand));
 }
 
-TEST(Testboodschap, ShowsAPendingErrorOnlyWithSlashTAndAlwaysClearsIt)
+class Testboodschap : public SchoneToestand {};
+
+TEST_F(Testboodschap, ShowsAPendingErrorOnlyWithSlashTAndAlwaysClearsIt)
 {
-    reset_state();
     ScriptedUi ui;
     QString fout = u"Type mismatch"_qs;
     testboodschap(u"proc"_qs, fout);

@@ -8,6 +8,7 @@
 #include "platform/Keyring.h"
 #include "platform/TextFile.h"
 #include "support/RecordingMainWindowServices.h"
+#include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFiles.h"
 
@@ -34,20 +35,19 @@ QString regelwaarde(const QString& pad, const QString& sleutel)
 }
 
 // The program's settings as they stand after start and an empty settings file.
-class Inigegevens : public ::testing::Test {
+class Inigegevens : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        reset_state();
-        keyring::reset();
+        SchoneToestand::SetUp();
         QFile::remove(keyring::fallback_path(ftp_wachtwoord_sleutel));
         Main({}, 3, 5, 1);
         haal_inigegevens(pad(u"ontbreekt.ini"_qs));
     }
     void TearDown() override
     {
-        keyring::reset();
         QFile::remove(keyring::fallback_path(ftp_wachtwoord_sleutel));
+        SchoneToestand::TearDown();
     }
     RecordingMainWindowServices hoofdvenster;
     QString pad(const QString& naam) const { return map.filePath(naam); }
@@ -149,8 +149,8 @@ TEST_F(Inigegevens, WriteAndReadRestoreAllButTheKeysNotReadBack)
     schrijf_inigegevens(ini);
 
     const tPublicatieInstellingen geschreven = p;
-    reset_state();
-    keyring::reset(); // a new run: nothing cached
+    reset_programmatoestand();
+    keyring::reset_keyring(); // a new run: nothing cached
     p.ruiterknhsnummerkolomvlag = false;
     p.deelnemersmethc = false;
     haal_inigegevens(ini);
@@ -188,7 +188,7 @@ TEST_F(Inigegevens, PasswordStaysOutOfTheSettingsFile)
     const QString apart = keyring::fallback_path(ftp_wachtwoord_sleutel);
     EXPECT_EQ(QFile::permissions(apart), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
                                              | QFileDevice::WriteUser);
-    keyring::reset();
+    keyring::reset_keyring();
     ftp_instellingen.ftp_password.clear();
     haal_inigegevens(ini);
     EXPECT_EQ(ftp_instellingen.ftp_password, u"geheim wachtwoord"_qs);
@@ -200,7 +200,7 @@ TEST_F(Inigegevens, PasswordOfAnOlderFileIsReadAndMovedOut)
     schrijf_bytes(ini, "ftp_password=" + codeFTP::codeer_wachtwoord(u"oud"_qs).toLatin1() + "\r\n");
     haal_inigegevens(ini);
     EXPECT_EQ(ftp_instellingen.ftp_password, u"oud"_qs);
-    keyring::reset();
+    keyring::reset_keyring();
     EXPECT_EQ(keyring::read(ftp_wachtwoord_sleutel), u"oud"_qs);
 
     schrijf_inigegevens(ini);

@@ -13,6 +13,7 @@
 #include "model/codeRubrieken.h"
 #include "model/tROOSTERINFO.h"
 #include "model/tWEDSTRIJD.h"
+#include "support/SchoneToestand.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -123,11 +124,7 @@ TEST(GecombineerdLetterlijk, SamePlacesAsAScanPerTitle)
     auto een_van = [&gen](const QStringList& keuzes) { return keuzes[gen.bounded(int(keuzes.size()))]; };
     int gerangschikt = 0; // rounds in which something was ranked
     for (int ronde = 0; ronde < 40; ++ronde) {
-        reset_state();
-        reset_roosterinfo();
-        reset_roostergrids();
-        reset_wedstrijdgegevens();
-        codeRubrieken::reset_state();
+        SchoneToestand::reset();
         init_kolomnummers();
         singlesignin = 1;
         roosterinfo.rdis = "S";

@@ -5,8 +5,8 @@
 #include "model/codeRubrieken.h"
 #include "model/tLOG.h"
 #include "model/tROOSTERINFO.h"
+#include "support/SchoneToestand.h"
 
-#include "SchoonRooster.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +18,11 @@ using codeWijzigingenlog::wijzigingenlog;
 
 namespace {
 
-class Herberekening : public ::testing::Test {
+class Herberekening : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        schoon();
+        SchoneToestand::SetUp();
         codeHippodar::singlesignin = 1;
         codeHippodar::roosternummer = 12;
         rubrieken[12].discode = "S";
@@ -33,8 +33,6 @@ protected:
         rubrieken[13] = rubrieken[12];
         schema(2);
     }
-    void TearDown() override { schoon(); }
-    static void schoon() { schoon_rooster(); }
     // A header line of the schedule's method with the entries 7 and 8, their score cells filled.
     static void schema(int rcom)
     {

@@ -4,6 +4,7 @@
 #include "model/tWEDSTRIJD.h"
 #include "support/ScriptedUi.h"
 
+#include "support/SchoneToestand.h"
 #include "support/Tabs.h"
 
 #include <gtest/gtest.h>
@@ -12,21 +13,7 @@ using namespace codeRubrieken;
 
 namespace {
 
-class Rubrieken : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        codeHippodar::reset_state();
-        codeHippodar::reset_wedstrijdgegevens();
-        reset_state();
-    }
-    void TearDown() override
-    {
-        codeHippodar::reset_state();
-        codeHippodar::reset_wedstrijdgegevens();
-        reset_state();
-    }
-};
+class Rubrieken : public SchoneToestand {};
 
 const QStringList rubriekregel_sleutels = {
     u"id"_qs,   u"vpn"_qs,  u"oms"_qs,  u"aoms"_qs, u"dis"_qs,    u"discode"_qs, u"klasse"_qs, u"cat"_qs,  u"lcat"_qs,
@@ -108,7 +95,7 @@ TEST_F(Rubrieken, CourseValuesTheProgramMayEditSurviveAReimport)
         {0, u"75", u"75", u"75", u""}, // the same value is no change
     };
     for (const auto& c : cases) {
-        reset_state();
+        reset_rubrieken();
         codeHippodar::veldorineeditrubriek = c.mag_bewerken;
         rubrieken[12].ttd[1] = QString::fromUtf16(c.oud);
         create_rubric_record(u"id:R\tttd1:"_qs + QString::fromUtf16(c.regel), 12);

@@ -43,12 +43,12 @@ class Keyring : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        keyring::reset();
+        keyring::reset_keyring();
         QFile::remove(keyring::fallback_path(sleutel));
     }
     void TearDown() override
     {
-        keyring::reset();
+        keyring::reset_keyring();
         QFile::remove(keyring::fallback_path(sleutel));
     }
     void installeer() { keyring::install_store(std::make_unique<NepSleutelbos>(geheugen)); }
@@ -66,7 +66,7 @@ TEST_F(Keyring, WithoutAKeyringTheSecretGoesToAFileOnlyTheUserMayRead)
     const QString pad = keyring::fallback_path(sleutel);
     EXPECT_EQ(QFile::permissions(pad) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    keyring::reset();
+    keyring::reset_keyring();
     EXPECT_EQ(keyring::read(sleutel), u"geheim"_qs);
 }
 

@@ -2,6 +2,7 @@
 #include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
 #include "mainwindow/ui/AfrmRoosters.h"
+#include "support/SchoneToestand.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,7 @@ using namespace codeHippodar;
 
 TEST(AfrmRoosters, LoadShowsTheEmptyScheduleGrid)
 {
-    reset_state();
-    reset_roostergrids();
+    SchoneToestand::reset();
     init_kolomnummers();
     init_kolombreedtes();
     AfrmRoosters venster;
@@ -39,8 +39,7 @@ TEST(AfrmRoosters, LoadShowsTheEmptyScheduleGrid)
 
 TEST(AfrmRoosters, EntryCaptionsFollowTheOutputLanguage)
 {
-    reset_state();
-    reset_roostergrids();
+    SchoneToestand::reset();
     init_kolomnummers();
     init_kolombreedtes();
     uitvoertaal = u"EN"_qs;

@@ -1,6 +1,7 @@
 #include "model/ui/frmWijzigCombinatienummer.h"
 
 #include "core/codeHippodar.h"
+#include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 
 #include <QLineEdit>
@@ -11,14 +12,13 @@
 using namespace codeHippodar;
 
 namespace {
-class WijzigCombinatienummer : public ::testing::Test {
+class WijzigCombinatienummer : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        reset_state();
+        SchoneToestand::SetUp();
         nieuw_combinatienummer = QStringLiteral("NL-7");
     }
-    void TearDown() override { reset_state(); }
     ScriptedUi ui;
 };
 } // namespace

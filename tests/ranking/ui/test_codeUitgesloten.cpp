@@ -2,6 +2,7 @@
 #include "ranking/ui/frmUitgesloten.h"
 
 #include "core/Klok.h"
+#include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 
 #include <QListWidget>
@@ -33,15 +34,14 @@ void kies(frmUitgesloten& v, int nummer)
             v.List1->setCurrentRow(i);
 }
 
-class Uitsluiting : public ::testing::Test {
+class Uitsluiting : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        codeUitgesloten::reset_uitsluiting();
+        SchoneToestand::SetUp();
         frmUitgesloten::registreer_als_venster();
         uitsluiting.datum = "14-06-2025";
     }
-    void TearDown() override { codeHippodar::zet_klok_voor_test(std::nullopt); }
 
     void vraag(const char* discipline, const char* celtekst)
     {

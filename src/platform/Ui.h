@@ -50,6 +50,10 @@ int msgbox_icon(int buttons);
 
 } // namespace vb
 
+// What a window's model tells its window after an event: stay open, or close as by OK or by Cancel
+// (the window's show_modal answer: Accepted or Rejected).
+enum class Afloop { open, ok, annuleren };
+
 class Ui {
 public:
     virtual ~Ui() = default;

@@ -34,7 +34,7 @@ struct [[nodiscard]] ReadResult : Result {
 Result write_failure(QFileDevice::FileError error, const QString& path, const QString& text);
 
 // Windows-1252 text to and from bytes. A character that Windows-1252 cannot hold is written as "?",
-// one "?" per UTF-16 unit, as the ANSI conversion of the Windows program did (so an emoji, two
+// one "?" per UTF-16 unit, as Windows does when it converts text to Windows-1252 (so an emoji, two
 // units, becomes "??"). Every byte reads back as a character, so reading never loses data.
 QByteArray to_windows1252(const QString& text);
 QString from_windows1252(const QByteArray& bytes);

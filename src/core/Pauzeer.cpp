@@ -7,8 +7,18 @@
 
 namespace codeHippodar {
 
+namespace {
+std::function<void(double)> testwacht;
+}
+
+void zet_pauzeer_voor_test(std::function<void(double seconden)> wacht) { testwacht = std::move(wacht); }
+
 void pauzeer(double seconden)
 {
+    if (testwacht) {
+        testwacht(seconden);
+        return;
+    }
     // A monotonic clock: a wait across midnight or a change of the system time lasts as asked.
     QElapsedTimer klok;
     klok.start();

@@ -22,3 +22,6 @@ int32_t AfrmRoostersServices::open_met_standaardprogramma(const QString& pad)
 {
     return Standaardprogramma::open_met_standaardprogramma(pad);
 }
+
+// The help viewer link comes with the help viewer; until then a help request shows nothing.
+void AfrmRoostersServices::toon_help(int16_t, int16_t) {}

@@ -1,5 +1,6 @@
 #include "core/ui/frmInstellingen.h"
 
+#include "core/ui/codeGotoNextControl.h"
 #include "platform/Twips.h"
 #include "platform/Ui.h"
 #include "platform/VbColor.h"
@@ -125,7 +126,7 @@ frmInstellingen::frmInstellingen(QWidget* eigenaar) : QDialog(eigenaar)
     for (size_t i = 0; i < optTaal.size(); ++i) {
         optTaal[i] = maak<QRadioButton>(taal, "optTaal", 240, 360 + 360 * double(i), 2400, 300);
         optTaal[i]->setText(QLatin1String(frmInstellingenModel::optTaal_Caption[i]));
-        optTaal[i]->setProperty("Index", int(i));
+        optTaal[i]->setProperty(codeGotoNextControl::eigenschap_index, int(i));
     }
 
     // "Opmaak"

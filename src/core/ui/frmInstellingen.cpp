@@ -102,10 +102,10 @@ frmInstellingen::frmInstellingen(QWidget* eigenaar) : QDialog(eigenaar)
 {
     setObjectName(QStringLiteral("frmInstellingen"));
     setWindowTitle(QStringLiteral("Bestand | Instellingen"));
-    setFixedSize(twips::to_pixels(8400), twips::to_pixels(5760));
+    setFixedSize(twips::to_pixels(8400), twips::to_pixels(6120));
     model.venster = this;
 
-    SSTab1 = maak<QTabWidget>(this, "SSTab1", 120, 120, 8160, 4920);
+    SSTab1 = maak<QTabWidget>(this, "SSTab1", 120, 120, 8160, 5280);
     auto* algemeen = new QWidget;
     auto* opmaak = new QWidget;
     auto* ftp = new QWidget;
@@ -131,14 +131,14 @@ frmInstellingen::frmInstellingen(QWidget* eigenaar) : QDialog(eigenaar)
 
     // "Opmaak"
     QGroupBox* rooster = frame(opmaak, QStringLiteral("Rooster"), 120, 120, 7800, 2400);
-    label(rooster, QStringLiteral("Selectiekleur"), 240, 420, 1500, 285);
-    cmbSelectieKleur = maak<QComboBox>(rooster, "cmbSelectieKleur", 1800, 360, 3000, 345);
-    picTestKleur = maak<Kleurvoorbeeld>(rooster, "picTestKleur", 5040, 300, 2520, 465);
-    label(rooster, QStringLiteral("Achtergrondkleur"), 240, 1020, 1500, 285);
-    cmbAchtergrondkleur = maak<QComboBox>(rooster, "cmbAchtergrondkleur", 1800, 960, 3000, 345);
-    picTestAchtergrondkleur = maak<Kleurvoorbeeld>(rooster, "picTestAchtergrondkleur", 5040, 900, 2520, 465);
-    label(rooster, QStringLiteral("Lettertype"), 240, 1620, 1500, 285);
-    cmbFontName = maak<QComboBox>(rooster, "cmbFontName", 1800, 1560, 3000, 345);
+    label(rooster, QStringLiteral("Selectiekleur"), 240, 420, 1680, 285);
+    cmbSelectieKleur = maak<QComboBox>(rooster, "cmbSelectieKleur", 1980, 360, 3000, 345);
+    picTestKleur = maak<Kleurvoorbeeld>(rooster, "picTestKleur", 5160, 300, 2400, 465);
+    label(rooster, QStringLiteral("Achtergrondkleur"), 240, 1020, 1680, 285);
+    cmbAchtergrondkleur = maak<QComboBox>(rooster, "cmbAchtergrondkleur", 1980, 960, 3000, 345);
+    picTestAchtergrondkleur = maak<Kleurvoorbeeld>(rooster, "picTestAchtergrondkleur", 5160, 900, 2400, 465);
+    label(rooster, QStringLiteral("Lettertype"), 240, 1620, 1680, 285);
+    cmbFontName = maak<QComboBox>(rooster, "cmbFontName", 1980, 1560, 3000, 345);
 
     // "FTP"
     QGroupBox* ftpframe = frame(ftp, QStringLiteral("FTP"), 120, 120, 7800, 3600);
@@ -157,18 +157,18 @@ frmInstellingen::frmInstellingen(QWidget* eigenaar) : QDialog(eigenaar)
     chkFTPPassiveModus->setText(QStringLiteral("Passive modus"));
 
     // "Mappen"
-    QGroupBox* monitor = frame(mappen, QStringLiteral("Monitorprogramma"), 120, 60, 7800, 2280);
-    Label1 = maak<QLabel>(monitor, "Label1", 240, 300, 7440, 480);
+    QGroupBox* monitor = frame(mappen, QStringLiteral("Monitorprogramma"), 120, 60, 7800, 2640);
+    Label1 = maak<QLabel>(monitor, "Label1", 240, 300, 7440, 720);
     Label1->setWordWrap(true);
     label(monitor, QStringLiteral("Monitor-map voor de dressuuruitslagen (standaard is dat de map 'GEDEELD') "),
-          240, 840, 7440, 255);
-    txtMonitorPadDressuur = maak<QLineEdit>(monitor, "txtMonitorPadDressuur", 240, 1110, 6840, 345);
-    btnDressuurMap = bladerknop(monitor, "btnDressuurMap", 7200, 1110);
+          240, 1080, 7440, 255);
+    txtMonitorPadDressuur = maak<QLineEdit>(monitor, "txtMonitorPadDressuur", 240, 1350, 6840, 345);
+    btnDressuurMap = bladerknop(monitor, "btnDressuurMap", 7200, 1350);
     label(monitor, QStringLiteral("Monitor-map voor de springuitslagen (standaard is dat de map 'GEDEELD') "), 240,
-          1530, 7440, 255);
-    txtMonitorPadSpringen = maak<QLineEdit>(monitor, "txtMonitorPadSpringen", 240, 1800, 6840, 345);
-    btnSpringMap = bladerknop(monitor, "btnSpringMap", 7200, 1800);
-    QGroupBox* standaard = frame(mappen, QStringLiteral("Standaardmappen"), 120, 2400, 7800, 1740);
+          1770, 7440, 255);
+    txtMonitorPadSpringen = maak<QLineEdit>(monitor, "txtMonitorPadSpringen", 240, 2040, 6840, 345);
+    btnSpringMap = bladerknop(monitor, "btnSpringMap", 7200, 2040);
+    QGroupBox* standaard = frame(mappen, QStringLiteral("Standaardmappen"), 120, 2760, 7800, 1740);
     label(standaard, QStringLiteral("Map voor Documenten (standaard is dat de map 'DOCUMENTEN')"), 240, 300, 7440,
           255);
     txtDocumentenpad = maak<QLineEdit>(standaard, "txtDocumentenpad", 240, 570, 6840, 345);
@@ -183,9 +183,9 @@ frmInstellingen::frmInstellingen(QWidget* eigenaar) : QDialog(eigenaar)
     Text1 = maak<QLineEdit>(tekstverwerker, "Text1", 240, 420, 6840, 345);
     Command3D3 = bladerknop(tekstverwerker, "Command3D3", 7200, 420);
 
-    btnOK = maak<QPushButton>(this, "btnOK", 5640, 5220, 1215, 375);
+    btnOK = maak<QPushButton>(this, "btnOK", 5640, 5580, 1215, 375);
     btnOK->setText(QStringLiteral("&OK"));
-    btnCancel = maak<QPushButton>(this, "btnCancel", 6960, 5220, 1215, 375);
+    btnCancel = maak<QPushButton>(this, "btnCancel", 6960, 5580, 1215, 375);
     btnCancel->setText(QStringLiteral("&Annuleren"));
 
     connect(cmbAchtergrondkleur, &QComboBox::activated, this, [this] { cmbAchtergrondkleur_Click(); });

@@ -280,39 +280,39 @@ void frmInstellingen::cmbFontName_Click()
     toon_voorbeelden();
 }
 
+void frmInstellingen::blader(QLineEdit& veld, QString frmInstellingenModel::*tekst,
+                             void (frmInstellingenModel::*handler)())
+{
+    model.*tekst = veld.text();
+    (model.*handler)();
+    veld.setText(model.*tekst);
+}
+
 void frmInstellingen::btnDressuurMap_Click()
 {
-    model.txtMonitorPadDressuur = txtMonitorPadDressuur->text();
-    model.btnDressuurMap_Click();
-    txtMonitorPadDressuur->setText(model.txtMonitorPadDressuur);
+    blader(*txtMonitorPadDressuur, &frmInstellingenModel::txtMonitorPadDressuur,
+           &frmInstellingenModel::btnDressuurMap_Click);
 }
 
 void frmInstellingen::btnSpringMap_Click()
 {
-    model.txtMonitorPadSpringen = txtMonitorPadSpringen->text();
-    model.btnSpringMap_Click();
-    txtMonitorPadSpringen->setText(model.txtMonitorPadSpringen);
+    blader(*txtMonitorPadSpringen, &frmInstellingenModel::txtMonitorPadSpringen,
+           &frmInstellingenModel::btnSpringMap_Click);
 }
 
 void frmInstellingen::btnDocumentenpad_Click()
 {
-    model.txtDocumentenpad = txtDocumentenpad->text();
-    model.btnDocumentenpad_Click();
-    txtDocumentenpad->setText(model.txtDocumentenpad);
+    blader(*txtDocumentenpad, &frmInstellingenModel::txtDocumentenpad, &frmInstellingenModel::btnDocumentenpad_Click);
 }
 
 void frmInstellingen::btnHtmlpad_Click()
 {
-    model.txtHtmlpad = txtHtmlpad->text();
-    model.btnHtmlpad_Click();
-    txtHtmlpad->setText(model.txtHtmlpad);
+    blader(*txtHtmlpad, &frmInstellingenModel::txtHtmlpad, &frmInstellingenModel::btnHtmlpad_Click);
 }
 
 void frmInstellingen::Command3D3_Click()
 {
-    model.Text1 = Text1->text();
-    model.Command3D3_Click();
-    Text1->setText(model.Text1);
+    blader(*Text1, &frmInstellingenModel::Text1, &frmInstellingenModel::Command3D3_Click);
 }
 
 void frmInstellingen::btnOK_Click()

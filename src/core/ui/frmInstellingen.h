@@ -74,6 +74,8 @@ private:
     void toon_model();
     void lees_model();
     void toon_voorbeelden();
+    // A browse button: the box's text goes to the model, the handler may replace it.
+    void blader(QLineEdit& veld, QString frmInstellingenModel::*tekst, void (frmInstellingenModel::*handler)());
 };
 
 // Shows the settings dialog modally over the main window. Afterwards, OK or Cancel, the settings

@@ -198,7 +198,7 @@ void frmRekenmachineSpringenV5Model::plaats_frames()
         plaatsing[QStringLiteral("frameTijden")] = tijden;
         plaatsing[QStringLiteral("frameEindTotaal")] = QRect(links, tijden.bottom() + 1 + tussen, 2415, 675);
         plaatsing[QStringLiteral("lblFoutenTotaal")] = QRect(120, 1245, 1200, 255);
-        plaatsing[QStringLiteral("txtFoutenTotaal")] = QRect(1320, 1200, 975, 315);
+        plaatsing[QStringLiteral("txtFoutenTotaal")] = QRect(1440, 1200, 855, 315);
         hindernistop = 7320;
     } else {
         const QRect fouten(120 + 3735 + tussen, boven, 2415, 2175);
@@ -208,7 +208,7 @@ void frmRekenmachineSpringenV5Model::plaats_frames()
         plaatsing[QStringLiteral("frameEindTotaal")] = QRect(tijden.left(), 3180, 2415, 675);
         plaatsing[QStringLiteral("sevFrameNavigatie")] = QRect(tijden.right() + 1 + tussen, boven, 2415, 2175);
         plaatsing[QStringLiteral("lblFoutenTotaal")] = QRect(120, 1845, 1200, 255);
-        plaatsing[QStringLiteral("txtFoutenTotaal")] = QRect(1320, 1800, 975, 315);
+        plaatsing[QStringLiteral("txtFoutenTotaal")] = QRect(1440, 1800, 855, 315);
         hindernistop = 4080;
     }
     const QRect tijden = plaatsing[QStringLiteral("frameTijden")];

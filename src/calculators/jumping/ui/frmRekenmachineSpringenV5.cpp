@@ -118,6 +118,9 @@ void frmRekenmachineSpringenV5::bouw_stijlframe()
         twips::plaats(*grdStijl[i], grid_links, grid_boven, 7440 + 60, rijen[i] * 240 + 30);
         grdStijl[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         grdStijl[i]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // A cross is the only mark of a criterion; the current cell shows none.
+        grdStijl[i]->setStyleSheet(QStringLiteral("QTableView { selection-background-color: transparent; "
+                                                  "selection-color: black; }"));
         connect(grdStijl[i], &FlexGridView::Click, this, [this, i] {
             model.grdStijl_Click(int(i));
             na_gebeurtenis();
@@ -134,7 +137,7 @@ void frmRekenmachineSpringenV5::bouw_stijlframe()
     }
     label(frameRijstijl, QStringLiteral("Totaal"), 120, 4845, 1800);
     txtStijlTotaal = vak(frameRijstijl, model.txtStijlTotaal, 1980, 4800, 735, false);
-    label(frameRijstijl, QStringLiteral("Tip/Top voor de ruiter"), 3300, 4845, 1800);
+    label(frameRijstijl, QStringLiteral("Tip/Top voor de ruiter"), 2880, 4845, 2220);
     txtTipTop = vak(frameRijstijl, model.txtTipTop, 5160, 4800, 3735);
 }
 
@@ -179,12 +182,12 @@ void frmRekenmachineSpringenV5::bouw_overige_frames()
 
     frameFouten = new QGroupBox(QStringLiteral("Strafpunten"), this);
     frameFouten->setObjectName(QStringLiteral("frameFouten"));
-    label(frameFouten, QStringLiteral("Hindernisfouten"), 120, 405, 1200);
-    txtSpringFouten = vak(frameFouten, model.txtSpringFouten, 1320, 360, 975);
+    label(frameFouten, QStringLiteral("Hindernisfouten"), 120, 405, 1320);
+    txtSpringFouten = vak(frameFouten, model.txtSpringFouten, 1440, 360, 855);
     label(frameFouten, QStringLiteral("Tijdfouten"), 120, 825, 1200);
-    txtTijdFouten = vak(frameFouten, model.txtTijdFouten, 1320, 780, 975);
+    txtTijdFouten = vak(frameFouten, model.txtTijdFouten, 1440, 780, 855);
     lblFoutenTotaal = label(frameFouten, QStringLiteral("Totaal"), 120, 1845, 1200, QStringLiteral("lblFoutenTotaal"));
-    txtFoutenTotaal = vak(frameFouten, model.txtFoutenTotaal, 1320, 1800, 975, false);
+    txtFoutenTotaal = vak(frameFouten, model.txtFoutenTotaal, 1440, 1800, 855, false);
 
     frameTijden = new QGroupBox(QStringLiteral("Tijd"), this);
     frameTijden->setObjectName(QStringLiteral("frameTijden"));

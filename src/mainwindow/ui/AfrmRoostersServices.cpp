@@ -23,5 +23,5 @@ int32_t AfrmRoostersServices::open_met_standaardprogramma(const QString& pad)
     return Standaardprogramma::open_met_standaardprogramma(pad);
 }
 
-// The help viewer link comes with the help viewer; until then a help request shows nothing.
-void AfrmRoostersServices::toon_help(int16_t, int16_t) {}
+// The link to the help viewer comes with its own window; until then help shows nothing.
+void AfrmRoostersServices::toon_help(int16_t /*pagina*/, int16_t /*anker*/) {}

@@ -35,17 +35,17 @@ frmOpmaakStartUit::frmOpmaakStartUit(QWidget* eigenaar)
     : QDialog(eigenaar)
 {
     setObjectName(QStringLiteral("frmOpmaakStartUit"));
-    setFixedSize(twips::to_pixels(8100), twips::to_pixels(4650));
+    setFixedSize(twips::to_pixels(9300), twips::to_pixels(4650));
 
-    sevFrame5 = maak<QGroupBox>(this, "sevFrame5", 120, 120, 7860, 1935);
+    sevFrame5 = maak<QGroupBox>(this, "sevFrame5", 120, 120, 9060, 1935);
     sevFrame5->setTitle(QStringLiteral("Algemeen logo voor direct afdrukken, Excel en tekstverwerker (afbeelding)"));
     label(sevFrame5, QStringLiteral("Afbeelding"), 180, 420, 1200);
-    txtLogo = maak<QLineEdit>(sevFrame5, "txtLogo", 1440, 390, 5700, 315);
-    btnLogo = maak<QPushButton>(sevFrame5, "btnLogo", 7200, 390, 420, 315);
+    txtLogo = maak<QLineEdit>(sevFrame5, "txtLogo", 1440, 390, 6900, 315);
+    btnLogo = maak<QPushButton>(sevFrame5, "btnLogo", 8400, 390, 420, 315);
     btnLogo->setText(QStringLiteral("..."));
     label(sevFrame5, QStringLiteral("Hoogte "), 180, 840, 1200);
     txtLogoHoogte = maak<QLineEdit>(sevFrame5, "txtLogoHoogte", 1440, 810, 720, 315);
-    label(sevFrame5, QStringLiteral("mm   (indien niets ingevuld wordt het logo paginabreed afgedrukt) "), 2220, 840, 5500);
+    label(sevFrame5, QStringLiteral("mm   (indien niets ingevuld wordt het logo paginabreed afgedrukt) "), 2220, 840, 6700);
     label(sevFrame5, QStringLiteral("Positie van het logo"), 180, 1320, 1800);
     const char* posities[] = {"links", "gecentreerd", "rechts"};
     for (int i = 0; i < 3; ++i) {
@@ -53,7 +53,7 @@ frmOpmaakStartUit::frmOpmaakStartUit(QWidget* eigenaar)
         optLogoPositie[size_t(i)]->setText(QString::fromLatin1(posities[i]));
     }
 
-    sevFrame1 = maak<QGroupBox>(this, "sevFrame1", 120, 2160, 7860, 1695);
+    sevFrame1 = maak<QGroupBox>(this, "sevFrame1", 120, 2160, 9060, 1695);
     sevFrame1->setTitle(QStringLiteral("Marges voor direct afdrukken en tekstverwerker"));
     struct Marge {
         QLineEdit** vak;
@@ -73,11 +73,11 @@ frmOpmaakStartUit::frmOpmaakStartUit(QWidget* eigenaar)
         label(sevFrame1, QStringLiteral("mm"), m.links + 1740, m.boven + 30, 400);
     }
 
-    btnOK = maak<QPushButton>(this, "btnOK", 4260, 4020, 1215, 375);
+    btnOK = maak<QPushButton>(this, "btnOK", 5460, 4020, 1215, 375);
     btnOK->setText(QStringLiteral("&OK"));
-    btnCancel = maak<QPushButton>(this, "btnCancel", 5580, 4020, 1215, 375);
+    btnCancel = maak<QPushButton>(this, "btnCancel", 6780, 4020, 1215, 375);
     btnCancel->setText(QStringLiteral("&Annuleren"));
-    btnHelp = maak<QPushButton>(this, "btnHelp", 6900, 4020, 1080, 375);
+    btnHelp = maak<QPushButton>(this, "btnHelp", 8100, 4020, 1080, 375);
     btnHelp->setText(QStringLiteral("?"));
     btnOK->setDefault(true);
 

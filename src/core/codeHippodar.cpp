@@ -72,6 +72,7 @@ int16_t roosterfixedcols;
 QString valuta;
 QString lettergrootte_titel, lettergrootte_tekst, lettergrootte_klein, lettergrootte_kleinst;
 int16_t rekenmachine_focus, rekenmachine_honderdtallen, rekenmachine_controle;
+QString notitie_secretariaat;
 int32_t grid_achtergrondkleurwaarde, grid_selectiekleurwaarde;
 QString grid_achtergrondkleurnaam, grid_selectiekleurnaam, grid_fontnaam;
 
@@ -125,6 +126,7 @@ void reset_state()
     lettergrootte_klein.clear();
     lettergrootte_kleinst.clear();
     rekenmachine_focus = rekenmachine_honderdtallen = rekenmachine_controle = 0;
+    notitie_secretariaat.clear();
     publicatie_instellingen = tPublicatieInstellingen{};
     grid_achtergrondkleurwaarde = grid_selectiekleurwaarde = 0;
     grid_achtergrondkleurnaam.clear();

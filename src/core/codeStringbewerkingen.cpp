@@ -150,6 +150,25 @@ QString regeleinden_naar_spatie(const QString& tekst)
     return uit;
 }
 
+QString notitie_naar_opslag(const QString& tekst)
+{
+    QString uit = tekst.trimmed();
+    static const QString weg = QStringLiteral(" \a\r\n\t");
+    while (!uit.isEmpty() && weg.contains(uit.back()))
+        uit.chop(1);
+    uit.replace(u'\t', u' ');
+    uit.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
+    uit.replace(u'\r', QStringLiteral("<br>"));
+    uit.replace(u'\n', QStringLiteral("<br>"));
+    return uit;
+}
+
+QString notitie_naar_tekst(const QString& tekst)
+{
+    QString uit = tekst;
+    return uit.replace(QStringLiteral("<br>"), QStringLiteral("\r\n"));
+}
+
 QString meervoudsvorm(int16_t n, const QString& sjabloon)
 {
     static const std::array<std::pair<const char16_t*, const char16_t*>, 14> meervouden{{

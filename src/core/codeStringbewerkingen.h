@@ -50,6 +50,13 @@ bool is_veelvoud_van_stap(double waarde, const QString& stap);
 // CR LF, then a lone CR, then a lone LF each become one blank.
 QString regeleinden_naar_spatie(const QString& tekst);
 
+// The secretariat note as it is stored in a TAB-separated record: trimmed, trailing blanks, Chr(7),
+// CR, LF and TAB removed, TABs inside as blanks, and every line break (CR LF, a lone CR or a lone
+// LF, as Qt's text boxes give them) as "<br>", so that a note never splits a line of a file.
+QString notitie_naar_opslag(const QString& tekst);
+// Every "<br>" back to CR LF.
+QString notitie_naar_tekst(const QString& tekst);
+
 // Fills the "#n#" count and the "$word$" templates (singular for 1, plural otherwise).
 QString meervoudsvorm(int16_t n, const QString& sjabloon);
 

@@ -18,6 +18,13 @@ struct RecordingMainWindowServices : MainWindowServices {
 
     void toon_hoofdvenster() override { calls << QStringLiteral("toon_hoofdvenster"); }
     void scherm_positie_standaard() override { calls << QStringLiteral("scherm_positie_standaard"); }
+    // Help pages asked for, as "pagina,anker".
+    QStringList help;
+    void toon_help(int16_t pagina, int16_t anker) override
+    {
+        calls << QStringLiteral("toon_help");
+        help << QStringLiteral("%1,%2").arg(pagina).arg(anker);
+    }
     int32_t open_met_standaardprogramma(const QString& pad) override
     {
         calls << QStringLiteral("open_met_standaardprogramma");

@@ -22,3 +22,8 @@ int32_t AfrmRoostersServices::open_met_standaardprogramma(const QString& pad)
 {
     return Standaardprogramma::open_met_standaardprogramma(pad);
 }
+
+void AfrmRoostersServices::toon_help(int16_t, int16_t)
+{
+    // The link to the help viewer is not built yet; until it is, asking for help shows nothing.
+}

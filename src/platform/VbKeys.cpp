@@ -10,6 +10,12 @@ int key_code(const QKeyEvent& event)
 {
     const int key = event.key();
     const bool keypad = event.modifiers() & Qt::KeypadModifier;
+    // The digit row by its physical key, so that Shift+0 is key 48 whatever symbol the layout gives
+    // it (xkb key codes 10..19 are the keys 1..9 and 0, on X11 and Wayland); without a scan code, as
+    // on the offscreen platform, the Qt key counts.
+    const quint32 scan = event.nativeScanCode();
+    if (!keypad && scan >= 10 && scan <= 19)
+        return scan == 19 ? 48 : 48 + int(scan) - 9;
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
         return keypad ? 96 + (key - Qt::Key_0) : 48 + (key - Qt::Key_0);
     if (key >= Qt::Key_A && key <= Qt::Key_Z)

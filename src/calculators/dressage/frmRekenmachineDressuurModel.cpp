@@ -159,6 +159,8 @@ void frmRekenmachineDressuurModel::bouw_grids(int n)
             grdControle.set_cell_format(0, c, {vbcolor::vb3DLight, 0, false});
         }
     }
+    // The control line is typed from its first movement on.
+    grdControle.set_current_cell(0, 0);
     for (FlexGrid* raster : {&grdGewichten, &grdScores, &grdControle})
         raster->setRedraw(true);
 }

@@ -90,6 +90,9 @@ void frmRekenmachineDressuurModel::Form_Load()
         n = 30;
     bouw_grids(n);
     herstel_detail();
+    // Views are told once, not per restored mark.
+    for (FlexGrid* raster : {&grdGewichten, &grdScores, &grdControle})
+        raster->setRedraw(true);
 
     grdScores.setFixedRows(1);
     grdScores.set_current_cell(1, 0);
@@ -161,8 +164,6 @@ void frmRekenmachineDressuurModel::bouw_grids(int n)
     }
     // The control line is typed from its first movement on.
     grdControle.set_current_cell(0, 0);
-    for (FlexGrid* raster : {&grdGewichten, &grdScores, &grdControle})
-        raster->setRedraw(true);
 }
 
 void frmRekenmachineDressuurModel::herstel_detail()

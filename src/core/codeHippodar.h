@@ -92,6 +92,7 @@ extern int16_t roosterfixedcols;
 extern QString valuta;
 extern QString lettergrootte_titel, lettergrootte_tekst, lettergrootte_klein, lettergrootte_kleinst;
 extern int16_t rekenmachine_focus, rekenmachine_honderdtallen, rekenmachine_controle;
+// The secretariat note a calculator hands to the note window and takes back.
 extern int32_t grid_achtergrondkleurwaarde, grid_selectiekleurwaarde;
 extern QString grid_achtergrondkleurnaam, grid_selectiekleurnaam, grid_fontnaam;
 

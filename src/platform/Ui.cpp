@@ -52,6 +52,7 @@ public:
     }
     void set_hourglass(bool) override {}
     void doevents() override {}
+    void beep() override {}
     std::optional<QString> open_file(QWidget*, const QString& title, const QString&, const QString&,
                                      const QString&) override
     {

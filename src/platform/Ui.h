@@ -66,6 +66,8 @@ public:
     virtual void set_hourglass(bool on) = 0;
     // Lets waiting window events run.
     virtual void doevents() = 0;
+    // The system beep that answers a refused key.
+    virtual void beep() = 0;
 
     // The open-file dialog owned by `owner`, with its title, the file name it shows, the folder it
     // opens in (a file's path opens in that file's folder) and the filter as description|pattern

@@ -66,6 +66,7 @@ public:
     QStringList messages() const;
     bool hourglass() const { return hourglass_; }
     int doevents_calls() const { return doevents_calls_; }
+    int beeps() const { return beeps_; }
     // Queued answers that no box or dialog took yet.
     size_t unused_answers() const;
 
@@ -75,6 +76,7 @@ public:
     int show_modal(QDialog& dialog) override;
     void set_hourglass(bool on) override { hourglass_ = on; }
     void doevents() override { ++doevents_calls_; }
+    void beep() override { ++beeps_; }
     std::optional<QString> open_file(QWidget* owner, const QString& title, const QString& file_name,
                                      const QString& folder, const QString& filter) override;
     std::optional<int32_t> choose_colour(const QString& title, int32_t colour, bool custom_colours) override;
@@ -91,4 +93,5 @@ private:
     std::vector<Shown> shown_;
     bool hourglass_ = false;
     int doevents_calls_ = 0;
+    int beeps_ = 0;
 };

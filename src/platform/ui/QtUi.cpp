@@ -101,6 +101,11 @@ void QtUi::set_hourglass(bool on)
         QGuiApplication::restoreOverrideCursor();
 }
 
+void QtUi::beep()
+{
+    QApplication::beep();
+}
+
 void QtUi::doevents()
 {
     QCoreApplication::processEvents();

@@ -11,6 +11,7 @@ public:
     int show_modal(QDialog& dialog) override;
     void set_hourglass(bool on) override;
     void doevents() override;
+    void beep() override;
     std::optional<QString> open_file(QWidget* owner, const QString& title, const QString& file_name,
                                      const QString& folder, const QString& filter) override;
     std::optional<int32_t> choose_colour(const QString& title, int32_t colour, bool custom_colours) override;

@@ -69,22 +69,18 @@ DdeServer::Listen DdeServer::listen()
 {
     close();
     const QString path = dde::socket_path(application_, topic_);
+    // Asked first: a socket made for the user alone is renamed into place, which would take the
+    // name from a running server without a word.
+    QLocalSocket probe;
+    probe.connectToServer(path);
+    if (probe.waitForConnected(1000))
+        return Listen::HeldByLiveServer;
+    QLocalServer::removeServer(path);
     server_ = std::make_unique<QLocalServer>();
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     connect(server_.get(), &QLocalServer::newConnection, this, &DdeServer::accept);
     if (server_->listen(path))
         return Listen::Serving;
-    if (server_->serverError() == QAbstractSocket::AddressInUseError) {
-        QLocalSocket probe;
-        probe.connectToServer(path);
-        if (probe.waitForConnected(1000)) {
-            server_.reset();
-            return Listen::HeldByLiveServer;
-        }
-        QLocalServer::removeServer(path);
-        if (server_->listen(path))
-            return Listen::Serving;
-    }
     server_.reset();
     return Listen::Failed;
 }

@@ -24,4 +24,8 @@ struct RecordingMainWindowServices : MainWindowServices {
         geopend << pad;
         return open_antwoord;
     }
+    void toon_help(int16_t pagina, int16_t anker) override
+    {
+        calls << QStringLiteral("toon_help %1 %2").arg(pagina).arg(anker);
+    }
 };

@@ -2,6 +2,7 @@
 
 #include "mainwindow/ui/AfrmRoosters.h"
 #include "mainwindow/Standaardprogramma.h"
+#include "mainwindow/codeHelp.h"
 #include "output/Schermpositie.h"
 
 AfrmRoostersServices::AfrmRoostersServices() = default;
@@ -22,3 +23,5 @@ int32_t AfrmRoostersServices::open_met_standaardprogramma(const QString& pad)
 {
     return Standaardprogramma::open_met_standaardprogramma(pad);
 }
+
+void AfrmRoostersServices::toon_help(int16_t pagina, int16_t anker) { codeHelp::toon_help(pagina, anker); }

@@ -30,6 +30,8 @@ Paginabrowser::Paginabrowser(QWidget* parent)
     setObjectName(QStringLiteral("WebBrowser1"));
     setOpenExternalLinks(false);
     setOpenLinks(true);
+    // Connected before any window's handler, so that they read the new address.
+    connect(this, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) { locatie_ = url; });
 }
 
 void Paginabrowser::Navigate2(const QString& adres)
@@ -58,7 +60,7 @@ void Paginabrowser::Afdrukken()
         document()->print(&printer);
 }
 
-QString Paginabrowser::LocationURL() const { return source().toString(QUrl::FullyEncoded); }
+QString Paginabrowser::LocationURL() const { return locatie_.toString(QUrl::FullyEncoded); }
 
 QString Paginabrowser::Titel() const { return documentTitle(); }
 

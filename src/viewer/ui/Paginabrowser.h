@@ -26,4 +26,8 @@ public:
 
     // The text of a page file: by its declared charset, else Windows-1252.
     static QString lees_pagina(const QByteArray& inhoud);
+
+private:
+    // The address of the page shown, taken when the page changes (source() is updated later).
+    QUrl locatie_;
 };

@@ -75,12 +75,7 @@ frmQuillora::frmQuillora()
     });
 
     Timer1.setInterval(100);
-    connect(&Timer1, &QTimer::timeout, this, [this] {
-        if (model_->List1.isEmpty())
-            return;
-        model_->Timer1_Timer();
-        werk_bij();
-    });
+    connect(&Timer1, &QTimer::timeout, this, &frmQuillora::Timer1_Timer);
 
     link_.on_execute = [this](const QString& opdrachten) { model_->Form_LinkExecute(opdrachten); };
     link_.on_poke = [this](const QString& item, const QString& tekst) {
@@ -166,6 +161,14 @@ void frmQuillora::werk_bij()
         activateWindow();
     }
     bijwerken_ = false;
+}
+
+void frmQuillora::Timer1_Timer()
+{
+    if (model_->List1.isEmpty())
+        return;
+    model_->Timer1_Timer();
+    werk_bij();
 }
 
 void frmQuillora::neem_maat_over()

@@ -29,6 +29,8 @@ public:
     bool bedien_link();
     // Copies the model's state onto the widgets; ends the program once the model unloaded.
     void werk_bij();
+    // The command timer's tick.
+    void Timer1_Timer();
 
     std::array<QToolButton*, 7> knop{};
     QLineEdit* Text1;

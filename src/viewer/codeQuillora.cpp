@@ -89,6 +89,8 @@ namespace {
 // the end of the text.
 QString verwijder_blokken(const QString& tekst, QStringView open, QStringView sluit)
 {
+    if (!tekst.contains(open))
+        return tekst;
     QString resultaat;
     resultaat.reserve(tekst.size());
     qsizetype positie = 0;
@@ -121,8 +123,9 @@ QString verwijder_styles(const QString& tekst)
 
 QString verwijder_tags(const QString& tekst)
 {
-    QString resultaat;
-    resultaat.reserve(tekst.size());
+    QString resultaat(tekst.size(), Qt::Uninitialized);
+    QChar* uit = resultaat.data();
+    qsizetype lengte = 0;
     // Not held at 0: a stray ">" drops text until a "<" balances it.
     int diepte = 0;
     for (const QChar c : tekst) {
@@ -131,8 +134,9 @@ QString verwijder_tags(const QString& tekst)
         else if (c == u'>')
             --diepte;
         else if (diepte == 0)
-            resultaat += c;
+            uit[lengte++] = c;
     }
+    resultaat.truncate(lengte);
     return resultaat;
 }
 

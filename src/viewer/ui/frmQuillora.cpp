@@ -16,9 +16,9 @@
 
 namespace {
 
-QIcon pijl(QStyle::StandardPixmap beeld, bool grijs)
+QIcon pijl(const char* thema, QStyle::StandardPixmap beeld, bool grijs)
 {
-    const QIcon icoon = QApplication::style()->standardIcon(beeld);
+    const QIcon icoon = QIcon::fromTheme(QString::fromLatin1(thema), QApplication::style()->standardIcon(beeld));
     return grijs ? QIcon(icoon.pixmap(QSize(15, 15), QIcon::Disabled)) : icoon;
 }
 
@@ -38,16 +38,23 @@ frmQuillora::frmQuillora()
 
     static const std::array<const char*, 7> tips{"Vorige", "Volgende", "Stoppen", "Vernieuwen",
                                                  "Startpagina", "Zoeken", "Afdrukken"};
-    static const std::array<QStyle::StandardPixmap, 7> beelden{
-        QStyle::SP_ArrowBack,       QStyle::SP_ArrowForward,           QStyle::SP_BrowserStop,
-        QStyle::SP_BrowserReload,   QStyle::SP_DirHomeIcon,            QStyle::SP_FileDialogContentsView,
-        QStyle::SP_FileDialogDetailedView};
+    // The desktop's icons where its theme has them, else the style's own.
+    static const std::array<std::pair<const char*, QStyle::StandardPixmap>, 7> beelden{{
+        {"go-previous", QStyle::SP_ArrowBack},
+        {"go-next", QStyle::SP_ArrowForward},
+        {"process-stop", QStyle::SP_BrowserStop},
+        {"view-refresh", QStyle::SP_BrowserReload},
+        {"go-home", QStyle::SP_DirHomeIcon},
+        {"edit-find", QStyle::SP_FileDialogContentsView},
+        {"document-print", QStyle::SP_FileDialogDetailedView},
+    }};
     for (int i = 0; i < 7; ++i) {
         auto* k = new QToolButton(this);
         k->setObjectName(QStringLiteral("knop_%1").arg(i));
         k->setToolTip(QString::fromLatin1(tips[size_t(i)]));
         k->setAutoRaise(true);
-        k->setIcon(style()->standardIcon(beelden[size_t(i)]));
+        const auto& [thema, standaard] = beelden[size_t(i)];
+        k->setIcon(QIcon::fromTheme(QString::fromLatin1(thema), style()->standardIcon(standaard)));
         k->setIconSize(i < 2 ? QSize(15, 15) : QSize(19, 19));
         connect(k, &QToolButton::clicked, this, [this, i] {
             model_->knop_Click(i);
@@ -134,19 +141,12 @@ void frmQuillora::werk_bij()
         resize(maat);
     setWindowTitle(m.Caption.isEmpty() ? codeQuillora::titel : m.Caption);
 
-    for (size_t i = 0; i < knop.size(); ++i) {
-        const frmQuilloraModel::Besturingselement& b = m.knop[i];
-        twips::plaats(*knop[i], b.Left, b.Top, b.Width, b.Height);
-        knop[i]->setVisible(b.Visible);
-    }
+    plaats_besturing();
     using P = frmQuilloraModel::Pijl;
-    knop[0]->setIcon(pijl(QStyle::SP_ArrowBack, m.knop_Picture[0] == P::imgArrowLeftDisabled));
-    knop[1]->setIcon(pijl(QStyle::SP_ArrowForward, m.knop_Picture[1] == P::imgArrowRightDisabled));
-    twips::plaats(*Text1, m.Text1.Left, m.Text1.Top, m.Text1.Width, m.Text1.Height);
-    Text1->setVisible(m.Text1.Visible);
+    knop[0]->setIcon(pijl("go-previous", QStyle::SP_ArrowBack, m.knop_Picture[0] == P::imgArrowLeftDisabled));
+    knop[1]->setIcon(pijl("go-next", QStyle::SP_ArrowForward, m.knop_Picture[1] == P::imgArrowRightDisabled));
     if (Text1->text() != m.Text1_Text)
         Text1->setText(m.Text1_Text);
-    twips::plaats(*WebBrowser1, m.WebBrowser1.Left, m.WebBrowser1.Top, m.WebBrowser1.Width, m.WebBrowser1.Height);
 
     if (frmLocalSearchModel* zoekmodel = m.frmLocalSearch()) {
         if (!zoekvenster_)
@@ -182,15 +182,27 @@ void frmQuillora::neem_maat_over()
     m.Top = twips::from_pixels(frameGeometry().y());
 }
 
+void frmQuillora::plaats_besturing()
+{
+    const frmQuilloraModel& m = *model_;
+    for (size_t i = 0; i < knop.size(); ++i) {
+        const frmQuilloraModel::Besturingselement& b = m.knop[i];
+        twips::plaats(*knop[i], b.Left, b.Top, b.Width, b.Height);
+        knop[i]->setVisible(b.Visible);
+    }
+    twips::plaats(*Text1, m.Text1.Left, m.Text1.Top, m.Text1.Width, m.Text1.Height);
+    Text1->setVisible(m.Text1.Visible);
+    twips::plaats(*WebBrowser1, m.WebBrowser1.Left, m.WebBrowser1.Top, m.WebBrowser1.Width, m.WebBrowser1.Height);
+}
+
 void frmQuillora::resizeEvent(QResizeEvent* event)
 {
+    // Also while the model is being copied out: a window's size reaches it when it is shown.
     QWidget::resizeEvent(event);
-    if (bijwerken_)
-        return;
     neem_maat_over();
     model_->zet_binnenmaat(twips::from_pixels(width()), twips::from_pixels(height()));
     model_->Form_Resize();
-    werk_bij();
+    plaats_besturing();
 }
 
 void frmQuillora::moveEvent(QMoveEvent* event)

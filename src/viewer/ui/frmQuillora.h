@@ -45,6 +45,7 @@ protected:
 
 private:
     void neem_maat_over();
+    void plaats_besturing();
 
     std::unique_ptr<frmQuilloraModel> model_;
     DdeServer link_;

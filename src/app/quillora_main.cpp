@@ -15,6 +15,8 @@ int main(int argc, char** argv)
     QStringList argumenten = QApplication::arguments();
     argumenten.removeFirst();
     frmQuillora venster;
+    // The program ends with its window, at once: nothing still queued runs.
+    QObject::connect(&venster, &frmQuillora::beeindigd, &app, [] { QApplication::exit(0); });
     codeQuillora::Main(argumenten.join(u' '), venster.model());
     venster.bedien_link();
     venster.werk_bij();

@@ -125,8 +125,7 @@ void frmQuillora::werk_bij()
         delete zoekvenster_;
         hide();
         bijwerken_ = false;
-        // The program ends with its window, at once: nothing still queued runs.
-        QApplication::exit(0);
+        emit beeindigd();
         return;
     }
     if (m.Timer1_Enabled != Timer1.isActive())

@@ -37,6 +37,10 @@ public:
     Paginabrowser* WebBrowser1;
     QTimer Timer1;
 
+signals:
+    // The model unloaded: the program ends.
+    void beeindigd();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;

@@ -10,6 +10,7 @@
 #include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -122,6 +123,32 @@ TEST_F(Venster, CommandsOverTheLinkSizeAndShowTheHiddenWindow)
     EXPECT_TRUE(zoek->MSFlexGrid1->isColumnHidden(1) || zoek->MSFlexGrid1->columnWidth(1) == 0);
     venster.knop[5]->click();
     EXPECT_FALSE(zoek->isVisible());
+    venster.knop[5]->click();
+
+    // Closing the viewer closes its search window with it.
+    QSignalSpy einde(&venster, &frmQuillora::beeindigd);
+    venster.close();
+    EXPECT_EQ(einde.count(), 1);
+    EXPECT_FALSE(venster.model().geladen);
+    EXPECT_EQ(venster.zoekvenster(), nullptr);
+    EXPECT_FALSE(client.execute(QStringLiteral("toon:x")));
+}
+
+TEST_F(Venster, ASecondViewerShowsItselfWithoutTakingTheLink)
+{
+    frmQuillora eerste;
+    codeQuillora::Main(QStringLiteral("/hgiyewt"), eerste.model());
+    ASSERT_TRUE(eerste.bedien_link());
+    frmQuillora tweede;
+    codeQuillora::Main(QStringLiteral("/hgiyewt"), tweede.model());
+    EXPECT_FALSE(tweede.bedien_link());
+    EXPECT_TRUE(tweede.isVisible());
+
+    DdeClient client;
+    ASSERT_EQ(client.open(codeQuillora::titel, codeQuillora::onderwerp), 0);
+    ASSERT_TRUE(client.execute(QStringLiteral("home:/help/index.htm")));
+    EXPECT_EQ(eerste.model().List1, QStringList{QStringLiteral("home:/help/index.htm")});
+    EXPECT_TRUE(tweede.model().List1.isEmpty());
 }
 
 #ifdef QUILLORA_PROGRAMMA

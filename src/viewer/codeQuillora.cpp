@@ -152,6 +152,9 @@ void sorteer_resultaten(FlexGrid& grid, int kolom, const QString& richting)
             return oplopend ? vb::val(a) < vb::val(b) : vb::val(a) > vb::val(b);
         return oplopend ? a < b : a > b;
     };
+    // The list is hidden while rows change places: it is drawn once, sorted.
+    const bool tekenen = grid.Redraw();
+    grid.setRedraw(false);
     const int laatste = grid.Rows() - 1;
     for (int j = 1; j <= laatste; ++j) {
         int beste = j;
@@ -170,6 +173,7 @@ void sorteer_resultaten(FlexGrid& grid, int kolom, const QString& richting)
                 grid.setTextMatrix(beste, c, tekst);
             }
     }
+    grid.setRedraw(tekenen);
 }
 
 void reset_codeQuillora()

@@ -16,6 +16,15 @@ int32_t twips_van(double waarde)
 
 constexpr int zoekknop = 5;
 
+// A size of "width" or "height": a percentage of the screen's, else pixels at a fixed 15 twips
+// each, whatever the screen's resolution; a value without a number counts as 0.
+int32_t gevraagde_maat(const QString& waarde, int32_t scherm)
+{
+    if (waarde.contains(u'%'))
+        return twips_van(vb::val(QString(waarde).remove(u'%')) / 100.0 * scherm);
+    return twips_van(vb::val(waarde) * 15);
+}
+
 } // namespace
 
 frmQuilloraModel::frmQuilloraModel(Webbrowser& browser)
@@ -114,9 +123,7 @@ void frmQuilloraModel::zet_zoekknop(const QString& sleutel, const QString& waard
 
 void frmQuilloraModel::zet_breedte(const QString& waarde)
 {
-    const int32_t breedte = waarde.contains(u'%')
-        ? twips_van(vb::val(QString(waarde).remove(u'%')) / 100.0 * Screen_Width)
-        : twips_van(vb::val(waarde) * 15);
+    const int32_t breedte = gevraagde_maat(waarde, Screen_Width);
     if (breedte >= 0)
         WebBrowser1.Width = breedte;
     Width = WebBrowser1.Width + (Width - ScaleWidth());
@@ -129,9 +136,7 @@ void frmQuilloraModel::zet_breedte(const QString& waarde)
 
 void frmQuilloraModel::zet_hoogte(const QString& waarde)
 {
-    const int32_t hoogte = waarde.contains(u'%')
-        ? twips_van(vb::val(QString(waarde).remove(u'%')) / 100.0 * Screen_Height)
-        : twips_van(vb::val(waarde) * 15);
+    const int32_t hoogte = gevraagde_maat(waarde, Screen_Height);
     if (hoogte >= 0)
         WebBrowser1.Height = hoogte;
     Height = WebBrowser1.Height + (Height - ScaleHeight());

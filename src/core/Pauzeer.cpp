@@ -42,7 +42,10 @@ void pauzeer(double seconden)
 
 double klok_seconden()
 {
-    return static_cast<double>(klok().nsecsElapsed()) / 1e9 + testtijd;
+    // Under the test seam only its pauses move the clock, so that a test counts them exactly.
+    if (testpauze)
+        return testtijd;
+    return static_cast<double>(klok().nsecsElapsed()) / 1e9;
 }
 
 void zet_pauzeer_voor_test(std::function<void(double)> pauze)

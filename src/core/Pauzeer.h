@@ -8,7 +8,7 @@ namespace codeHippodar {
 void pauzeer(double seconden);
 
 // Seconds on a steady clock, for measuring waits: a wait across midnight or a change of the
-// system time lasts as asked. The pauses of a test seam move it on.
+// system time lasts as asked. Under the test seam only its pauses move it on.
 double klok_seconden();
 
 // Tests: pauzeer hands the seconds to this function instead of waiting, and klok_seconden moves on

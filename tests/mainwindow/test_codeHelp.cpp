@@ -147,7 +147,6 @@ TEST_F(Help, AViewerThatStaysBusyHoldsEachCommandTenSecondsAtMost)
     codeHelp::toon_help(1, -1);
     EXPECT_EQ(kijker.opdrachten, QStringList{QStringLiteral("toon:") + help + QStringLiteral("1 Start.htm")});
     // One pause for the ready viewer, then 0.2 seconds a request until more than 10 seconds went by.
-    EXPECT_GE(pauzes.size(), 51u);
-    EXPECT_LE(pauzes.size(), 52u);
+    EXPECT_EQ(pauzes.size(), 1u + 50u);
     EXPECT_EQ(codeHelp::QuilloraDDElabel_Caption, QStringLiteral("bezig"));
 }

@@ -147,8 +147,11 @@ TEST_F(Venster, ASecondViewerShowsItselfWithoutTakingTheLink)
     DdeClient client;
     ASSERT_EQ(client.open(codeQuillora::titel, codeQuillora::onderwerp), 0);
     ASSERT_TRUE(client.execute(QStringLiteral("home:/help/index.htm")));
-    EXPECT_EQ(eerste.model().List1, QStringList{QStringLiteral("home:/help/index.htm")});
-    EXPECT_TRUE(tweede.model().List1.isEmpty());
+    // The command timers may have ticked meanwhile; one more tick works off what still waits.
+    eerste.Timer1_Timer();
+    tweede.Timer1_Timer();
+    EXPECT_EQ(eerste.model().home_pagina, QStringLiteral("/help/index.htm"));
+    EXPECT_EQ(tweede.model().home_pagina, QString());
 }
 
 #ifdef QUILLORA_PROGRAMMA

@@ -1,5 +1,4 @@
 #pragma once
-
 #include <functional>
 
 namespace codeHippodar {
@@ -8,7 +7,12 @@ namespace codeHippodar {
 // first check, every 10 milliseconds, at which more than that time has passed.
 void pauzeer(double seconden);
 
-// Tests take the waits instead: every pause is handed to `wacht` (an empty function restores real waiting).
-void zet_pauzeer_voor_test(std::function<void(double seconden)> wacht);
+// Seconds on a steady clock, for measuring waits: a wait across midnight or a change of the
+// system time lasts as asked. Under the test seam only its pauses move it on.
+double klok_seconden();
+
+// Tests: pauzeer hands the seconds to this function instead of waiting, and klok_seconden moves on
+// by them; an empty function waits for real again.
+void zet_pauzeer_voor_test(std::function<void(double)> pauze);
 
 } // namespace codeHippodar

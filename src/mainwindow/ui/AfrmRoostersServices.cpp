@@ -2,6 +2,7 @@
 
 #include "mainwindow/ui/AfrmRoosters.h"
 #include "mainwindow/Standaardprogramma.h"
+#include "mainwindow/codeHelp.h"
 #include "output/Schermpositie.h"
 
 AfrmRoostersServices::AfrmRoostersServices() = default;
@@ -23,5 +24,4 @@ int32_t AfrmRoostersServices::open_met_standaardprogramma(const QString& pad)
     return Standaardprogramma::open_met_standaardprogramma(pad);
 }
 
-// The link to the help viewer comes with its own window; until then help shows nothing.
-void AfrmRoostersServices::toon_help(int16_t /*pagina*/, int16_t /*anker*/) {}
+void AfrmRoostersServices::toon_help(int16_t pagina, int16_t anker) { codeHelp::toon_help(pagina, anker); }

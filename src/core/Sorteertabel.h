@@ -17,21 +17,27 @@ class Sorteertabel {
 public:
     static constexpr int KOLOMMEN = 10;
 
-    int Rows() const { return static_cast<int>(rijen_.size()); }
+    int Rows() const { return static_cast<int>(volgorde_.size()); }
     int Cols() const { return KOLOMMEN; }
     // No rows left.
-    void leegmaken() { rijen_.clear(); }
+    void leegmaken()
+    {
+        rijen_.clear();
+        volgorde_.clear();
+    }
 
     // A cell outside the table reads empty, and writing one changes nothing.
     QString TextMatrix(int rij, int kolom) const;
     void setTextMatrix(int rij, int kolom, const QString& tekst);
     // The cell's number as sorteerwaarde reads it (0 outside the table).
-    double getal(int rij, int kolom) const;
-    bool leeg(int rij, int kolom) const { return TextMatrix(rij, kolom).isEmpty(); }
+    double getal(int rij, int kolom) const { return geldig(rij, kolom) ? rij_op(rij).getal[static_cast<size_t>(kolom)] : 0.0; }
+    bool leeg(int rij, int kolom) const { return !geldig(rij, kolom) || rij_op(rij).tekst[static_cast<size_t>(kolom)].isEmpty(); }
 
     // Appends a row of the TAB-separated cells of the line from column 0 on; cells beyond the last
     // column are dropped.
     void AddItem(const QString& regel);
+    // Appends a row of these cells.
+    void voeg_toe(std::array<QString, KOLOMMEN>&& cellen);
     // Moves a row to another position; the rows in between shift by one.
     void setRowPosition(int rij, int positie);
     // Puts the rows in a new order: position i receives the row that stood at volgorde[i]. The
@@ -44,8 +50,12 @@ private:
         std::array<double, KOLOMMEN> getal{};
     };
     bool geldig(int rij, int kolom) const { return rij >= 0 && rij < Rows() && kolom >= 0 && kolom < KOLOMMEN; }
+    const Rij& rij_op(int rij) const { return rijen_[static_cast<size_t>(volgorde_[static_cast<size_t>(rij)])]; }
+    Rij& rij_op(int rij) { return rijen_[static_cast<size_t>(volgorde_[static_cast<size_t>(rij)])]; }
 
+    // Rows stay where they were added; moving them changes only the order of their numbers.
     std::vector<Rij> rijen_;
+    std::vector<int> volgorde_;
 };
 
 } // namespace codeHippodar

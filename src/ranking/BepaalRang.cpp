@@ -8,6 +8,7 @@
 #include "model/codeRubrieken.h"
 #include "model/tROOSTERINFO.h"
 
+#include <QSet>
 #include <array>
 #include <vector>
 
@@ -37,33 +38,44 @@ bool leeg(const Sorteertabel& t, int rij, std::initializer_list<int> kolommen)
     return true;
 }
 
+struct Kolommen {
+    std::array<int, 7> kolom{};
+    int aantal = 0;
+    Kolommen(std::initializer_list<int> k)
+    {
+        for (const int c : k)
+            kolom[static_cast<size_t>(aantal++)] = c;
+    }
+};
+
 // The columns whose numbers decide whether row r ties with the row above. Where a method's later
 // round is filled, the main key (column 4) is not compared. Method 21 ranks on round 3 first, so
 // a row with a round-3 key ties only on that round.
-std::vector<int> vergeleken_kolommen(int16_t methode, const Sorteertabel& t, int r)
+Kolommen vergeleken_kolommen(int16_t methode, const Sorteertabel& t, int r)
 {
     switch (methode) {
     case 0: case 7: case 12: case 13: case 15:
         return {3, 4, 5, 6, 7};
     case 1: case 14: case 16:
-        return leeg(t, r, {7, 8, 9}) ? std::vector<int>{3, 4, 5, 6, 7, 8, 9} : std::vector<int>{3, 7, 8, 9};
+        return leeg(t, r, {7, 8, 9}) ? Kolommen{3, 4, 5, 6, 7, 8, 9} : Kolommen{3, 7, 8, 9};
     case 11:
-        return leeg(t, r, {6, 7, 8}) ? std::vector<int>{3, 4, 5, 6, 7, 8} : std::vector<int>{3, 6, 7, 8};
+        return leeg(t, r, {6, 7, 8}) ? Kolommen{3, 4, 5, 6, 7, 8} : Kolommen{3, 6, 7, 8};
     case 19:
-        return leeg(t, r, {5, 6}) ? std::vector<int>{3, 4, 5, 6} : std::vector<int>{3, 5, 6};
+        return leeg(t, r, {5, 6}) ? Kolommen{3, 4, 5, 6} : Kolommen{3, 5, 6};
     case 21:
         if (!leeg(t, r, {8, 9}))
             return {3, 8, 9};
-        return leeg(t, r, {6, 7}) ? std::vector<int>{3, 4, 5, 6, 7, 8, 9} : std::vector<int>{3, 6, 7, 8, 9};
+        return leeg(t, r, {6, 7}) ? Kolommen{3, 4, 5, 6, 7, 8, 9} : Kolommen{3, 6, 7, 8, 9};
     default:
-        return leeg(t, r, {6, 7}) ? std::vector<int>{3, 4, 5, 6, 7} : std::vector<int>{3, 6, 7};
+        return leeg(t, r, {6, 7}) ? Kolommen{3, 4, 5, 6, 7} : Kolommen{3, 6, 7};
     }
 }
 
 bool gelijk_aan_vorige(int16_t methode, const Sorteertabel& t, int r)
 {
-    for (const int k : vergeleken_kolommen(methode, t, r))
-        if (t.getal(r, k) != t.getal(r - 1, k))
+    const Kolommen k = vergeleken_kolommen(methode, t, r);
+    for (int i = 0; i < k.aantal; ++i)
+        if (t.getal(r, k.kolom[static_cast<size_t>(i)]) != t.getal(r - 1, k.kolom[static_cast<size_t>(i)]))
             return false;
     return true;
 }
@@ -72,8 +84,8 @@ bool gelijk_aan_vorige(int16_t methode, const Sorteertabel& t, int r)
 // of two of those in a key that adds two rounds.
 bool geen_resultaat(const QString& hoofdsleutel)
 {
-    static const QStringList codes = [] {
-        QStringList c = {QString(), QStringLiteral("-1"), QStringLiteral("-2"), QStringLiteral("-3"), QStringLiteral("-4"),
+    static const QSet<QString> codes = [] {
+        QSet<QString> c = {QString(), QStringLiteral("-1"), QStringLiteral("-2"), QStringLiteral("-3"), QStringLiteral("-4"),
                          QStringLiteral("10004")};
         for (int i = 0; i <= 3; ++i)
             c << QString::number(10000 + i) << QString::number(-10000 - i);

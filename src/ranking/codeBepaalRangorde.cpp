@@ -21,7 +21,6 @@
 
 #include <QHash>
 #include <QSet>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -33,31 +32,70 @@ using codeHippodar::TAB;
 
 constexpr int BUITEN_BEREIK = codeHippodar::MAX_INSCHRIJVINGEN + 1;
 
-// What a run needs of one entry apart from its scores; the same for every group.
-struct Inschrijving {
-    bool gelezen = false;
+// What the ranking reads of a class: the same for each of its entries. Entries without a class
+// of 1..3000, and every entry of a schedule that is not rubric-based, share the header's values.
+struct Klasse {
     int16_t manier = 0;
     int16_t mex = 0;
     QString jurypart;
+    int16_t prijstabel = 1;
+};
+
+// What a run needs of one entry apart from its scores; the same for every group.
+struct Inschrijving {
+    bool gelezen = false;
+    const Klasse* klasse = nullptr;
     bool hc = false;
     QString rubi;      // rubric-based: the class as the record names it
-    int16_t prijstabel = 1;
-    QString niveau;    // otherwise: the level for the discipline of the entry's method
+    QString niveau;    // otherwise: the level for the discipline of the schedule's method
     QString categorie;
     std::optional<QString> jeugdcategorie;
     std::optional<QString> proefid;
 };
 
 struct Gegevens {
+    // Forgets everything read, at the cost of what was read.
+    void wis()
+    {
+        for (const int16_t i : gelezen_inschrijvingen)
+            inschrijvingen[static_cast<size_t>(i)] = Inschrijving{};
+        for (const int16_t k : gelezen_klassen)
+            klassen[static_cast<size_t>(k)].reset();
+        gelezen_inschrijvingen.clear();
+        gelezen_klassen.clear();
+        proeven.clear();
+        rooster_revisie = 0;
+        rooster_inrs.clear();
+    }
+
     std::vector<Inschrijving> inschrijvingen = std::vector<Inschrijving>(BUITEN_BEREIK + 1);
+    std::vector<std::optional<Klasse>> klassen = std::vector<std::optional<Klasse>>(codeRubrieken::MAX_RUBRIEKEN + 1);
     QHash<QString, tPROEF> proeven; // by test id
+
+    // The entry number of every row of the schedule grid (row 0 too), read again only when the
+    // grid changed since.
+    const std::vector<int32_t>& inrs(const FlexGrid& rooster)
+    {
+        if (rooster_revisie != rooster.revision() || rooster_inrs.size() != static_cast<size_t>(rooster.Rows())) {
+            rooster_revisie = rooster.revision();
+            rooster_inrs.assign(static_cast<size_t>(rooster.Rows()), 0);
+            const int16_t kolom = codeHippodar::kolommen.inr;
+            for (int rij = 1; rij < rooster.Rows(); ++rij)
+                rooster_inrs[static_cast<size_t>(rij)] =
+                    conv::text_to_int32(codeStringbewerkingen::trim_blanks(rooster.TextMatrix(rij, kolom)), 0);
+        }
+        return rooster_inrs;
+    }
 
     // Entry numbers above 4000 all read the empty record.
     Inschrijving& inschrijving(int32_t inr)
     {
-        Inschrijving& ins = inschrijvingen[static_cast<size_t>(std::min(inr, BUITEN_BEREIK))];
-        if (!ins.gelezen)
-            lees(ins, static_cast<int16_t>(std::min(inr, BUITEN_BEREIK)));
+        const int16_t i = static_cast<int16_t>(std::min(inr, BUITEN_BEREIK));
+        Inschrijving& ins = inschrijvingen[static_cast<size_t>(i)];
+        if (!ins.gelezen) {
+            lees(ins, i);
+            gelezen_inschrijvingen.push_back(i);
+        }
         return ins;
     }
 
@@ -83,25 +121,36 @@ struct Gegevens {
     }
 
 private:
-    static void lees(Inschrijving& ins, int16_t inr)
+    std::vector<int16_t> gelezen_inschrijvingen;
+    std::vector<int16_t> gelezen_klassen;
+    uint64_t rooster_revisie = 0;
+    std::vector<int32_t> rooster_inrs;
+
+    void lees(Inschrijving& ins, int16_t inr)
     {
         const tROOSTERINFO& info = codeHippodar::roosterinfo;
         const QString record = inr <= codeHippodar::MAX_INSCHRIJVINGEN ? codeHippodar::regelrecords[static_cast<size_t>(inr)]
                                                                        : QString();
         ins.gelezen = true;
-        ins.manier = codeRoosterregels::manier_van_regel(info.rcom, inr);
-        ins.mex = codeRoosterregels::mex_van_regel(info.rmex, inr);
-        ins.jurypart = codeRoosterregels::jurypart_van_regel(info.rjpart, inr);
         ins.hc = codeHippodar::is_hc(info, inr);
+        int16_t rubriek = 0;
         if (codeHippodar::singlesignin == 1) {
             ins.rubi = haal_veld(QStringLiteral("rubi"), record, TAB);
-            const int16_t rubriek = codeHippodar::rubrieknummer(ins.rubi);
-            if (rubriek >= 1 && rubriek <= codeRubrieken::MAX_RUBRIEKEN &&
-                codeRubrieken::rubrieken[static_cast<size_t>(rubriek)].prgr == u"2")
-                ins.prijstabel = 2;
-            return;
+            rubriek = codeHippodar::rubrieknummer(ins.rubi);
+            if (rubriek < 1 || rubriek > codeRubrieken::MAX_RUBRIEKEN)
+                rubriek = 0;
         }
-        const QString discipline = codeHippodar::discipline_van_ringtype(ins.manier);
+        std::optional<Klasse>& klasse = klassen[static_cast<size_t>(rubriek)];
+        if (!klasse) {
+            gelezen_klassen.push_back(rubriek);
+            klasse = Klasse{codeRoosterregels::manier_van_regel(info.rcom, inr), codeRoosterregels::mex_van_regel(info.rmex, inr),
+                            codeRoosterregels::jurypart_van_regel(info.rjpart, inr),
+                            int16_t(rubriek > 0 && codeRubrieken::rubrieken[static_cast<size_t>(rubriek)].prgr == u"2" ? 2 : 1)};
+        }
+        ins.klasse = &*klasse;
+        if (codeHippodar::singlesignin == 1)
+            return;
+        const QString discipline = codeHippodar::discipline_van_ringtype(klasse->manier);
         QString sleutel;
         if (discipline == u"D" || discipline == u"AD")
             sleutel = QStringLiteral("dk");
@@ -143,8 +192,9 @@ private:
 struct Toestand {
     bool vullend = false; // a run is filling the table
     int beurten = 0;
-    std::unique_ptr<Gegevens> beurtgegevens;
-    bool beurtgegevens_verouderd = false;
+    // Kept from run to run only while a turn is held; otherwise each run starts afresh.
+    Gegevens gegevens;
+    bool gegevens_verouderd = false;
 };
 
 Toestand& toestand()
@@ -161,9 +211,9 @@ public:
         Toestand& t = toestand();
         t.vullend = false;
         // Events ran while a warning box was open; what was read of the entries may have changed.
-        if (t.beurtgegevens_verouderd && t.beurtgegevens)
-            t.beurtgegevens = std::make_unique<Gegevens>();
-        t.beurtgegevens_verouderd = false;
+        if (t.gegevens_verouderd)
+            t.gegevens.wis();
+        t.gegevens_verouderd = false;
     }
     Vulling(const Vulling&) = delete;
     Vulling& operator=(const Vulling&) = delete;
@@ -213,14 +263,12 @@ Rangordebeurt::Rangordebeurt()
 {
     Toestand& t = toestand();
     if (t.beurten++ == 0)
-        t.beurtgegevens = std::make_unique<Gegevens>();
+        t.gegevens.wis();
 }
 
 Rangordebeurt::~Rangordebeurt()
 {
-    Toestand& t = toestand();
-    if (--t.beurten == 0)
-        t.beurtgegevens.reset();
+    --toestand().beurten;
 }
 
 bool rangorde_bezig()
@@ -243,8 +291,9 @@ bool bepaalvolgorde(const QString& groep, int16_t& aantal_gestart, int16_t& aant
     if (toe.vullend)
         return false;
     const Vulling vulling;
-    Gegevens eigen_gegevens;
-    Gegevens& gegevens = toe.beurtgegevens ? *toe.beurtgegevens : eigen_gegevens;
+    Gegevens& gegevens = toe.gegevens;
+    if (toe.beurten == 0)
+        gegevens.wis();
 
     codeHippodar::Sorteertabel& tabel = codeHippodar::grdBepaalVolgorde();
     tabel.leegmaken();
@@ -267,8 +316,9 @@ bool bepaalvolgorde(const QString& groep, int16_t& aantal_gestart, int16_t& aant
 
     std::vector<Deelnemer> deelnemers;
     int gestart_zonder_hc = 0;
+    const std::vector<int32_t>& inrs = gegevens.inrs(rooster);
     for (int rij = 1; rij < rooster.Rows(); ++rij) {
-        const int32_t inr = conv::text_to_int32(cel(rij, k.inr), 0);
+        const int32_t inr = inrs[static_cast<size_t>(rij)];
         if (inr <= 0)
             continue;
         const Inschrijving& ins = gegevens.inschrijving(inr);
@@ -321,22 +371,22 @@ bool bepaalvolgorde(const QString& groep, int16_t& aantal_gestart, int16_t& aant
     for (size_t i = 0; i < deelnemers.size(); ++i) {
         const Inschrijving& ins = gegevens.inschrijving(deelnemers[i].inr);
         if (i > 0) {
-            manier_gemengd = manier_gemengd || ins.manier != gegevens.inschrijving(deelnemers[0].inr).manier;
-            mex_gemengd = mex_gemengd || ins.mex != gegevens.inschrijving(deelnemers[0].inr).mex;
+            manier_gemengd = manier_gemengd || ins.klasse->manier != gegevens.inschrijving(deelnemers[0].inr).klasse->manier;
+            mex_gemengd = mex_gemengd || ins.klasse->mex != gegevens.inschrijving(deelnemers[0].inr).klasse->mex;
         }
         if (jurypart_referentie.isEmpty())
-            jurypart_referentie = ins.jurypart;
-        jurypart_gemengd = jurypart_gemengd || ins.jurypart != jurypart_referentie;
-        inst.methode = ins.manier;
-        inst.mex = ins.mex;
-        inst.jurypart = ins.jurypart;
+            jurypart_referentie = ins.klasse->jurypart;
+        jurypart_gemengd = jurypart_gemengd || ins.klasse->jurypart != jurypart_referentie;
+        inst.methode = ins.klasse->manier;
+        inst.mex = ins.klasse->mex;
+        inst.jurypart = ins.klasse->jurypart;
     }
     if (waarschuwen && (manier_gemengd || mex_gemengd || jurypart_gemengd)) {
         if (manier_gemengd)
             Ui::instance().msgbox(waarschuwing(QStringLiteral("competitiecodes")), vb::vbOKOnly);
         if (mex_gemengd || jurypart_gemengd)
             Ui::instance().msgbox(waarschuwing(QStringLiteral("artikelcodes")), vb::vbOKOnly);
-        toe.beurtgegevens_verouderd = true;
+        toe.gegevens_verouderd = true;
     }
 
     // Keys.
@@ -344,19 +394,23 @@ bool bepaalvolgorde(const QString& groep, int16_t& aantal_gestart, int16_t& aant
     std::vector<int16_t> prijstabel_per_rij(static_cast<size_t>(std::max(rooster.Rows(), 1)), 1);
     for (const Deelnemer& d : deelnemers) {
         const Inschrijving& ins = gegevens.inschrijving(d.inr);
-        prijstabel_per_rij[static_cast<size_t>(d.rij)] = ins.prijstabel;
+        prijstabel_per_rij[static_cast<size_t>(d.rij)] = ins.klasse->prijstabel;
         Rijscores scores;
         scores.inr = d.inr;
         scores.a = d.a;
-        for (int i = 2; i <= 4; ++i)
-            scores.b[static_cast<size_t>(i)] = cel(d.rij, k.b[static_cast<size_t>(i)]);
+        if (inst.methode == 19)
+            for (int i = 2; i <= 4; ++i)
+                scores.b[static_cast<size_t>(i)] = cel(d.rij, k.b[static_cast<size_t>(i)]);
         if (dressuur)
             scores.proefsoort = gegevens.proef(d.inr).soort;
-        QString regel = QString::number(d.rij) + TAB + TAB + TAB + (ins.hc ? u'1' : u'0');
-        if (inst.methode >= 0 && inst.methode <= 23)
-            for (const QString& sleutel : rangsleutels(scores, inst))
-                regel += TAB + sleutel;
-        tabel.AddItem(regel);
+        std::array<QString, codeHippodar::Sorteertabel::KOLOMMEN> cellen;
+        cellen[0] = QString::number(d.rij);
+        cellen[3] = ins.hc ? QStringLiteral("1") : QStringLiteral("0");
+        if (inst.methode >= 0 && inst.methode <= 23) {
+            std::array<QString, 6> sleutels = rangsleutels(scores, inst);
+            std::move(sleutels.begin(), sleutels.end(), cellen.begin() + 4);
+        }
+        tabel.voeg_toe(std::move(cellen));
     }
     if (dressuur && !deelnemers.empty())
         codeHippodar::huidige_proef = gegevens.proef(deelnemers.back().inr);

@@ -5,7 +5,7 @@
 #include "model/codeRubrieken.h"
 #include "model/tROOSTERINFO.h"
 
-#include "../model/SchoonRooster.h"
+#include "model/SchoonRooster.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

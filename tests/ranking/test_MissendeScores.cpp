@@ -5,27 +5,17 @@
 #include "model/codeRubrieken.h"
 #include "model/tROOSTERINFO.h"
 
-#include "../model/SchoonRooster.h"
+#include "model/SchoonRooster.h"
 #include "support/ScriptedUi.h"
+#include "UiMetTik.h"
 
 #include <QStringList>
-#include <functional>
 #include <gtest/gtest.h>
 
 using namespace codeHippodar;
 using codeBepaalRangorde::check_op_missende_scores;
 
 namespace {
-
-struct UiMetTik : ScriptedUi {
-    std::function<void()> tijdens_box;
-    int msgbox(const QString& prompt, int buttons, const QString& title) override
-    {
-        if (tijdens_box)
-            tijdens_box();
-        return ScriptedUi::msgbox(prompt, buttons, title);
-    }
-};
 
 class MissendeScores : public ::testing::Test {
 protected:

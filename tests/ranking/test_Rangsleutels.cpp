@@ -6,7 +6,7 @@
 #include "model/tROOSTERINFO.h"
 #include "ranking/codeScoresSpringen.h"
 
-#include "../model/SchoonRooster.h"
+#include "model/SchoonRooster.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

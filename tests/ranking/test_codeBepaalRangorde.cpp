@@ -10,12 +10,12 @@
 #include "ranking/BepaalRang.h"
 #include "ranking/Rangsleutels.h"
 
-#include "../model/SchoonRooster.h"
+#include "model/SchoonRooster.h"
 #include "Referentiesortering.h"
 #include "support/ScriptedUi.h"
+#include "UiMetTik.h"
 
 #include <QStringList>
-#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -23,17 +23,6 @@ using namespace codeHippodar;
 using namespace codeBepaalRangorde;
 
 namespace {
-
-// A scripted Ui that lets a test act while a box is open, as a timer tick would.
-struct UiMetTik : ScriptedUi {
-    std::function<void()> tijdens_box;
-    int msgbox(const QString& prompt, int buttons, const QString& title) override
-    {
-        if (tijdens_box)
-            tijdens_box();
-        return ScriptedUi::msgbox(prompt, buttons, title);
-    }
-};
 
 struct Uitkomst {
     int16_t gestart = -1, niet_gestart = -1, prijzen = -1;

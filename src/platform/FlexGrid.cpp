@@ -9,7 +9,7 @@
 using flex::CellFormat;
 
 FlexGrid::FlexGrid(QObject* parent)
-    : QObject(parent), back_color_(vbcolor::vbWindowBackground)
+    : QObject(parent), back_color_(vbcolor::vbWindowBackground), revision_(next_revision())
 {
     cols_ = 2;
     columns_.resize(2);
@@ -104,8 +104,15 @@ void FlexGrid::announce(const Position& before)
         emit Scroll();
 }
 
+uint64_t FlexGrid::next_revision()
+{
+    static uint64_t last = 0;
+    return ++last;
+}
+
 void FlexGrid::notify_cells(int row1, int col1, int row2, int col2)
 {
+    revision_ = next_revision();
     if (redraw_)
         emit cells_changed(row1, col1, row2, col2);
     else
@@ -115,6 +122,7 @@ void FlexGrid::notify_cells(int row1, int col1, int row2, int col2)
 // Rows inserted or removed at first; when the fixed rows changed with them, views start afresh.
 void FlexGrid::notify_rows(bool inserted, int first, int count, int fixed_rows_before)
 {
+    revision_ = next_revision();
     if (count == 0 && fixed_rows_ == fixed_rows_before)
         return;
     if (!redraw_)
@@ -129,6 +137,7 @@ void FlexGrid::notify_rows(bool inserted, int first, int count, int fixed_rows_b
 
 void FlexGrid::notify_layout()
 {
+    revision_ = next_revision();
     if (redraw_)
         emit layout_changed();
     else

@@ -158,6 +158,10 @@ public:
     // ones are refused with errInvalidPropertyValue.
     void setSort(int setting);
 
+    // A number that changes with every change of the grid's cells, rows or layout and that no other
+    // grid ever had, so that a reader can tell that what it read of this grid earlier still holds.
+    uint64_t revision() const { return revision_; }
+
     int error_number() const { return error_number_; }
     QString error_description() const { return error_description_; }
     void clear_error();
@@ -207,6 +211,7 @@ private:
     void announce(const Position& before);
     void notify_cells(int row1, int col1, int row2, int col2);
     void notify_layout();
+    static uint64_t next_revision();
     void notify_rows(bool inserted, int first, int count, int fixed_rows_before);
 
     GridRow& row_at(int row) { return *rows_[size_t(row)]; }
@@ -224,6 +229,7 @@ private:
     int32_t back_color_;
     QString font_name_;
     bool redraw_ = true;
+    uint64_t revision_;
     bool missed_changes_ = false;
     mutable int error_number_ = 0;
     mutable QString error_description_;

@@ -303,3 +303,28 @@ TEST(FlexGrid, SortTakesOnlyTheSelectedRowsAndKeysLeftToRight)
 }
 
 } // namespace
+
+TEST(FlexGrid, RevisionMovesOnEveryChangeEvenWithRedrawOff)
+{
+    FlexGrid grid, other;
+    EXPECT_NE(grid.revision(), other.revision());
+    grid.setRedraw(false);
+    const std::vector<std::function<void()>> changes = {
+        [&] { grid.setTextMatrix(1, 1, QStringLiteral("a")); },
+        [&] { grid.AddItem(QStringLiteral("b")); },
+        [&] { grid.setRowPosition(2, 1); },
+        [&] { grid.RemoveItem(1); },
+        [&] { grid.setRows(5); },
+        [&] { grid.setCols(4); },
+        [&] { grid.Clear(); },
+    };
+    for (size_t i = 0; i < changes.size(); ++i) {
+        const uint64_t before = grid.revision();
+        changes[i]();
+        EXPECT_NE(grid.revision(), before) << i;
+    }
+    const uint64_t before = grid.revision();
+    (void)grid.TextMatrix(1, 1);
+    grid.setRow(2);
+    EXPECT_EQ(grid.revision(), before);
+}

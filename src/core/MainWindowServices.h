@@ -17,6 +17,16 @@ public:
     // Opens the file with the program the system associates with its type and reports a failure
     // itself; above 32 for success, else 0.
     virtual int32_t open_met_standaardprogramma(const QString& pad) = 0;
+
+    // The check mark of a menu item, found by its key ("mnuBeeldToonLive").
+    virtual void MenuBarRoosters_Checked(const QString& sleutel, bool aangevinkt) = 0;
+    // The round option buttons and their labels above the grid, index 1..3; places in twips on
+    // the window.
+    virtual void optActieveOmloop_Caption(int16_t index, const QString& tekst) = 0;
+    virtual void optActieveOmloop_Move(int16_t index, int32_t links, int32_t boven) = 0;
+    virtual void optActieveOmloop_Visible(int16_t index, bool zichtbaar) = 0;
+    virtual void lblActieveOmloop_Move(int16_t index, int32_t links, int32_t boven) = 0;
+    virtual void lblActieveOmloop_Visible(int16_t index, bool zichtbaar) = 0;
 };
 
 void register_main_window_services(MainWindowServices* services);

@@ -13,7 +13,11 @@
 #include "platform/Twips.h"
 #include "platform/ui/TwipsPlaatsing.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QRadioButton>
 
 using namespace codeHippodar;
 
@@ -27,6 +31,18 @@ AfrmRoosters::AfrmRoosters(QWidget* parent)
     setCentralWidget(werkvlak);
     grdRooster = new FlexGridView(codeHippodar::grdRooster(), werkvlak);
     grdRooster->setObjectName(QStringLiteral("grdRooster"));
+    optActieveOmloop.assign(4, nullptr);
+    lblActieveOmloop.assign(4, nullptr);
+    for (int r = 1; r <= 3; ++r) {
+        auto* knop = new QRadioButton(QStringLiteral("%1e omloop").arg(r), werkvlak);
+        knop->setObjectName(QStringLiteral("optActieveOmloop_%1").arg(r));
+        knop->hide();
+        optActieveOmloop[size_t(r)] = knop;
+        auto* label = new QLabel(werkvlak);
+        label->setObjectName(QStringLiteral("lblActieveOmloop_%1").arg(r));
+        label->hide();
+        lblActieveOmloop[size_t(r)] = label;
+    }
     resize(1200, 700);
 }
 
@@ -37,6 +53,14 @@ void AfrmRoosters::resizeEvent(QResizeEvent* event)
     const QWidget* werkvlak = centralWidget();
     const double per_pixel = twips::twips_per_pixel();
     twips::plaats(*grdRooster, 0, 0, werkvlak->width() * per_pixel, werkvlak->height() * per_pixel);
+}
+
+void AfrmRoosters::MenuBarRoosters_Checked(const QString& sleutel, bool aangevinkt)
+{
+    if (auto* item = menuBar()->findChild<QAction*>(sleutel)) {
+        item->setCheckable(true);
+        item->setChecked(aangevinkt);
+    }
 }
 
 QString AfrmRoosters::programmatitel() { return QStringLiteral("Hippodar 3.5 Veldorineprogramma"); }

@@ -14,6 +14,12 @@ public:
     void toon_hoofdvenster() override;
     void scherm_positie_standaard() override;
     int32_t open_met_standaardprogramma(const QString& pad) override;
+    void MenuBarRoosters_Checked(const QString& sleutel, bool aangevinkt) override;
+    void optActieveOmloop_Caption(int16_t index, const QString& tekst) override;
+    void optActieveOmloop_Move(int16_t index, int32_t links, int32_t boven) override;
+    void optActieveOmloop_Visible(int16_t index, bool zichtbaar) override;
+    void lblActieveOmloop_Move(int16_t index, int32_t links, int32_t boven) override;
+    void lblActieveOmloop_Visible(int16_t index, bool zichtbaar) override;
 
     AfrmRoosters* hoofdvenster() const { return venster.get(); }
 

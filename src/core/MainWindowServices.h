@@ -6,6 +6,8 @@
 #include <QString>
 #include <cstdint>
 
+class FlexGrid;
+
 class MainWindowServices {
 public:
     virtual ~MainWindowServices() = default;
@@ -17,6 +19,16 @@ public:
     // Opens the file with the program the system associates with its type and reports a failure
     // itself; above 32 for success, else 0.
     virtual int32_t open_met_standaardprogramma(const QString& pad) = 0;
+
+    // Fills the grid (the schedule grid or the import grid) from a header line; `melding` lets a
+    // change of score notation be announced and acted on.
+    virtual void vulrooster(const QString& naam, FlexGrid& grid, const QString& regel, bool melding) = 0;
+    // The labels above the grid from the header record.
+    virtual void vullabels() = 0;
+    // The import/export timer on or off.
+    virtual void AfrmRoosters_timers_enabled(bool aan) = 0;
+    // Saves the working copy; false when it was not saved.
+    virtual bool BestandOpslaanOpdracht(bool melding, const QString& soort) = 0;
 
     // The check mark of a menu item, found by its key ("mnuBeeldToonLive").
     virtual void MenuBarRoosters_Checked(const QString& sleutel, bool aangevinkt) = 0;

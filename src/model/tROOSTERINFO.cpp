@@ -229,7 +229,7 @@ QStringList roosterinfo_uit_regel(const QString& regel, tROOSTERINFO& info, Roos
 }
 
 QStringList roosterinfo_uit_regel(const QString& regel, tROOSTERINFO& info, Roosterinfolezing lezing,
-                                  std::vector<QStringList>& scoregroepen)
+                                  std::vector<QStringList>& scoregroepen, QStringList* gelezen_sleutels)
 {
     scoregroepen.clear();
     static const QString dnr = QStringLiteral("dnr");
@@ -255,6 +255,8 @@ QStringList roosterinfo_uit_regel(const QString& regel, tROOSTERINFO& info, Roos
         if (gevonden == index.constEnd())
             continue;
         const tROOSTERINFO_sleutel& s = **gevonden;
+        if (gelezen_sleutels)
+            gelezen_sleutels->append(sleutel);
         const bool herkend = lezing == Roosterinfolezing::huidig ? s.in_huidig : s.in_werkrecord;
         if (herkend)
             zet_waarde(info, s, codeHippodar::waarde_van_regel(item), lezing);

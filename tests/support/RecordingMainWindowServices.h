@@ -23,6 +23,9 @@ struct RecordingMainWindowServices : MainWindowServices {
         bool zichtbaar = false;
     };
     std::array<Bediening, 4> opt{}, lbl{};
+    // Answers of the saves, in turn; false once they run out.
+    QList<bool> opslaan_antwoorden;
+    bool timers_aan = true;
     // Files handed to the associated program, and the answer each gets.
     QStringList geopend;
     int32_t open_antwoord = 42;
@@ -34,6 +37,18 @@ struct RecordingMainWindowServices : MainWindowServices {
         calls << QStringLiteral("open_met_standaardprogramma");
         geopend << pad;
         return open_antwoord;
+    }
+    void vulrooster(const QString&, FlexGrid&, const QString&, bool) override { calls << QStringLiteral("vulrooster"); }
+    void vullabels() override { calls << QStringLiteral("vullabels"); }
+    void AfrmRoosters_timers_enabled(bool aan) override
+    {
+        calls << QStringLiteral("AfrmRoosters_timers_enabled");
+        timers_aan = aan;
+    }
+    bool BestandOpslaanOpdracht(bool, const QString&) override
+    {
+        calls << QStringLiteral("BestandOpslaanOpdracht");
+        return !opslaan_antwoorden.isEmpty() && opslaan_antwoorden.takeFirst();
     }
     void MenuBarRoosters_Checked(const QString& sleutel, bool aangevinkt) override
     {

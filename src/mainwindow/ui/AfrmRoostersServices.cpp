@@ -1,6 +1,7 @@
 #include "mainwindow/ui/AfrmRoostersServices.h"
 
 #include "mainwindow/ui/AfrmRoosters.h"
+#include "mainwindow/AfrmRoostersWachtend.h"
 #include "mainwindow/Standaardprogramma.h"
 #include "output/Schermpositie.h"
 #include "platform/Twips.h"
@@ -25,6 +26,29 @@ void AfrmRoostersServices::scherm_positie_standaard() { Schermpositie::scherm_po
 int32_t AfrmRoostersServices::open_met_standaardprogramma(const QString& pad)
 {
     return Standaardprogramma::open_met_standaardprogramma(pad);
+}
+
+void AfrmRoostersServices::vulrooster(const QString& naam, FlexGrid& grid, const QString& regel, bool melding)
+{
+    if (venster)
+        venster->model.vulrooster(naam, grid, regel, melding);
+}
+
+void AfrmRoostersServices::vullabels()
+{
+    if (venster)
+        venster->model.vullabels();
+}
+
+void AfrmRoostersServices::AfrmRoosters_timers_enabled(bool aan)
+{
+    if (venster)
+        venster->AfrmRoosters_timers_enabled(aan);
+}
+
+bool AfrmRoostersServices::BestandOpslaanOpdracht(bool melding, const QString& soort)
+{
+    return AfrmRoostersWachtend::BestandOpslaanOpdracht(melding, soort);
 }
 
 void AfrmRoostersServices::MenuBarRoosters_Checked(const QString& sleutel, bool aangevinkt)

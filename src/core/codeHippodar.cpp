@@ -61,6 +61,7 @@ bool gewijzigd;
 bool timer_bezig;
 bool rangorde_verbergen;
 int16_t chkRangEnScoresVerbergen;
+std::array<int16_t, 2> chkWeb;
 bool afdrukken_bezig;
 QString nieuw_combinatienummer;
 QString hc_keuze;
@@ -112,6 +113,7 @@ void reset_state()
     groepen.fill(QString());
     huidige_rij = huidige_inr = actieve_omloop = 0;
     chkRangEnScoresVerbergen = 0;
+    chkWeb.fill(0);
     geannuleerd = gewijzigd = timer_bezig = rangorde_verbergen = afdrukken_bezig = false;
     nieuw_combinatienummer.clear();
     hc_keuze.clear();

@@ -79,6 +79,8 @@ extern bool timer_bezig;
 extern bool rangorde_verbergen;
 // The state of the main window's check box "Bij prijswinnaars de rang en scores verbergen" (1 checked).
 extern int16_t chkRangEnScoresVerbergen;
+// The state of the main window's web check boxes; element 1 also shows the Live column (1 checked).
+extern std::array<int16_t, 2> chkWeb;
 extern bool afdrukken_bezig;
 extern QString nieuw_combinatienummer;
 extern QString hc_keuze;

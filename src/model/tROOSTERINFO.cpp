@@ -224,6 +224,14 @@ QString roosterinfo_veldtekst(const tROOSTERINFO& info, const tROOSTERINFO_sleut
 
 QStringList roosterinfo_uit_regel(const QString& regel, tROOSTERINFO& info, Roosterinfolezing lezing)
 {
+    std::vector<QStringList> scoregroepen;
+    return roosterinfo_uit_regel(regel, info, lezing, scoregroepen);
+}
+
+QStringList roosterinfo_uit_regel(const QString& regel, tROOSTERINFO& info, Roosterinfolezing lezing,
+                                  std::vector<QStringList>& scoregroepen, QStringList* gelezen_sleutels)
+{
+    scoregroepen.clear();
     static const QString dnr = QStringLiteral("dnr");
     constexpr int scorecellen_per_groep = 6;
     const auto& index = sleutelindex();
@@ -238,14 +246,17 @@ QStringList roosterinfo_uit_regel(const QString& regel, tROOSTERINFO& info, Roos
         if (sleutel == dnr) {
             dnr_waarden.append(codeHippodar::waarde_van_regel(item));
             // The row's score cells follow; they are no header keys even when they look like one.
+            QStringList& scores = scoregroepen.emplace_back();
             for (int i = 0; i < scorecellen_per_groep && positie < tekst.size(); ++i)
-                volgend_item(tekst, positie);
+                scores.append(volgend_item(tekst, positie).toString());
             continue;
         }
         const auto gevonden = index.constFind(sleutel);
         if (gevonden == index.constEnd())
             continue;
         const tROOSTERINFO_sleutel& s = **gevonden;
+        if (gelezen_sleutels)
+            gelezen_sleutels->append(sleutel);
         const bool herkend = lezing == Roosterinfolezing::huidig ? s.in_huidig : s.in_werkrecord;
         if (herkend)
             zet_waarde(info, s, codeHippodar::waarde_van_regel(item), lezing);

@@ -13,13 +13,13 @@ qsizetype scheidingsstreepje(const QString& land) { return land.left(5).indexOf(
 QString land_afkorting(const QString& land)
 {
     const qsizetype p = scheidingsstreepje(land);
-    return p > 0 ? codeStringbewerkingen::trim_blanks(land.left(p)) : land;
+    return p >= 0 ? codeStringbewerkingen::trim_blanks(land.left(p)) : land;
 }
 
 QString land_voluit(const QString& land)
 {
     const qsizetype p = scheidingsstreepje(land);
-    return p > 0 ? codeStringbewerkingen::trim_blanks(land.mid(p + 1)) : land;
+    return p >= 0 ? codeStringbewerkingen::trim_blanks(land.mid(p + 1)) : land;
 }
 
 bool is_vlagcode(const QString& code)

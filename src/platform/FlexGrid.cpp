@@ -222,7 +222,11 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text)
 {
     if (!valid_cell(row, col))
         return;
-    row_at(row).cells[size_t(col)].text = text;
+    QString& cell_text = row_at(row).cells[size_t(col)].text;
+    // Writing the same text again is no change for the views (header rewrites on every cell move).
+    if (cell_text == text)
+        return;
+    cell_text = text;
     notify_cells(row, col, row, col);
 }
 
@@ -334,8 +338,29 @@ void FlexGrid::setColWidth(int col, int twips)
         fail(valid_col(col) ? flex::errInvalidPropertyValue : flex::errSubscriptOutOfRange);
         return;
     }
+    if (columns_[size_t(col)].width == twips)
+        return;
     columns_[size_t(col)].width = twips;
     notify_layout();
+}
+
+int FlexGrid::ColPos(int col) const
+{
+    if (!valid_col(col)) {
+        fail(flex::errSubscriptOutOfRange);
+        return 0;
+    }
+    int pos = 0;
+    for (int c = 0; c < std::min(col, fixed_cols_); ++c)
+        pos += ColWidth(c);
+    if (col < fixed_cols_)
+        return pos;
+    // Scrollable columns count from LeftCol; those scrolled out to the left lie before it.
+    for (int c = left_col_; c < col; ++c)
+        pos += ColWidth(c);
+    for (int c = col; c < left_col_; ++c)
+        pos -= ColWidth(c);
+    return pos;
 }
 
 int FlexGrid::RowHeight(int row) const
@@ -382,6 +407,8 @@ void FlexGrid::setColAlignment(int col, int alignment)
         fail(valid_col(col) ? flex::errInvalidPropertyValue : flex::errSubscriptOutOfRange);
         return;
     }
+    if (columns_[size_t(col)].alignment == alignment)
+        return;
     columns_[size_t(col)].alignment = alignment;
     notify_layout();
 }
@@ -401,6 +428,8 @@ void FlexGrid::setFixedAlignment(int col, int alignment)
         fail(valid_col(col) ? flex::errInvalidPropertyValue : flex::errSubscriptOutOfRange);
         return;
     }
+    if (columns_[size_t(col)].fixed_alignment == alignment)
+        return;
     columns_[size_t(col)].fixed_alignment = alignment;
     notify_layout();
 }
@@ -476,12 +505,17 @@ void FlexGrid::set_cell_format(int row, int col, const CellFormat& format)
 {
     if (!valid_cell(row, col))
         return;
-    row_at(row).cells[size_t(col)].format = format;
+    flex::CellFormat& cell = row_at(row).cells[size_t(col)].format;
+    if (cell == format)
+        return;
+    cell = format;
     notify_cells(row, col, row, col);
 }
 
 void FlexGrid::setBackColor(int32_t color)
 {
+    if (back_color_ == color)
+        return;
     back_color_ = color;
     notify_layout();
 }

@@ -101,6 +101,9 @@ public:
     // Twips; a width or height of 0 hides the column or row, -1 gives back the default.
     int ColWidth(int col) const;
     void setColWidth(int col, int twips);
+    // Left edge of a column in twips from the grid's left edge as the grid is scrolled: the fixed
+    // columns first, then the scrollable ones from LeftCol (columns scrolled out lie left of it).
+    int ColPos(int col) const;
     int RowHeight(int row) const;
     void setRowHeight(int row, int twips);
 
@@ -148,6 +151,10 @@ public:
     void RemoveItem(int index);
     // Empties every cell's text and formatting, fixed cells included; sizes stay.
     void Clear();
+
+    // Free text that the program keeps with the grid (the coloured row range of a selection).
+    QString Tag() const { return tag_; }
+    void setTag(const QString& tag) { tag_ = tag; }
 
     // While off, views are not told of changes; switching it on refreshes them once.
     bool Redraw() const { return redraw_; }
@@ -231,6 +238,7 @@ private:
     bool redraw_ = true;
     uint64_t revision_;
     bool missed_changes_ = false;
+    QString tag_;
     mutable int error_number_ = 0;
     mutable QString error_description_;
 };

@@ -87,3 +87,12 @@ public:
     static void install(Ui* ui);
     static Ui& instance();
 };
+
+// The hourglass pointer for as long as the guard lives.
+class Zandloper {
+public:
+    Zandloper() { Ui::instance().set_hourglass(true); }
+    ~Zandloper() { Ui::instance().set_hourglass(false); }
+    Zandloper(const Zandloper&) = delete;
+    Zandloper& operator=(const Zandloper&) = delete;
+};

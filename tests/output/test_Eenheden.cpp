@@ -34,6 +34,11 @@ TEST(Landen, OnlyAHyphenAmongTheFirstFiveCharactersSeparatesCodeAndName)
         {"Groot-Brittannie", "Groot-Brittannie", "Groot-Brittannie"},
         {" GBR- Groot-Brittannie ", "GBR", "Groot-Brittannie"},
         {" GBR  - Groot-Brittannie", " GBR  - Groot-Brittannie", " GBR  - Groot-Brittannie"},
+        {"BEL-België", "BEL", "België"},
+        {" GER -Duitsland", " GER -Duitsland", " GER -Duitsland"},
+        {"-Leeg", "", "Leeg"},
+        {" NED ", " NED ", " NED "},
+        {"LUXEM-burg", "LUXEM-burg", "LUXEM-burg"},
         {"", "", ""},
     };
     for (const auto& g : gevallen) {

@@ -3,6 +3,8 @@
 #include "core/codeHippodar.h"
 #include "mainwindow/ui/AfrmRoosters.h"
 
+#include "support/RecordingMainWindowServices.h"
+
 #include <gtest/gtest.h>
 
 using namespace codeHippodar;
@@ -13,6 +15,7 @@ TEST(AfrmRoosters, LoadShowsTheEmptyScheduleGrid)
     reset_roostergrids();
     init_kolomnummers();
     init_kolombreedtes();
+    RecordingMainWindowServices diensten;
     AfrmRoosters venster;
     venster.Form_Load();
 
@@ -44,6 +47,7 @@ TEST(AfrmRoosters, EntryCaptionsFollowTheOutputLanguage)
     init_kolomnummers();
     init_kolombreedtes();
     uitvoertaal = u"EN"_qs;
+    RecordingMainWindowServices diensten;
     AfrmRoosters venster;
     venster.Form_Load();
     uitvoertaal.clear();

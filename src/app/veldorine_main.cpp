@@ -1,5 +1,6 @@
 // The ring-side program: the start routine shows the main window; the program lives while a window
 // is open.
+#include "calculators/jumping/ui/frmRekenmachineSpringenV5.h"
 #include "core/codeHippodar.h"
 #include "mainwindow/ui/AfrmRoostersServices.h"
 #include "platform/Keyring.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     Ui::install(&ui);
     keyring::install_store(keyring::desktop_store());
     frmUitgesloten::registreer_als_venster();
+    frmRekenmachineSpringenV5::registreer_vensters();
     AfrmRoostersServices diensten;
     register_main_window_services(&diensten);
     QStringList argumenten = QApplication::arguments();

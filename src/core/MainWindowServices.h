@@ -17,6 +17,8 @@ public:
     // Opens the file with the program the system associates with its type and reports a failure
     // itself; above 32 for success, else 0.
     virtual int32_t open_met_standaardprogramma(const QString& pad) = 0;
+    // Shows help page `pagina` in the help viewer, at anchor `anker` (-1: none).
+    virtual void toon_help(int16_t pagina, int16_t anker) = 0;
 };
 
 void register_main_window_services(MainWindowServices* services);

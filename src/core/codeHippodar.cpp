@@ -6,6 +6,7 @@
 #include "core/Roostergrids.h"
 #include "core/Vertaal.h"
 #include "core/codeKleuren.h"
+#include "core/codeNotatiesSecretariaat.h"
 #include "core/MainWindowServices.h"
 #include "core/Paden.h"
 #include "core/tFTPINSTELLINGEN.h"
@@ -142,6 +143,7 @@ void reset_state()
     zet_klok_voor_test(std::nullopt);
     reset_uitvoertaal();
     codeKleuren::reset_state();
+    codeNotatiesSecretariaat::reset_state();
     reset_roostergrids();
 }
 

@@ -477,6 +477,12 @@ void FlexGrid::setBackColor(int32_t color)
     notify_layout();
 }
 
+void FlexGrid::setFontName(const QString& font_name)
+{
+    font_name_ = font_name;
+    notify_layout();
+}
+
 // ---- rows ----
 
 int32_t FlexGrid::RowData(int row) const

@@ -129,6 +129,10 @@ public:
     int32_t BackColor() const { return back_color_; }
     void setBackColor(int32_t color);
 
+    // The font family of every cell; empty for the view's own font.
+    QString FontName() const { return font_name_; }
+    void setFontName(const QString& font_name);
+
     // One 32-bit number per row, 0 unless set; it moves with its row.
     int32_t RowData(int row) const;
     void setRowData(int row, int32_t value);
@@ -218,6 +222,7 @@ private:
     int row_ = 1, col_ = 1, row_sel_ = 1, col_sel_ = 1, top_row_ = 1, left_col_ = 1;
     int fill_style_ = flex::flexFillSingle;
     int32_t back_color_;
+    QString font_name_;
     bool redraw_ = true;
     bool missed_changes_ = false;
     mutable int error_number_ = 0;

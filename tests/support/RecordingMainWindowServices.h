@@ -15,6 +15,8 @@ struct RecordingMainWindowServices : MainWindowServices {
     // Files handed to the associated program, and the answer each gets.
     QStringList geopend;
     int32_t open_antwoord = 42;
+    // Help pages asked for, as "page#anchor".
+    QStringList hulppaginas;
 
     void toon_hoofdvenster() override { calls << QStringLiteral("toon_hoofdvenster"); }
     void scherm_positie_standaard() override { calls << QStringLiteral("scherm_positie_standaard"); }
@@ -23,5 +25,10 @@ struct RecordingMainWindowServices : MainWindowServices {
         calls << QStringLiteral("open_met_standaardprogramma");
         geopend << pad;
         return open_antwoord;
+    }
+    void toon_help(int16_t pagina, int16_t anker) override
+    {
+        calls << QStringLiteral("toon_help");
+        hulppaginas << QStringLiteral("%1#%2").arg(pagina).arg(anker);
     }
 };

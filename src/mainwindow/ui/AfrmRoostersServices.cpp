@@ -22,3 +22,6 @@ int32_t AfrmRoostersServices::open_met_standaardprogramma(const QString& pad)
 {
     return Standaardprogramma::open_met_standaardprogramma(pad);
 }
+
+// The link to the help viewer comes with its own window; until then help shows nothing.
+void AfrmRoostersServices::toon_help(int16_t /*pagina*/, int16_t /*anker*/) {}

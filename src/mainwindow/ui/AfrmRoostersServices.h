@@ -14,6 +14,7 @@ public:
     void toon_hoofdvenster() override;
     void scherm_positie_standaard() override;
     int32_t open_met_standaardprogramma(const QString& pad) override;
+    void toon_help(int16_t pagina, int16_t anker) override;
 
     AfrmRoosters* hoofdvenster() const { return venster.get(); }
 

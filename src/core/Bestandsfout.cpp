@@ -16,6 +16,8 @@ int16_t foutnummer_bestand(QFileDevice::FileError fout, const QString& bestand)
     case QFileDevice::OpenError:
     case QFileDevice::PermissionsError:
         return QFileInfo(bestand).absoluteDir().exists() ? 70 : 76;
+    case QFileDevice::ResourceError: // what the file engine reports for a full disk
+        return 61;
     case QFileDevice::RenameError:
     case QFileDevice::RemoveError:
     case QFileDevice::CopyError:

@@ -51,11 +51,13 @@ extern int16_t roosternummer;
 extern QString roosterbestand_pad;
 extern QString roosterbestand_tijd;
 extern QString werkkopie_pad;
-extern QString rooster_id;
-extern QString ringmeester_exportpad;
+extern QString ringmeester_rid;           // header field rid of the open schedule
+extern QString ringmeester_exportbestand; // the open schedule's ring-master export
 extern std::array<QString, 3> vrijveld_omschrijving;
 extern QString parcoursverkennen;
 extern QString parcoursverkennentijd;
+extern QString lic_naam; // the organising club's name for the web pages
+extern QString cbn;      // carried from schedule file to working copy unchanged
 extern bool markeercombinatienummerlozen;
 extern int16_t hoofdstelnummerbepaling;
 extern int16_t veldorineeditcnr, veldorineedithc, veldorineeditrubriek;

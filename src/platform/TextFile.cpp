@@ -124,7 +124,9 @@ Result write_lines(QIODevice& device, const QStringList& lines)
     const QByteArray bytes = encode_lines(lines);
     if (device.write(bytes) != bytes.size()) {
         const QString reason = device.errorString();
-        return failure(QFileDevice::WriteError,
+        // A file keeps the kind of failure (a full disk is a ResourceError); any other device a write error.
+        const auto* file = qobject_cast<const QFileDevice*>(&device);
+        return failure(file && file->error() != QFileDevice::NoError ? file->error() : QFileDevice::WriteError,
                        reason.isEmpty() ? QStringLiteral("Could not write all data") : reason);
     }
     return {};

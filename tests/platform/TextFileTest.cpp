@@ -137,3 +137,17 @@ TEST_F(TextFileTest, SavingIntoAMissingFolderIsReported)
 }
 
 } // namespace
+
+namespace {
+
+// A full disk is told apart from other write failures, so that its message can say so.
+TEST(TextFileWrite, AFullDiskIsAResourceError)
+{
+    QFile full(QStringLiteral("/dev/full"));
+    if (!full.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        GTEST_SKIP() << "no /dev/full here";
+    const textfile::Result result = textfile::write_lines(full, {QStringLiteral("regel")});
+    EXPECT_EQ(result.error, QFileDevice::ResourceError);
+}
+
+} // namespace

@@ -21,7 +21,6 @@
 #include "model/codeRubrieken.h"
 #include "model/tROOSTERINFO.h"
 #include "platform/Ui.h"
-#include "platform/Ui.h"
 
 #include <QFile>
 

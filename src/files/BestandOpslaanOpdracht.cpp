@@ -8,7 +8,6 @@
 #include "files/codeLockfile.h"
 #include "files/codeTestRechten.h"
 #include "platform/Ui.h"
-#include "platform/Ui.h"
 
 namespace codeRoosterbestand {
 

@@ -2,7 +2,9 @@
 // is open.
 #include "calculators/jumping/ui/frmRekenmachineSpringenV5.h"
 #include "core/codeHippodar.h"
+#include "mainwindow/ui/AfrmRoostersOpmaakdiensten.h"
 #include "mainwindow/ui/AfrmRoostersServices.h"
+#include "output/ui/frmTekstverwerker1.h"
 #include "platform/Keyring.h"
 #include "platform/ui/QtUi.h"
 #include "ranking/ui/frmUitgesloten.h"
@@ -18,6 +20,9 @@ int main(int argc, char** argv)
     keyring::install_store(keyring::desktop_store());
     frmUitgesloten::registreer_als_venster();
     frmRekenmachineSpringenV5::registreer_vensters();
+    frmTekstverwerker1::registreer_als_venster();
+    AfrmRoostersOpmaakdiensten opmaakvensters;
+    registreer_opmaakdiensten(&opmaakvensters);
     AfrmRoostersServices diensten;
     register_main_window_services(&diensten);
     QStringList argumenten = QApplication::arguments();
@@ -25,6 +30,7 @@ int main(int argc, char** argv)
     codeHippodar::Main(argumenten, VELDORINE_VERSION_MAJOR, VELDORINE_VERSION_MINOR, VELDORINE_VERSION_PATCH);
     const int code = QApplication::exec();
     register_main_window_services(nullptr);
+    registreer_opmaakdiensten(nullptr);
     Ui::install(nullptr);
     return code;
 }

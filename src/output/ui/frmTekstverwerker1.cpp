@@ -6,6 +6,7 @@
 #include "platform/ui/TwipsPlaatsing.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +50,10 @@ frmTekstverwerker1::frmTekstverwerker1(QWidget* eigenaar) : QDialog(eigenaar)
     setObjectName(QStringLiteral("frmTekstverwerker1"));
     setWindowTitle(model.Caption);
     setFixedSize(twips::to_pixels(9495), twips::to_pixels(8055));
+    // The twips of the layout are made for a small dialog font.
+    QFont lettertype = font();
+    lettertype.setPointSizeF(8);
+    setFont(lettertype);
 
     Frame1 = new QGroupBox(QStringLiteral("Toelichting"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -124,10 +129,10 @@ frmTekstverwerker1::frmTekstverwerker1(QWidget* eigenaar) : QDialog(eigenaar)
     maak_label(framePrinterinstelling, QStringLiteral("papierstand:"), 240, 300, 1200);
     maak_keuzes<2>(optPrinterStand, model.optPrinterStand, framePrinterinstelling, QStringLiteral("optPrinterStand"),
                    {QStringLiteral("staand"), QStringLiteral("liggend")}, {{{1440, 300}, {2520, 300}}}, 1020);
-    maak_label(framePrinterinstelling, QStringLiteral("aantal afdrukken"), 240, 690, 1320);
+    maak_label(framePrinterinstelling, QStringLiteral("aantal afdrukken"), 240, 690, 1440);
     Text1 = new QLineEdit(framePrinterinstelling);
     Text1->setObjectName(QStringLiteral("Text1"));
-    twips::plaats(*Text1, 1560, 660, 495, 300);
+    twips::plaats(*Text1, 1680, 660, 420, 300);
     connect(Text1, &QLineEdit::textEdited, this, [this](const QString& tekst) { model.Text1 = tekst; });
     btnPrinterinstelling = maak_knop(framePrinterinstelling, QStringLiteral("btnPrinterinstelling"),
                                      QStringLiteral("Printerinstelling"));

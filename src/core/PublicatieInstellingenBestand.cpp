@@ -103,13 +103,14 @@ Instellingstabel publicatieregels(tPublicatieInstellingen& p)
     return t;
 }
 
-void schrijf_publicatie_instellingen(const tPublicatieInstellingen& p, const QString& pad)
+textfile::Result schrijf_publicatie_instellingen(const tPublicatieInstellingen& p, const QString& pad)
 {
     Ui::instance().set_hourglass(true);
     tPublicatieInstellingen kopie = p;
-    // A failed write keeps the old file and shows no message.
-    textfile::save_lines(pad, instellingsregels_schrijven(publicatieregels(kopie)));
+    // A failed write keeps the old file.
+    textfile::Result resultaat = textfile::save_lines(pad, instellingsregels_schrijven(publicatieregels(kopie)));
     Ui::instance().set_hourglass(false);
+    return resultaat;
 }
 
 void haal_inigegevens_beperkt(const QString& pad)

@@ -69,6 +69,11 @@ public:
         qWarning() << "No Ui installed; folder dialog cancelled:" << prompt;
         return {};
     }
+    std::optional<int16_t> printer_setup(QWidget*, int16_t) override
+    {
+        qWarning() << "No Ui installed; printer setup cancelled";
+        return std::nullopt;
+    }
 };
 
 Ui* installed = nullptr;

@@ -42,7 +42,7 @@ protected:
 TEST_F(PublicatieInstellingenBestand, WritesTheSixtyFourLinesOfTheGivenRecordAndTheCurrentLayouts)
 {
     const QString ini = pad(u"PublicatieUitslag.ini"_qs);
-    schrijf_publicatie_instellingen(publicatie_instellingen, ini);
+    ASSERT_TRUE(schrijf_publicatie_instellingen(publicatie_instellingen, ini).ok());
     EXPECT_EQ(bytes_van(ini), bytes_van(QStringLiteral(VELDORINE_FIXTURES "/instellingen/PublicatieUitslag_standaard.ini")));
 
     tPublicatieInstellingen kopie = publicatie_instellingen;
@@ -51,7 +51,7 @@ TEST_F(PublicatieInstellingenBestand, WritesTheSixtyFourLinesOfTheGivenRecordAnd
     kopie.aantal_afdrukken = 3;
     kopie.lijstsoort = u"uitslag"_qs;
     opmaak_uitslag.logo = u"/srv/logo.gif"_qs;
-    schrijf_publicatie_instellingen(kopie, ini);
+    ASSERT_TRUE(schrijf_publicatie_instellingen(kopie, ini).ok());
     QByteArray verwacht = bytes_van(QStringLiteral(VELDORINE_FIXTURES "/instellingen/PublicatieUitslag_standaard.ini"));
     verwacht.replace("kringkolomvlag=False", "kringkolomvlag=True");
     verwacht.replace("uitslag_logo=", "uitslag_logo=/srv/logo.gif");
@@ -105,7 +105,7 @@ TEST_F(PublicatieInstellingenBestand, WebPublicationRoundKeepsThePublicationFile
     tPublicatieInstellingen web = publicatie_instellingen;
     web.deelnemersmethc = true;
     web.kringkolomvlag = true;
-    schrijf_publicatie_instellingen(web, publicatie);
+    ASSERT_TRUE(schrijf_publicatie_instellingen(web, publicatie).ok());
     publicatie_instellingen.deelnemersmethc = false;
 
     schrijf_inigegevens(ini);

@@ -13,7 +13,7 @@
 
 class ScriptedUi : public Ui {
 public:
-    enum class Kind { MsgBox, InputBox, Dialog, OpenFile, Colour, Folder };
+    enum class Kind { MsgBox, InputBox, Dialog, OpenFile, Colour, Folder, PrinterSetup };
 
     // One box or dialog that was shown, with the answer it got. For a dialog, prompt is its
     // objectName and title its windowTitle; answer is its result.
@@ -34,6 +34,9 @@ public:
         int32_t colour = 0; // the colour the dialog started on
         bool custom_colours = false;
         std::optional<int32_t> chosen_colour;
+        // Printer setup: the orientation it started on and the one chosen (nothing on Cancel).
+        int16_t orientation = 0;
+        std::optional<int16_t> chosen_orientation;
     };
 
     ScriptedUi();
@@ -60,6 +63,10 @@ public:
     void cancel_colour();
     void pick_folder(const QString& path);
     void cancel_folder();
+    // Queue the orientation chosen in the next printer setup, or its Cancel. Without one, the
+    // setup is cancelled.
+    void pick_orientation(int16_t orientation);
+    void cancel_printer_setup();
 
     const std::vector<Shown>& shown() const { return shown_; }
     // The prompts of the message boxes, in order.
@@ -81,6 +88,7 @@ public:
                                      const QString& folder, const QString& filter) override;
     std::optional<int32_t> choose_colour(const QString& title, int32_t colour, bool custom_colours) override;
     QString choose_folder(const QString& prompt) override;
+    std::optional<int16_t> printer_setup(QWidget* owner, int16_t orientation) override;
 
 private:
     Ui* previous_;
@@ -90,6 +98,7 @@ private:
     std::deque<std::optional<QString>> files_;
     std::deque<std::optional<int32_t>> colours_;
     std::deque<std::optional<QString>> folders_;
+    std::deque<std::optional<int16_t>> orientations_;
     std::vector<Shown> shown_;
     bool hourglass_ = false;
     int doevents_calls_ = 0;

@@ -1,7 +1,11 @@
 // The ring-side program: the start routine shows the main window; the program lives while a window
 // is open.
+#include "calculators/dressage/ui/frmRekenmachineDressuur.h"
+#include "calculators/jumping/ui/frmRekenmachineSpringenV5.h"
 #include "core/codeHippodar.h"
+#include "mainwindow/ui/AfrmRoostersOpmaakdiensten.h"
 #include "mainwindow/ui/AfrmRoostersServices.h"
+#include "output/ui/frmTekstverwerker1.h"
 #include "platform/Keyring.h"
 #include "platform/ui/QtUi.h"
 #include "ranking/ui/frmUitgesloten.h"
@@ -16,6 +20,11 @@ int main(int argc, char** argv)
     Ui::install(&ui);
     keyring::install_store(keyring::desktop_store());
     frmUitgesloten::registreer_als_venster();
+    frmRekenmachineSpringenV5::registreer_vensters();
+    frmRekenmachineDressuur::registreer();
+    frmTekstverwerker1::registreer_als_venster();
+    AfrmRoostersOpmaakdiensten opmaakvensters;
+    registreer_opmaakdiensten(&opmaakvensters);
     AfrmRoostersServices diensten;
     register_main_window_services(&diensten);
     QStringList argumenten = QApplication::arguments();
@@ -23,6 +32,7 @@ int main(int argc, char** argv)
     codeHippodar::Main(argumenten, VELDORINE_VERSION_MAJOR, VELDORINE_VERSION_MINOR, VELDORINE_VERSION_PATCH);
     const int code = QApplication::exec();
     register_main_window_services(nullptr);
+    registreer_opmaakdiensten(nullptr);
     Ui::install(nullptr);
     return code;
 }

@@ -24,11 +24,17 @@ const QStringList niet_gelezen = {
     QStringLiteral("deelnemersmethc"),
 };
 
-Instellingsregel wachtwoordregel()
+} // namespace
+
+Instellingsregel ftp_wachtwoordregel()
 {
     return {QStringLiteral("ftp_password"),
-            // The password itself lives in the keyring, never in this file.
-            [] { return codeFTP::codeer_wachtwoord(QString()); },
+            // The password itself lives in the keyring, never in this file. One scramble for the
+            // run, so that saving twice writes the same file.
+            [] {
+                static const QString leeg = codeFTP::codeer_wachtwoord(QString());
+                return leeg;
+            },
             [](const QString& waarde) {
                 // A password that an older file still carries is taken and moved to the keyring;
                 // the scramble of an empty one keeps the keyring's password.
@@ -44,7 +50,7 @@ Instellingsregel wachtwoordregel()
             std::nullopt};
 }
 
-Instellingsregel passieve_modus_regel()
+Instellingsregel ftp_passievemodusregel()
 {
     auto& veld = ftp_instellingen.ftp_passivemodus;
     return {QStringLiteral("ftp_passivemodus"), [&veld] { return veld; },
@@ -54,8 +60,6 @@ Instellingsregel passieve_modus_regel()
             },
             QStringLiteral("0")};
 }
-
-} // namespace
 
 QString inigegevens_pad()
 {
@@ -87,9 +91,9 @@ Instellingstabel inigegevensregels()
     t.insert(t.end(), publicatie.begin(), opmaak_begin);
     t.push_back(tekstregel(QStringLiteral("ftp_url"), ftp_instellingen.ftp_url, QString()));
     t.push_back(tekstregel(QStringLiteral("ftp_username"), ftp_instellingen.ftp_username, QString()));
-    t.push_back(wachtwoordregel());
+    t.push_back(ftp_wachtwoordregel());
     t.push_back(tekstregel(QStringLiteral("ftp_doeldiruitslagen"), ftp_instellingen.ftp_doeldiruitslagen, QString()));
-    t.push_back(passieve_modus_regel());
+    t.push_back(ftp_passievemodusregel());
     niet_teruglezen(t, niet_gelezen);
     return t;
 }

@@ -11,6 +11,12 @@ namespace codeHippodar {
 // carries the scramble of an empty password in its place.
 inline const QString ftp_wachtwoord_sleutel = QStringLiteral("ftp_password");
 
+// The "ftp_password" line: writes the scramble of an empty password; a password read from it goes
+// to the settings and the keyring. Schedule files carry the same line.
+Instellingsregel ftp_wachtwoordregel();
+// The "ftp_passivemodus" line: the text of the number read ("1", "0"; not a number gives "0").
+Instellingsregel ftp_passievemodusregel();
+
 // The settings file in the lists folder, found without regard to letter case ("Veldorine.ini" when
 // there is none yet).
 QString inigegevens_pad();

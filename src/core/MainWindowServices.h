@@ -6,6 +6,8 @@
 #include <QString>
 #include <cstdint>
 
+class FlexGrid;
+
 class MainWindowServices {
 public:
     virtual ~MainWindowServices() = default;
@@ -17,10 +19,30 @@ public:
     // Opens the file with the program the system associates with its type and reports a failure
     // itself; above 32 for success, else 0.
     virtual int32_t open_met_standaardprogramma(const QString& pad) = 0;
-    // Switches the main window's import/export timer on or off, and tells whether it is on. Work
-    // that must not be interrupted by it uses TimersUit.
+    // Shows help page `pagina` in the help viewer, at anchor `anker` (-1: none).
+    virtual void toon_help(int16_t pagina, int16_t anker) = 0;
+
+    // Fills the grid (the schedule grid or the import grid) from a header line; `melding` lets a
+    // change of score notation be announced and acted on.
+    virtual void vulrooster(const QString& naam, FlexGrid& grid, const QString& regel, bool melding) = 0;
+    // The labels above the grid from the header record.
+    virtual void vullabels() = 0;
+    // The import/export timer on or off, and whether it is on. Work that must not be interrupted
+    // by it uses TimersUit.
     virtual void AfrmRoosters_timers_enabled(bool aan) = 0;
     virtual bool AfrmRoosters_timers_enabled() const = 0;
+    // Saves the working copy; false when it was not saved.
+    virtual bool BestandOpslaanOpdracht(bool melding, const QString& soort) = 0;
+
+    // The check mark of a menu item, found by its key ("mnuBeeldToonLive").
+    virtual void MenuBarRoosters_Checked(const QString& sleutel, bool aangevinkt) = 0;
+    // The round option buttons and their labels above the grid, index 1..3; places in twips on
+    // the window.
+    virtual void optActieveOmloop_Caption(int16_t index, const QString& tekst) = 0;
+    virtual void optActieveOmloop_Move(int16_t index, int32_t links, int32_t boven) = 0;
+    virtual void optActieveOmloop_Visible(int16_t index, bool zichtbaar) = 0;
+    virtual void lblActieveOmloop_Move(int16_t index, int32_t links, int32_t boven) = 0;
+    virtual void lblActieveOmloop_Visible(int16_t index, bool zichtbaar) = 0;
 };
 
 void register_main_window_services(MainWindowServices* services);

@@ -97,17 +97,12 @@ Instellingstabel publicatieregels(tPublicatieInstellingen& p)
     return t;
 }
 
-void schrijf_publicatie_instellingen(const tPublicatieInstellingen& p, const QString& pad)
+textfile::Result schrijf_publicatie_instellingen(const tPublicatieInstellingen& p, const QString& pad)
 {
-    textfile::Result bestand;
-    {
-        const Zandloper zandloper;
-        tPublicatieInstellingen kopie = p;
-        bestand = textfile::save_lines(pad, instellingsregels_schrijven(publicatieregels(kopie)));
-    }
+    const Zandloper zandloper;
+    tPublicatieInstellingen kopie = p;
     // A failed write keeps the old file.
-    if (!bestand.ok())
-        meld_fout_bestand_maken(bestand.number, pad, QString());
+    return textfile::save_lines(pad, instellingsregels_schrijven(publicatieregels(kopie)));
 }
 
 void haal_inigegevens_beperkt(const QString& pad)

@@ -3,6 +3,7 @@
 // and the two page layouts that the web publication of results loads over the user's settings.
 #include "core/Instellingsregels.h"
 #include "core/tPublicatieInstellingen.h"
+#include "platform/TextFile.h"
 
 #include <QString>
 
@@ -13,9 +14,9 @@ namespace codeHippodar {
 // the settings-file reader sets; this file's own reader sets none.
 Instellingstabel publicatieregels(tPublicatieInstellingen& p);
 
-// Writes the flags and options of `p` and the current layouts; a file that cannot be written is
-// left as it was, without a message.
-void schrijf_publicatie_instellingen(const tPublicatieInstellingen& p, const QString& pad);
+// Writes the flags and options of `p` and the current layouts. A file that cannot be written is
+// left as it was and nothing is shown; the result says what went wrong, for callers that report it.
+[[nodiscard]] textfile::Result schrijf_publicatie_instellingen(const tPublicatieInstellingen& p, const QString& pad);
 
 // Loads the file into `publicatie_instellingen` and the layouts (fields without a line keep their
 // values); afterwards every empty margin becomes "20". A missing file changes nothing.

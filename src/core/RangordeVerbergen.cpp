@@ -9,7 +9,7 @@ namespace codeHippodar {
 namespace {
 
 // Rows i and j change places; every other row keeps its position.
-void wissel_rijen(FlexGrid& grid, int i, int j)
+void wissel_rijen(Sorteertabel& grid, int i, int j)
 {
     const int eerste = std::min(i, j);
     const int tweede = std::max(i, j);
@@ -25,7 +25,7 @@ void rangorde_verbergen_schudden(int16_t n)
     if (!rangorde_verbergen)
         return;
 
-    FlexGrid& grid = grdBepaalVolgorde();
+    Sorteertabel& grid = grdBepaalVolgorde();
     int aantal = 0;
     while (aantal < grid.Rows()) {
         const QString rang = grid.TextMatrix(aantal, 1);

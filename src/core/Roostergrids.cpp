@@ -7,7 +7,8 @@ namespace {
 
 // Made on first use, so that no grid exists before the application object.
 struct Grids {
-    std::unique_ptr<FlexGrid> rooster, import, bepaal_volgorde, rang_per_jury;
+    std::unique_ptr<FlexGrid> rooster, import, rang_per_jury;
+    Sorteertabel bepaal_volgorde;
 };
 
 Grids& grids()
@@ -27,14 +28,15 @@ FlexGrid& grid(std::unique_ptr<FlexGrid>& slot)
 
 FlexGrid& grdRooster() { return grid(grids().rooster); }
 FlexGrid& grdImport() { return grid(grids().import); }
-FlexGrid& grdBepaalVolgorde() { return grid(grids().bepaal_volgorde); }
+Sorteertabel& grdBepaalVolgorde() { return grids().bepaal_volgorde; }
 FlexGrid& grdRangPerJury() { return grid(grids().rang_per_jury); }
 
 void reset_roostergrids()
 {
     Grids& g = grids();
-    for (auto* slot : {&g.rooster, &g.import, &g.bepaal_volgorde, &g.rang_per_jury})
+    for (auto* slot : {&g.rooster, &g.import, &g.rang_per_jury})
         slot->reset();
+    g.bepaal_volgorde.leegmaken();
 }
 
 } // namespace codeHippodar

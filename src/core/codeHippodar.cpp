@@ -6,6 +6,7 @@
 #include "core/Roostergrids.h"
 #include "core/Vertaal.h"
 #include "core/codeKleuren.h"
+#include "core/codeNotatiesSecretariaat.h"
 #include "core/MainWindowServices.h"
 #include "core/Paden.h"
 #include "core/tFTPINSTELLINGEN.h"
@@ -35,11 +36,13 @@ int16_t roosternummer;
 QString roosterbestand_pad;
 QString roosterbestand_tijd;
 QString werkkopie_pad;
-QString rooster_id;
-QString ringmeester_exportpad;
+QString ringmeester_rid;
+QString ringmeester_exportbestand;
 std::array<QString, 3> vrijveld_omschrijving;
 QString parcoursverkennen;
 QString parcoursverkennentijd;
+QString lic_naam;
+QString cbn;
 bool markeercombinatienummerlozen;
 int16_t hoofdstelnummerbepaling;
 int16_t veldorineeditcnr, veldorineedithc, veldorineeditrubriek;
@@ -60,6 +63,7 @@ bool gewijzigd;
 bool timer_bezig;
 bool rangorde_verbergen;
 int16_t chkRangEnScoresVerbergen;
+std::array<int16_t, 2> chkWeb;
 bool afdrukken_bezig;
 QString nieuw_combinatienummer;
 QString hc_keuze;
@@ -94,11 +98,13 @@ void reset_programmatoestand()
     roosterbestand_pad.clear();
     roosterbestand_tijd.clear();
     werkkopie_pad.clear();
-    rooster_id.clear();
-    ringmeester_exportpad.clear();
+    ringmeester_rid.clear();
+    ringmeester_exportbestand.clear();
     vrijveld_omschrijving.fill(QString());
     parcoursverkennen.clear();
     parcoursverkennentijd.clear();
+    lic_naam.clear();
+    cbn.clear();
     markeercombinatienummerlozen = false;
     hoofdstelnummerbepaling = 0;
     veldorineeditcnr = veldorineedithc = veldorineeditrubriek = 0;
@@ -111,6 +117,7 @@ void reset_programmatoestand()
     groepen.fill(QString());
     huidige_rij = huidige_inr = actieve_omloop = 0;
     chkRangEnScoresVerbergen = 0;
+    chkWeb.fill(0);
     geannuleerd = gewijzigd = timer_bezig = rangorde_verbergen = afdrukken_bezig = false;
     nieuw_combinatienummer.clear();
     hc_keuze.clear();
@@ -138,6 +145,7 @@ void reset_programmatoestand()
     zet_klok_voor_test(std::nullopt);
     reset_uitvoertaal();
     codeKleuren::reset_kleuren();
+    codeNotatiesSecretariaat::reset_notitie_secretariaat();
     reset_roostergrids();
 }
 

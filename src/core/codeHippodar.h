@@ -51,11 +51,13 @@ extern int16_t roosternummer;
 extern QString roosterbestand_pad;
 extern QString roosterbestand_tijd;
 extern QString werkkopie_pad;
-extern QString rooster_id;
-extern QString ringmeester_exportpad;
+extern QString ringmeester_rid;           // header field rid of the open schedule
+extern QString ringmeester_exportbestand; // the open schedule's ring-master export
 extern std::array<QString, 3> vrijveld_omschrijving;
 extern QString parcoursverkennen;
 extern QString parcoursverkennentijd;
+extern QString lic_naam; // the organising club's name for the web pages
+extern QString cbn;      // carried from schedule file to working copy unchanged
 extern bool markeercombinatienummerlozen;
 extern int16_t hoofdstelnummerbepaling;
 extern int16_t veldorineeditcnr, veldorineedithc, veldorineeditrubriek;
@@ -79,6 +81,8 @@ extern bool timer_bezig;
 extern bool rangorde_verbergen;
 // The state of the main window's check box "Bij prijswinnaars de rang en scores verbergen" (1 checked).
 extern int16_t chkRangEnScoresVerbergen;
+// The state of the main window's web check boxes; element 1 also shows the Live column (1 checked).
+extern std::array<int16_t, 2> chkWeb;
 extern bool afdrukken_bezig;
 extern QString nieuw_combinatienummer;
 extern QString hc_keuze;
@@ -92,6 +96,7 @@ extern int16_t roosterfixedcols;
 extern QString valuta;
 extern QString lettergrootte_titel, lettergrootte_tekst, lettergrootte_klein, lettergrootte_kleinst;
 extern int16_t rekenmachine_focus, rekenmachine_honderdtallen, rekenmachine_controle;
+// The secretariat note a calculator hands to the note window and takes back.
 extern int32_t grid_achtergrondkleurwaarde, grid_selectiekleurwaarde;
 extern QString grid_achtergrondkleurnaam, grid_selectiekleurnaam, grid_fontnaam;
 

@@ -1,6 +1,7 @@
 #include "core/codeStringbewerkingen.h"
 
 #include "core/Conversions.h"
+#include "platform/VbStrings.h"
 
 #include <QLocale>
 #include <array>
@@ -207,13 +208,7 @@ QString deel_voor_streepjes(const QString& tekst)
 
 QString trim_blanks(const QString& tekst)
 {
-    qsizetype begin = 0;
-    qsizetype einde = tekst.size();
-    while (begin < einde && tekst[begin] == u' ')
-        ++begin;
-    while (einde > begin && tekst[einde - 1] == u' ')
-        --einde;
-    return tekst.mid(begin, einde - begin);
+    return vb::trim(tekst);
 }
 
 } // namespace codeStringbewerkingen

@@ -89,4 +89,6 @@ struct tPublicatieInstellingen {
     bool algemeen_tabellijnen = false;
     QString algemeen_fontname;
     QString algemeen_fontsize;
+
+    bool operator==(const tPublicatieInstellingen&) const = default;
 };

@@ -237,8 +237,30 @@ QString roosterinfo_veldtekst(const tROOSTERINFO& info, const tROOSTERINFO_sleut
     }
 }
 
+void roosterinfo_veld_kopieren(tROOSTERINFO& naar, const tROOSTERINFO& van, const tROOSTERINFO_sleutel& sleutel)
+{
+    switch (sleutel.vorm) {
+    case Vorm::geheel16:
+        naar.*sleutel.geheel16 = van.*sleutel.geheel16;
+        break;
+    case Vorm::geheel32:
+        naar.*sleutel.geheel32 = van.*sleutel.geheel32;
+        break;
+    default:
+        tekstveld(naar, sleutel) = tekstveld(van, sleutel);
+    }
+}
+
 QStringList roosterinfo_uit_regel(const QString& regel, tROOSTERINFO& info, Roosterinfolezing lezing)
 {
+    std::vector<QStringList> scoregroepen;
+    return roosterinfo_uit_regel(regel, info, lezing, scoregroepen);
+}
+
+QStringList roosterinfo_uit_regel(const QString& regel, tROOSTERINFO& info, Roosterinfolezing lezing,
+                                  std::vector<QStringList>& scoregroepen, QStringList* gelezen_sleutels)
+{
+    scoregroepen.clear();
     static const QString dnr = QStringLiteral("dnr");
     constexpr int scorecellen_per_groep = 6;
     const auto& index = sleutelindex();
@@ -253,14 +275,17 @@ QStringList roosterinfo_uit_regel(const QString& regel, tROOSTERINFO& info, Roos
         if (sleutel == dnr) {
             dnr_waarden.append(codeHippodar::waarde_van_regel(item));
             // The row's score cells follow; they are no header keys even when they look like one.
+            QStringList& scores = scoregroepen.emplace_back();
             for (int i = 0; i < scorecellen_per_groep && positie < tekst.size(); ++i)
-                volgend_item(tekst, positie);
+                scores.append(volgend_item(tekst, positie).toString());
             continue;
         }
         const auto gevonden = index.constFind(sleutel);
         if (gevonden == index.constEnd())
             continue;
         const tROOSTERINFO_sleutel& s = **gevonden;
+        if (gelezen_sleutels)
+            gelezen_sleutels->append(sleutel);
         const bool herkend = lezing == Roosterinfolezing::huidig ? s.in_huidig : s.in_werkrecord;
         if (herkend)
             zet_waarde(info, s, codeHippodar::waarde_van_regel(item), lezing);

@@ -155,9 +155,16 @@ const std::vector<tROOSTERINFO_sleutel>& roosterinfo_sleutels();
 // The field of a key as the header-line writer writes it: text as stored, numbers as plain decimals.
 QString roosterinfo_veldtekst(const tROOSTERINFO& info, const tROOSTERINFO_sleutel& sleutel);
 
+// Copies the field of a key from one record to another.
+void roosterinfo_veld_kopieren(tROOSTERINFO& naar, const tROOSTERINFO& van, const tROOSTERINFO_sleutel& sleutel);
+
 // Fills the record from a header line by the key table; fields whose key the line lacks keep their
 // value. Returns the values of the "dnr" items, one per entry group, in line order.
 QStringList roosterinfo_uit_regel(const QString& regel, tROOSTERINFO& info, Roosterinfolezing lezing);
+// The same, also handing out each group's score items (up to six; fewer where the line ends) and
+// the header keys the line carries (lower case).
+QStringList roosterinfo_uit_regel(const QString& regel, tROOSTERINFO& info, Roosterinfolezing lezing,
+                                  std::vector<QStringList>& scoregroepen, QStringList* gelezen_sleutels = nullptr);
 
 // The header reset that runs when the grid is cleared and before every header load.
 void roosterinfo_kop_reset(tROOSTERINFO& info);

@@ -9,7 +9,7 @@
 using flex::CellFormat;
 
 FlexGrid::FlexGrid(QObject* parent)
-    : QObject(parent), back_color_(vbcolor::vbWindowBackground)
+    : QObject(parent), back_color_(vbcolor::vbWindowBackground), revision_(next_revision())
 {
     cols_ = 2;
     columns_.resize(2);
@@ -101,8 +101,15 @@ void FlexGrid::announce(const Position& before)
         emit Scroll();
 }
 
+uint64_t FlexGrid::next_revision()
+{
+    static uint64_t last = 0;
+    return ++last;
+}
+
 void FlexGrid::notify_cells(int row1, int col1, int row2, int col2)
 {
+    revision_ = next_revision();
     if (redraw_)
         emit cells_changed(row1, col1, row2, col2);
     else
@@ -112,6 +119,7 @@ void FlexGrid::notify_cells(int row1, int col1, int row2, int col2)
 // Rows inserted or removed at first; when the fixed rows changed with them, views start afresh.
 void FlexGrid::notify_rows(bool inserted, int first, int count, int fixed_rows_before)
 {
+    revision_ = next_revision();
     if (count == 0 && fixed_rows_ == fixed_rows_before)
         return;
     if (!redraw_)
@@ -126,6 +134,7 @@ void FlexGrid::notify_rows(bool inserted, int first, int count, int fixed_rows_b
 
 void FlexGrid::notify_layout()
 {
+    revision_ = next_revision();
     if (redraw_)
         emit layout_changed();
     else
@@ -208,7 +217,11 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text)
 {
     if (!valid_cell(row, col))
         return;
-    row_at(row).cells[size_t(col)].text = text;
+    QString& cell_text = row_at(row).cells[size_t(col)].text;
+    // Writing the same text again is no change for the views (header rewrites on every cell move).
+    if (cell_text == text)
+        return;
+    cell_text = text;
     notify_cells(row, col, row, col);
 }
 
@@ -359,6 +372,8 @@ void FlexGrid::setColWidth(int col, int twips)
         fail(valid_col(col) ? flex::errInvalidPropertyValue : flex::errSubscriptOutOfRange);
         return;
     }
+    if (columns_[size_t(col)].width == twips)
+        return;
     columns_[size_t(col)].width = twips;
     notify_layout();
 }
@@ -407,6 +422,8 @@ void FlexGrid::setColAlignment(int col, int alignment)
         fail(valid_col(col) ? flex::errInvalidPropertyValue : flex::errSubscriptOutOfRange);
         return;
     }
+    if (columns_[size_t(col)].alignment == alignment)
+        return;
     columns_[size_t(col)].alignment = alignment;
     notify_layout();
 }
@@ -426,6 +443,8 @@ void FlexGrid::setFixedAlignment(int col, int alignment)
         fail(valid_col(col) ? flex::errInvalidPropertyValue : flex::errSubscriptOutOfRange);
         return;
     }
+    if (columns_[size_t(col)].fixed_alignment == alignment)
+        return;
     columns_[size_t(col)].fixed_alignment = alignment;
     notify_layout();
 }
@@ -501,13 +520,24 @@ void FlexGrid::set_cell_format(int row, int col, const CellFormat& format)
 {
     if (!valid_cell(row, col))
         return;
-    row_at(row).cells[size_t(col)].format = format;
+    flex::CellFormat& cell = row_at(row).cells[size_t(col)].format;
+    if (cell == format)
+        return;
+    cell = format;
     notify_cells(row, col, row, col);
 }
 
 void FlexGrid::setBackColor(int32_t color)
 {
+    if (back_color_ == color)
+        return;
     back_color_ = color;
+    notify_layout();
+}
+
+void FlexGrid::setFontName(const QString& font_name)
+{
+    font_name_ = font_name;
     notify_layout();
 }
 

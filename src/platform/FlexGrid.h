@@ -146,6 +146,10 @@ public:
     int32_t BackColor() const { return back_color_; }
     void setBackColor(int32_t color);
 
+    // The font family of every cell; empty for the view's own font.
+    QString FontName() const { return font_name_; }
+    void setFontName(const QString& font_name);
+
     // One 32-bit number per row, 0 unless set; it moves with its row.
     int32_t RowData(int row) const;
     void setRowData(int row, int32_t value);
@@ -168,6 +172,10 @@ public:
     // Empties every cell's text and formatting, fixed cells included; sizes stay.
     void Clear();
 
+    // Free text that the program keeps with the grid (the coloured row range of a selection).
+    QString Tag() const { return tag_; }
+    void setTag(const QString& tag) { tag_ = tag; }
+
     // While off, views are not told of changes; switching it on refreshes them once.
     bool Redraw() const { return redraw_; }
     void setRedraw(bool redraw);
@@ -176,6 +184,10 @@ public:
     // leftmost column first. Equal keys keep their order. Other settings than the flexSortString...
     // ones are refused with errInvalidPropertyValue.
     void setSort(int setting);
+
+    // A number that changes with every change of the grid's cells, rows or layout and that no other
+    // grid ever had, so that a reader can tell that what it read of this grid earlier still holds.
+    uint64_t revision() const { return revision_; }
 
     int error_number() const { return error_number_; }
     QString error_description() const { return error_description_; }
@@ -226,6 +238,7 @@ private:
     void announce(const Position& before);
     void notify_cells(int row1, int col1, int row2, int col2);
     void notify_layout();
+    static uint64_t next_revision();
     void notify_rows(bool inserted, int first, int count, int fixed_rows_before);
 
     GridRow& row_at(int row) { return *rows_[size_t(row)]; }
@@ -242,8 +255,11 @@ private:
     int fill_style_ = flex::flexFillSingle;
     int32_t back_color_;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    QString font_name_;
     bool redraw_ = true;
+    uint64_t revision_;
     bool missed_changes_ = false;
+    QString tag_;
     mutable int error_number_ = 0;
     mutable QString error_description_;
 };

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <cstdint>
 #include <memory>
 
 struct PrinterFont {
@@ -59,6 +60,7 @@ public:
     bool FontUnderline = false;
     QColor ForeColor = Qt::black;
     int DrawWidth = 1; // device pixels
+    int16_t Orientation = 1; // 1 portrait, 2 landscape
 
     PrinterFont font() const;
     int Page() const { return pagina; }

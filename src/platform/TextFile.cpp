@@ -64,6 +64,8 @@ Result write_failure(QFileDevice::FileError error, const QString& path, const QS
     case QFileDevice::OpenError:
     case QFileDevice::PermissionsError:
         return Result{int16_t(folder_exists(path) ? 70 : 76), text};
+    case QFileDevice::ResourceError: // what the file engine reports for a full disk
+        return Result{61, text};
     case QFileDevice::RenameError:
     case QFileDevice::RemoveError:
     case QFileDevice::CopyError:
@@ -154,7 +156,12 @@ Result write_bytes(QIODevice& device, const QByteArray& bytes)
 {
     if (device.write(bytes) != bytes.size()) {
         const QString reason = device.errorString();
-        return Result{57, reason.isEmpty() ? QStringLiteral("Could not write all data") : reason};
+        // A file keeps the kind of failure (a full disk is a ResourceError); any other device a write error.
+        const auto* file = qobject_cast<const QFileDevice*>(&device);
+        const QFileDevice::FileError error =
+            file && file->error() != QFileDevice::NoError ? file->error() : QFileDevice::WriteError;
+        return write_failure(error, file ? file->fileName() : QString(),
+                             reason.isEmpty() ? QStringLiteral("Could not write all data") : reason);
     }
     return {};
 }

@@ -15,11 +15,11 @@ class QIODevice;
 namespace textfile {
 
 // What a read or write came to. number is 0 on success, otherwise the run-time error number the
-// program reports for the failure: 53 "File not found" (reading), 57 "Device I/O error", 70
-// "Permission denied" (writing into a folder that is there), 75 "Path/File access error" (a file
-// that is there but cannot be opened for reading, or a finished file that cannot replace the old
-// one), 76 "Path not found" (the folder is missing). text says what went wrong in the words of the
-// system or the device. A caller must act on it.
+// program reports for the failure: 53 "File not found" (reading), 57 "Device I/O error", 61 "Disk
+// full", 70 "Permission denied" (writing into a folder that is there), 75 "Path/File access error"
+// (a file that is there but cannot be opened for reading, or a finished file that cannot replace
+// the old one), 76 "Path not found" (the folder is missing). text says what went wrong in the words
+// of the system or the device. A caller must act on it.
 struct [[nodiscard]] Result {
     int16_t number = 0;
     QString text;

@@ -53,6 +53,7 @@ public:
     void set_hourglass(bool) override {}
     bool hourglass() const override { return false; }
     void doevents() override {}
+    void beep() override {}
     std::optional<QString> open_file(QWidget*, const QString& title, const QString&, const QString&,
                                      const QString&) override
     {
@@ -68,6 +69,11 @@ public:
     {
         qWarning() << "No Ui installed; folder dialog cancelled:" << prompt;
         return {};
+    }
+    std::optional<int16_t> printer_setup(QWidget*, int16_t) override
+    {
+        qWarning() << "No Ui installed; printer setup cancelled";
+        return std::nullopt;
     }
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 // The dialogs, pointer and event loop that modules and windows use, behind one interface so that
 // tests answer them from a script. The program installs QtUi at start; tests install ScriptedUi.
-// Further dialogs (open/save file, colour, folder, printer setup) are added here as more virtual
-// functions, each implemented by QtUi and the test double.
+// Further dialogs are added here as more virtual functions, each implemented by QtUi and the test
+// double.
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -72,6 +72,8 @@ public:
     virtual bool hourglass() const = 0;
     // Lets waiting window events run.
     virtual void doevents() = 0;
+    // The system beep that answers a refused key.
+    virtual void beep() = 0;
 
     // The open-file dialog owned by `owner`, with its title, the file name it shows, the folder it
     // opens in (a file's path opens in that file's folder) and the filter as description|pattern
@@ -84,10 +86,14 @@ public:
     virtual std::optional<int32_t> choose_colour(const QString& title, int32_t colour, bool custom_colours) = 0;
     // The folder-browsing dialog with its prompt; the chosen folder, or an empty text on Cancel.
     virtual QString choose_folder(const QString& prompt) = 0;
+    // The printer-setup dialog owned by `owner`, starting on the paper orientation (1 portrait,
+    // 2 landscape). The orientation chosen, or nothing on Cancel.
+    virtual std::optional<int16_t> printer_setup(QWidget* owner, int16_t orientation) = 0;
 
     // The installed interface (not owned; nullptr uninstalls). While none is installed, instance()
     // gives one that shows nothing, answers every box with its default button, cancels input
-    // boxes and the file, colour and folder dialogs, rejects dialogs, and warns on the log.
+    // boxes and the file, colour, folder and printer-setup dialogs, rejects dialogs, and warns on
+    // the log.
     static void install(Ui* ui);
     static Ui& instance();
 };

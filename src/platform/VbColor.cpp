@@ -17,6 +17,7 @@ QPalette::ColorRole system_role(int index)
     case 14: return QPalette::HighlightedText;
     case 15: return QPalette::Button;         // button face, 3-D face
     case 18: return QPalette::ButtonText;
+    case 22: return QPalette::Midlight;      // 3-D light
     case 4: return QPalette::Window;          // menu bar
     case 7: return QPalette::WindowText;      // menu text
     case 24: return QPalette::ToolTipBase;

@@ -14,6 +14,7 @@ constexpr int32_t vbHighlight = int32_t(0x8000000D);
 constexpr int32_t vbHighlightText = int32_t(0x8000000E);
 constexpr int32_t vbButtonFace = int32_t(0x8000000F);
 constexpr int32_t vbButtonText = int32_t(0x80000012);
+constexpr int32_t vb3DLight = int32_t(0x80000016); // closed cells and locked boxes
 
 constexpr int32_t rgb(int red, int green, int blue)
 {

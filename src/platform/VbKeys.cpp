@@ -10,6 +10,11 @@ int key_code(const QKeyEvent& event)
 {
     const int key = event.key();
     const bool keypad = event.modifiers() & Qt::KeypadModifier;
+    // The digit row by its physical key (xkb key codes 10..19 under X11 and Wayland): Qt names the
+    // symbol the layout makes of it, ")" or "=" for Shift+0, "à" for 0 on a French keyboard.
+    const quint32 scan = event.nativeScanCode();
+    if (!keypad && scan >= 10 && scan <= 19)
+        return scan == 19 ? 48 : 49 + int(scan - 10);
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
         return keypad ? 96 + (key - Qt::Key_0) : 48 + (key - Qt::Key_0);
     if (key >= Qt::Key_A && key <= Qt::Key_Z)

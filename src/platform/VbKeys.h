@@ -33,7 +33,9 @@ constexpr int vbCtrlMask = 2;
 constexpr int vbAltMask = 4;
 
 // The KeyCode of the key (letters 65..90 whatever the case, digits 48..57, keypad digits 96..105,
-// F1.. 112..), 0 for a key without one.
+// F1.. 112..), 0 for a key without one. A key of the digit row gives its digit whatever the
+// keyboard layout and Shift make of it, when the event carries the physical key (a native scan
+// code); without one (0, as with the offscreen platform) Qt's key counts.
 int key_code(const QKeyEvent& event);
 int shift_state(Qt::KeyboardModifiers modifiers);
 // The KeyAscii of the character the key typed (Enter 13, Backspace 8, Escape 27, Ctrl+letter

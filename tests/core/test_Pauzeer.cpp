@@ -12,7 +12,7 @@ TEST(Pauzeer, WaitsJustMoreThanAskedWhileEventsGoOn)
     klok.start();
     codeHippodar::pauzeer(0.2);
     const qint64 verstreken = klok.elapsed();
-    EXPECT_GT(verstreken, 200);
+    EXPECT_GE(verstreken, 200); // whole milliseconds of a wait just over 0.2 s
     EXPECT_LT(verstreken, 1000);
     EXPECT_GE(ui.doevents_calls(), 2);
 }

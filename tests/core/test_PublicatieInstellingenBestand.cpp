@@ -41,7 +41,7 @@ protected:
 TEST_F(PublicatieInstellingenBestand, WritesTheSixtyFourLinesOfTheGivenRecordAndTheCurrentLayouts)
 {
     const QString ini = pad(u"PublicatieUitslag.ini"_qs);
-    schrijf_publicatie_instellingen(publicatie_instellingen, ini);
+    ASSERT_TRUE(schrijf_publicatie_instellingen(publicatie_instellingen, ini).ok());
     EXPECT_EQ(bytes_van(ini), bytes_van(QStringLiteral(VELDORINE_FIXTURES "/instellingen/PublicatieUitslag_standaard.ini")));
 
     tPublicatieInstellingen kopie = publicatie_instellingen;
@@ -50,7 +50,7 @@ TEST_F(PublicatieInstellingenBestand, WritesTheSixtyFourLinesOfTheGivenRecordAnd
     kopie.aantal_afdrukken = 3;
     kopie.lijstsoort = u"uitslag"_qs;
     opmaak_uitslag.logo = u"/srv/logo.gif"_qs;
-    schrijf_publicatie_instellingen(kopie, ini);
+    ASSERT_TRUE(schrijf_publicatie_instellingen(kopie, ini).ok());
     QByteArray verwacht = bytes_van(QStringLiteral(VELDORINE_FIXTURES "/instellingen/PublicatieUitslag_standaard.ini"));
     verwacht.replace("kringkolomvlag=False", "kringkolomvlag=True");
     verwacht.replace("uitslag_logo=", "uitslag_logo=/srv/logo.gif");
@@ -58,15 +58,13 @@ TEST_F(PublicatieInstellingenBestand, WritesTheSixtyFourLinesOfTheGivenRecordAnd
     EXPECT_FALSE(publicatie_instellingen.kringkolomvlag);
 }
 
-TEST_F(PublicatieInstellingenBestand, FileThatCannotBeWrittenIsReportedAndTheOldOneStays)
+TEST_F(PublicatieInstellingenBestand, AFileThatCannotBeMadeGivesItsErrorNumber)
 {
-    ScriptedUi ui;
     const QString ini = pad(u"PublicatieUitslag.ini"_qs);
     schrijf_bytes(ini, "kringkolomvlag=True\r\n");
     // Into the old file as if it were a folder: nothing can be made there.
-    schrijf_publicatie_instellingen(publicatie_instellingen, ini + u"/PublicatieUitslag.ini"_qs);
-    ASSERT_EQ(ui.messages().size(), 1);
-    EXPECT_TRUE(ui.messages()[0].startsWith(u"Error 76: 'Path not found' bij het maken van het bestand '"_qs));
+    const textfile::Result resultaat = schrijf_publicatie_instellingen(publicatie_instellingen, ini + u"/x.ini"_qs);
+    EXPECT_EQ(resultaat.number, 76);
     EXPECT_EQ(bytes_van(ini), QByteArray("kringkolomvlag=True\r\n"));
 }
 
@@ -116,7 +114,7 @@ TEST_F(PublicatieInstellingenBestand, WebPublicationRoundKeepsThePublicationFile
     tPublicatieInstellingen web = publicatie_instellingen;
     web.deelnemersmethc = true;
     web.kringkolomvlag = true;
-    schrijf_publicatie_instellingen(web, publicatie);
+    ASSERT_TRUE(schrijf_publicatie_instellingen(web, publicatie).ok());
     publicatie_instellingen.deelnemersmethc = false;
 
     schrijf_inigegevens(ini);

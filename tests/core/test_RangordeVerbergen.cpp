@@ -21,9 +21,8 @@ protected:
     // The sort table with one row per rank label; column 0 names the row.
     static void vul(const QStringList& rangen)
     {
-        FlexGrid& grid = grdBepaalVolgorde();
-        grid.setRows(0);
-        grid.setCols(10);
+        Sorteertabel& grid = grdBepaalVolgorde();
+        grid.leegmaken();
         for (int r = 0; r < rangen.size(); ++r)
             grid.AddItem(QStringLiteral("rij%1\t%2").arg(r).arg(rangen[r]));
     }

@@ -376,3 +376,75 @@ TEST(FlexGrid, SortTakesOnlyTheSelectedRowsAndKeysLeftToRight)
 }
 
 } // namespace
+
+TEST(FlexGrid, RevisionMovesOnEveryChangeEvenWithRedrawOff)
+{
+    FlexGrid grid, other;
+    EXPECT_NE(grid.revision(), other.revision());
+    grid.setRedraw(false);
+    const std::vector<std::function<void()>> changes = {
+        [&] { grid.setTextMatrix(1, 1, QStringLiteral("a")); },
+        [&] { grid.AddItem(QStringLiteral("b")); },
+        [&] { grid.setRowPosition(2, 1); },
+        [&] { grid.RemoveItem(1); },
+        [&] { grid.setRows(5); },
+        [&] { grid.setCols(4); },
+        [&] { grid.Clear(); },
+    };
+    for (size_t i = 0; i < changes.size(); ++i) {
+        const uint64_t before = grid.revision();
+        changes[i]();
+        EXPECT_NE(grid.revision(), before) << i;
+    }
+    const uint64_t before = grid.revision();
+    (void)grid.TextMatrix(1, 1);
+    grid.setRow(2);
+    EXPECT_EQ(grid.revision(), before);
+}
+namespace {
+
+TEST(FlexGrid, ColPosCountsFixedColumnsThenFromTheLeftColumn)
+{
+    FlexGrid grid;
+    grid.setCols(6);
+    grid.setFixedCols(2);
+    for (int col = 0; col < 6; ++col)
+        grid.setColWidth(col, 100 * (col + 1));
+    EXPECT_EQ(grid.ColPos(0), 0);
+    EXPECT_EQ(grid.ColPos(1), 100);
+    EXPECT_EQ(grid.ColPos(2), 300);
+    EXPECT_EQ(grid.ColPos(4), 300 + 300 + 400);
+    grid.setLeftCol(4);
+    EXPECT_EQ(grid.ColPos(4), 300);
+    EXPECT_EQ(grid.ColPos(5), 800);
+    EXPECT_EQ(grid.ColPos(3), 300 - 400);
+    EXPECT_EQ(grid.ColPos(1), 100);
+    EXPECT_EQ(grid.ColPos(6), 0);
+    EXPECT_EQ(grid.error_number(), flex::errSubscriptOutOfRange);
+}
+
+TEST(FlexGrid, WritingTheSameValueTellsTheViewsNothing)
+{
+    FlexGrid grid;
+    grid.setTextMatrix(1, 1, "a");
+    grid.setColWidth(1, 500);
+    grid.setColAlignment(1, flex::flexAlignLeftCenter);
+    grid.setFixedAlignment(1, flex::flexAlignLeftCenter);
+    grid.set_cell_format(1, 1, {5, 6, true});
+    grid.setBackColor(7);
+    QSignalSpy cells(&grid, &FlexGrid::cells_changed);
+    QSignalSpy layout(&grid, &FlexGrid::layout_changed);
+    grid.setTextMatrix(1, 1, "a");
+    grid.setColWidth(1, 500);
+    grid.setColAlignment(1, flex::flexAlignLeftCenter);
+    grid.setFixedAlignment(1, flex::flexAlignLeftCenter);
+    grid.set_cell_format(1, 1, {5, 6, true});
+    grid.setBackColor(7);
+    EXPECT_EQ(cells.count() + layout.count(), 0);
+    grid.setTextMatrix(1, 1, "b");
+    grid.setColWidth(1, 600);
+    EXPECT_EQ(cells.count(), 1);
+    EXPECT_EQ(layout.count(), 1);
+}
+
+} // namespace

@@ -1,5 +1,5 @@
-#include "support/FailDevice.h"
 #include "platform/TextFile.h"
+#include "support/FailDevice.h"
 
 #include <QDir>
 #include <QFile>
@@ -158,13 +158,27 @@ TEST(TextFileResult, ErrorNumbersOfFailedWrites)
     const struct { QFileDevice::FileError error; const QString& path; int number; } cases[] = {
         {QFileDevice::OpenError, no_folder, 76},    {QFileDevice::OpenError, in_folder, 70},
         {QFileDevice::PermissionsError, in_folder, 70}, {QFileDevice::RenameError, in_folder, 75},
-        {QFileDevice::WriteError, in_folder, 57},
+        {QFileDevice::WriteError, in_folder, 57},       {QFileDevice::ResourceError, in_folder, 61},
     };
     for (const auto& c : cases) {
         const textfile::Result result = textfile::write_failure(c.error, c.path, "x");
         EXPECT_EQ(result.number, c.number) << c.error;
         EXPECT_FALSE(result.ok());
     }
+}
+
+} // namespace
+
+namespace {
+
+// A full disk is told apart from other write failures, so that its message can say so.
+TEST(TextFileWrite, AFullDiskIsAResourceError)
+{
+    QFile full(QStringLiteral("/dev/full"));
+    if (!full.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        GTEST_SKIP() << "no /dev/full here";
+    const textfile::Result result = textfile::write_lines(full, {QStringLiteral("regel")});
+    EXPECT_EQ(result.number, 61); // "Disk full"
 }
 
 } // namespace

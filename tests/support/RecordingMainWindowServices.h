@@ -3,7 +3,9 @@
 // itself while it lives.
 #include "core/MainWindowServices.h"
 
+#include <QMap>
 #include <QStringList>
+#include <array>
 
 struct RecordingMainWindowServices : MainWindowServices {
     RecordingMainWindowServices() { register_main_window_services(this); }
@@ -12,10 +14,23 @@ struct RecordingMainWindowServices : MainWindowServices {
     RecordingMainWindowServices& operator=(const RecordingMainWindowServices&) = delete;
 
     QStringList calls;
+    // Check marks of menu items by key, as last set.
+    QMap<QString, bool> vinkjes;
+    // The round option buttons and their labels (index 1..3) as last set; -1 where never moved.
+    struct Bediening {
+        QString caption;
+        int32_t links = -1, boven = -1;
+        bool zichtbaar = false;
+    };
+    std::array<Bediening, 4> opt{}, lbl{};
+    // Answers of the saves, in turn; false once they run out.
+    QList<bool> opslaan_antwoorden;
+    bool timers_aan = true;
     // Files handed to the associated program, and the answer each gets.
     QStringList geopend;
     int32_t open_antwoord = 42;
-    bool timers_aan = true;
+    // Help pages asked for, as "page#anchor".
+    QStringList hulppaginas;
 
     void toon_hoofdvenster() override { calls << QStringLiteral("toon_hoofdvenster"); }
     void scherm_positie_standaard() override { calls << QStringLiteral("scherm_positie_standaard"); }
@@ -25,10 +40,40 @@ struct RecordingMainWindowServices : MainWindowServices {
         geopend << pad;
         return open_antwoord;
     }
+    void toon_help(int16_t pagina, int16_t anker) override
+    {
+        calls << QStringLiteral("toon_help");
+        hulppaginas << QStringLiteral("%1#%2").arg(pagina).arg(anker);
+    }
+    void vulrooster(const QString&, FlexGrid&, const QString&, bool) override { calls << QStringLiteral("vulrooster"); }
+    void vullabels() override { calls << QStringLiteral("vullabels"); }
     void AfrmRoosters_timers_enabled(bool aan) override
     {
-        calls << (aan ? QStringLiteral("timers aan") : QStringLiteral("timers uit"));
+        calls << QStringLiteral("AfrmRoosters_timers_enabled");
         timers_aan = aan;
     }
     bool AfrmRoosters_timers_enabled() const override { return timers_aan; }
+    bool BestandOpslaanOpdracht(bool, const QString&) override
+    {
+        calls << QStringLiteral("BestandOpslaanOpdracht");
+        return !opslaan_antwoorden.isEmpty() && opslaan_antwoorden.takeFirst();
+    }
+    void MenuBarRoosters_Checked(const QString& sleutel, bool aangevinkt) override
+    {
+        calls << QStringLiteral("MenuBarRoosters_Checked");
+        vinkjes[sleutel] = aangevinkt;
+    }
+    void optActieveOmloop_Caption(int16_t index, const QString& tekst) override { opt.at(size_t(index)).caption = tekst; }
+    void optActieveOmloop_Move(int16_t index, int32_t links, int32_t boven) override
+    {
+        opt.at(size_t(index)).links = links;
+        opt.at(size_t(index)).boven = boven;
+    }
+    void optActieveOmloop_Visible(int16_t index, bool zichtbaar) override { opt.at(size_t(index)).zichtbaar = zichtbaar; }
+    void lblActieveOmloop_Move(int16_t index, int32_t links, int32_t boven) override
+    {
+        lbl.at(size_t(index)).links = links;
+        lbl.at(size_t(index)).boven = boven;
+    }
+    void lblActieveOmloop_Visible(int16_t index, bool zichtbaar) override { lbl.at(size_t(index)).zichtbaar = zichtbaar; }
 };

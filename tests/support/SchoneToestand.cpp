@@ -1,11 +1,18 @@
 #include "support/SchoneToestand.h"
 
+#include "calculators/jumping/frmMinimarathonStraffenModel.h"
 #include "core/codeHippodar.h"
+#include "files/Vervolgaanroepen.h"
+#include "mainwindow/codeHelp.h"
+#include "model/codeKolomTypen.h"
 #include "model/codeRubrieken.h"
 #include "model/tLOG.h"
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
 #include "model/tWEDSTRIJD.h"
+#include "output/Afbeeldingen.h"
+#include "output/Uitvoeropties.h"
+#include "output/codeRTF.h"
 #include "platform/Keyring.h"
 #include "platform/VbRnd.h"
 #include "ranking/codeUitgesloten.h"
@@ -19,6 +26,13 @@ void SchoneToestand::reset()
     codeHippodar::reset_wedstrijdgegevens();
     codeHippodar::reset_proeven();
     codeRubrieken::reset_rubrieken();
+    codeKolomTypen::reset_kolomtypen();
     codeWijzigingenlog::reset_wijzigingenlog();
     codeUitgesloten::reset_uitsluiting();
+    codeRoosterbestand::reset_vervolgaanroepen();
+    codeMinimarathon::reset_minimarathon_keuze();
+    Uitvoeropties::reset_uitvoersoort();
+    codeRTF::reset_kleurnamen();
+    Afbeeldingen::reset_afbeeldingen();
+    codeHelp::reset_help();
 }

@@ -59,6 +59,16 @@ void ScriptedUi::cancel_folder()
     folders_.emplace_back(std::nullopt);
 }
 
+void ScriptedUi::pick_orientation(int16_t orientation)
+{
+    orientations_.emplace_back(orientation);
+}
+
+void ScriptedUi::cancel_printer_setup()
+{
+    orientations_.emplace_back(std::nullopt);
+}
+
 QStringList ScriptedUi::messages() const
 {
     QStringList prompts;
@@ -71,7 +81,7 @@ QStringList ScriptedUi::messages() const
 size_t ScriptedUi::unused_answers() const
 {
     return answers_.size() + inputs_.size() + dialog_actions_.size() + files_.size() + colours_.size()
-        + folders_.size();
+        + folders_.size() + orientations_.size();
 }
 
 int ScriptedUi::msgbox(const QString& prompt, int buttons, const QString& title)
@@ -193,4 +203,14 @@ QString ScriptedUi::choose_folder(const QString& prompt)
     shown.text = next_choice(folders_, shown).value_or(QString());
     shown_.push_back(shown);
     return shown.text;
+}
+
+std::optional<int16_t> ScriptedUi::printer_setup(QWidget*, int16_t orientation)
+{
+    Shown shown;
+    shown.kind = Kind::PrinterSetup;
+    shown.orientation = orientation;
+    shown.chosen_orientation = next_choice(orientations_, shown);
+    shown_.push_back(shown);
+    return shown.chosen_orientation;
 }

@@ -14,7 +14,7 @@
 
 class ScriptedUi : public Ui {
 public:
-    enum class Kind { MsgBox, InputBox, Dialog, OpenFile, Colour, Folder };
+    enum class Kind { MsgBox, InputBox, Dialog, OpenFile, Colour, Folder, PrinterSetup };
 
     // One box or dialog that was shown, with the answer it got. For a dialog, prompt is its
     // objectName and title its windowTitle; answer is its result.
@@ -35,6 +35,9 @@ public:
         int32_t colour = 0; // the colour the dialog started on
         bool custom_colours = false;
         std::optional<int32_t> chosen_colour;
+        // Printer setup: the orientation it started on and the one chosen (nothing on Cancel).
+        int16_t orientation = 0;
+        std::optional<int16_t> chosen_orientation;
     };
 
     ScriptedUi();
@@ -72,11 +75,16 @@ public:
     void cancel_colour();
     void pick_folder(const QString& path);
     void cancel_folder();
+    // Queue the orientation chosen in the next printer setup, or its Cancel. Without one, the
+    // setup is cancelled.
+    void pick_orientation(int16_t orientation);
+    void cancel_printer_setup();
 
     const std::vector<Shown>& shown() const { return shown_; }
     // The prompts of the message boxes, in order.
     QStringList messages() const;
     int doevents_calls() const { return doevents_calls_; }
+    int beeps() const { return beeps_; }
     // Queued answers that no box or dialog took yet.
     size_t unused_answers() const;
 
@@ -87,10 +95,12 @@ public:
     void set_hourglass(bool on) override { hourglass_ = on; }
     bool hourglass() const override { return hourglass_; }
     void doevents() override { ++doevents_calls_; }
+    void beep() override { ++beeps_; }
     std::optional<QString> open_file(QWidget* owner, const QString& title, const QString& file_name,
                                      const QString& folder, const QString& filter) override;
     std::optional<int32_t> choose_colour(const QString& title, int32_t colour, bool custom_colours) override;
     QString choose_folder(const QString& prompt) override;
+    std::optional<int16_t> printer_setup(QWidget* owner, int16_t orientation) override;
 
 private:
     Ui* previous_;
@@ -104,7 +114,9 @@ private:
     std::deque<std::optional<QString>> files_;
     std::deque<std::optional<int32_t>> colours_;
     std::deque<std::optional<QString>> folders_;
+    std::deque<std::optional<int16_t>> orientations_;
     std::vector<Shown> shown_;
     bool hourglass_ = false;
     int doevents_calls_ = 0;
+    int beeps_ = 0;
 };

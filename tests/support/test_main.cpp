@@ -2,6 +2,7 @@
 // directory so that no test ever touches the real home folder.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cstdlib>
@@ -19,6 +20,10 @@ int main(int argc, char** argv)
     qputenv("XDG_CACHE_HOME", base + "/.cache");
     qputenv("XDG_DOCUMENTS_DIR", base + "/Documents");
     QDir(home.path()).mkpath("Documents");
+    // Local sockets of the tests stay apart from those of the user's own programs.
+    QDir(home.path()).mkpath("runtime");
+    QFile::setPermissions(home.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", base + "/runtime");
 
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

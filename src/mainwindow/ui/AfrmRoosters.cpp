@@ -3,19 +3,44 @@
 #include "core/Inigegevens.h"
 #include "core/Paden.h"
 #include "core/Roostergrids.h"
-#include "core/Vertaal.h"
 #include "core/codeHippodar.h"
 #include "core/codeKleuren.h"
+#include "mainwindow/AfrmRoostersWachtend.h"
+#include "model/Kolomschakelaars.h"
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
-#include "platform/ui/FlexGridView.h"
-
 #include "platform/Twips.h"
+#include "platform/ui/FlexGridView.h"
 #include "platform/ui/TwipsPlaatsing.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QStatusBar>
 
 using namespace codeHippodar;
+
+namespace {
+
+template <typename Control> Control* maak(QWidget* ouder, const QString& naam, const QString& tekst = {})
+{
+    auto* control = new Control(ouder);
+    control->setObjectName(naam);
+    if constexpr (requires { control->setText(tekst); })
+        if (!tekst.isEmpty())
+            control->setText(tekst);
+    return control;
+}
+
+} // namespace
 
 AfrmRoosters::AfrmRoosters(QWidget* parent)
     : QMainWindow(parent)
@@ -24,108 +49,249 @@ AfrmRoosters::AfrmRoosters(QWidget* parent)
     // Controls are placed in twips on the central area, below the menu bar.
     auto* werkvlak = new QWidget(this);
     werkvlak->setObjectName(QStringLiteral("werkvlak"));
+    werkvlak->setMouseTracking(true);
     setCentralWidget(werkvlak);
+    setMouseTracking(true);
+
+    frameRoosterinstellingen = maak<QFrame>(werkvlak, QStringLiteral("frameRoosterinstellingen"));
+    picContainer = maak<QFrame>(werkvlak, QStringLiteral("picContainer"));
+    const QString vaste_labels[][2] = {{QStringLiteral("lblRingKop"), QStringLiteral("Ring:")},
+                                       {QStringLiteral("lblDatumKop"), QStringLiteral("Datum en tijd:")},
+                                       {QStringLiteral("lblRubriekKop"), QStringLiteral("Rubriek:")},
+                                       {QStringLiteral("lblPrijzenklassenKop"), QStringLiteral("Prijzenklassen:")},
+                                       {QStringLiteral("lblOmschrijvingKop"), QStringLiteral("Roosteromschrijving")},
+                                       {QStringLiteral("lblDeelnemersKop"), QStringLiteral("Deelnemers")},
+                                       {QStringLiteral("lblBarrageKop"), QStringLiteral("Barrage")}};
+    for (const auto& [naam, tekst] : vaste_labels)
+        maak<QLabel>(werkvlak, naam, tekst);
+    lblRoosterRingType = maak<QLabel>(werkvlak, QStringLiteral("lblRoosterRingType"), QStringLiteral("Ring:"));
+    lblRoosterRingNaam = maak<QLabel>(werkvlak, QStringLiteral("lblRoosterRingNaam"));
+    lblRoosterDagTijd = maak<QLabel>(werkvlak, QStringLiteral("lblRoosterDagTijd"));
+    lblRoosterRubriekOmschrijvingen = maak<QLabel>(werkvlak, QStringLiteral("lblRoosterRubriekOmschrijvingen"));
+    lblRoosterPrijzenklassen = maak<QLabel>(werkvlak, QStringLiteral("lblRoosterPrijzenklassen"));
+    lblRoosterOmschrijving = maak<QLabel>(werkvlak, QStringLiteral("lblRoosterOmschrijving"));
+    lblAantalCombinaties = maak<QLabel>(werkvlak, QStringLiteral("lblAantalCombinaties"));
+    lblAantalBarrage = maak<QLabel>(werkvlak, QStringLiteral("lblAantalBarrage"));
+    lblCombinatie = maak<QLabel>(werkvlak, QStringLiteral("lblCombinatie"));
+
     grdRooster = new FlexGridView(codeHippodar::grdRooster(), werkvlak);
     grdRooster->setObjectName(QStringLiteral("grdRooster"));
-    resize(1200, 700);
+
+    optActieveOmloop.assign(4, nullptr);
+    lblActieveOmloop.assign(4, nullptr);
+    for (int r = 1; r <= 3; ++r) {
+        optActieveOmloop[size_t(r)] = maak<QRadioButton>(werkvlak, QStringLiteral("optActieveOmloop_%1").arg(r),
+                                                         QStringLiteral("%1e omloop").arg(r));
+        optActieveOmloop[size_t(r)]->hide();
+        lblActieveOmloop[size_t(r)] = maak<QLabel>(werkvlak, QStringLiteral("lblActieveOmloop_%1").arg(r));
+        lblActieveOmloop[size_t(r)]->hide();
+    }
+
+    chkBarrageIngebouwd = maak<QCheckBox>(werkvlak, QStringLiteral("chkBarrageIngebouwd"), QStringLiteral("Ingeb."));
+    chkBarrageIngebouwd->setToolTip(QStringLiteral("Ingebouwde barrage"));
+    connect(chkBarrageIngebouwd, &QCheckBox::clicked, this, &AfrmRoosters::chkBarrageIngebouwd_Click);
+    chkMonitor = {maak<QCheckBox>(werkvlak, QStringLiteral("chkMonitor_0"), QStringLiteral("Startlijst naar monitor")),
+                  maak<QCheckBox>(werkvlak, QStringLiteral("chkMonitor_1"), QStringLiteral("Uitslag naar monitor"))};
+    for (int i = 0; i <= 3; ++i)
+        btnMonitorbestand.push_back(maak<QPushButton>(werkvlak, QStringLiteral("btnMonitorbestand_%1").arg(i)));
+    btnOverzichtPublicaties = maak<QPushButton>(werkvlak, QStringLiteral("btnOverzichtPublicaties"), QStringLiteral("Overzicht"));
+    chkWeb = {nullptr, maak<QCheckBox>(werkvlak, QStringLiteral("chkWeb_1"),
+                                       QStringLiteral("Uitslag opslaan als HTML en uploaden naar eigen website / FTP-server"))};
+    connect(chkWeb[1], &QCheckBox::clicked, this, [this] { chkWeb_Click(1); });
+    chkRangEnScoresVerbergen = maak<QCheckBox>(werkvlak, QStringLiteral("chkRangEnScoresVerbergen"),
+                                               QStringLiteral("Bij prijswinnaars de rang en scores verbergen"));
+    connect(chkRangEnScoresVerbergen, &QCheckBox::clicked, this, &AfrmRoosters::chkRangEnScoresVerbergen_Click);
+
+    const QString snelknoppen[] = {QStringLiteral("Rooster | Importeren"), QStringLiteral("Rooster | Exporteren"),
+                                   QStringLiteral("Startlijst | Afdrukken"), QStringLiteral("Uitslag | Afdrukken"),
+                                   QStringLiteral("Bestand | Instellingen")};
+    for (int i = 0; i < int(std::size(snelknoppen)); ++i) {
+        auto* knop = maak<QPushButton>(werkvlak, QStringLiteral("snelknop_%1").arg(i));
+        knop->setToolTip(snelknoppen[i]);
+        snelknop.push_back(knop);
+    }
+    const std::pair<QPushButton**, const char*> knoppen[] = {
+        {&btnZoek, "Zoek combinatie (Ctrl-F)"},
+        {&btnRekenmachine, "Bereken scores (F5)"},
+        {&btnCNR, "Wijzig combinatienummer"},
+        {&btnHC, "Rij(en) Hors Hippodar instellen"},
+    };
+    const char* knopnamen[] = {"btnZoek", "btnRekenmachine", "btnCNR", "btnHC"};
+    for (int i = 0; i < 4; ++i) {
+        *knoppen[i].first = maak<QPushButton>(werkvlak, QString::fromLatin1(knopnamen[i]));
+        (*knoppen[i].first)->setToolTip(QString::fromLatin1(knoppen[i].second));
+    }
+    connect(btnZoek, &QPushButton::clicked, this, [] { AfrmRoostersWachtend::zoek_combinatie(); });
+    // Ctrl+F searches wherever the focus is in the window; Ctrl+Shift+F is another key.
+    auto* zoeken = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    zoeken->setObjectName(QStringLiteral("sneltoetsZoek"));
+    zoeken->setContext(Qt::WindowShortcut);
+    connect(zoeken, &QShortcut::activated, this, [] { AfrmRoostersWachtend::zoek_combinatie(); });
+
+    lstFTPfilesIntern = maak<QListWidget>(werkvlak, QStringLiteral("lstFTPfilesIntern"));
+    lstFTPfilesExtern = maak<QListWidget>(werkvlak, QStringLiteral("lstFTPfilesExtern"));
+    lstSorteerStartlijst = maak<QListWidget>(werkvlak, QStringLiteral("lstSorteerStartlijst"));
+    for (QListWidget* lijst : {lstFTPfilesIntern, lstFTPfilesExtern, lstSorteerStartlijst})
+        lijst->hide();
+    lblRingmeesterMutatie = maak<QLabel>(werkvlak, QStringLiteral("lblRingmeesterMutatie"), QStringLiteral("Ringmeester mutatie"));
+    lblFTP = maak<QLabel>(werkvlak, QStringLiteral("lblFTP"));
+    QuilloraDDElabel = maak<QLabel>(werkvlak, QStringLiteral("QuilloraDDElabel"));
+    QuilloraDDElabel->hide();
+    statusbalk = maak<QLabel>(this, QStringLiteral("statusbalk"));
+    statusBar()->addWidget(statusbalk, 1);
+
+    // Both timers run from the moment the window exists.
+    TimerImportExport.setObjectName(QStringLiteral("TimerImportExport"));
+    TimerImportExport.setInterval(5000);
+    TimerPosition.setObjectName(QStringLiteral("TimerPosition"));
+    TimerPosition.setInterval(100);
+    connect(&TimerImportExport, &QTimer::timeout, this, &AfrmRoosters::TimerImportExport_Timer);
+    connect(&TimerPosition, &QTimer::timeout, this, &AfrmRoosters::TimerPosition_Timer);
+    TimerImportExport.start();
+    TimerPosition.start();
+
+    model.labels_gewijzigd = [this] { toon_labels(); };
+    resize(1200, 760);
+}
+
+AfrmRoosters::~AfrmRoosters() { model.labels_gewijzigd = nullptr; }
+
+QString AfrmRoosters::programmatitel() { return QStringLiteral("Hippodar 3.5 Veldorineprogramma"); }
+
+void AfrmRoosters::maak_menubalk()
+{
+    // The file menu for now; the whole bar with its other menus follows.
+    mnuBestand = menuBar()->addMenu(QStringLiteral("&Bestand"));
+    mnuBestand->menuAction()->setObjectName(QStringLiteral("mnuBestand"));
+    auto* instellingen = mnuBestand->addAction(QStringLiteral("Instellingen"));
+    instellingen->setObjectName(QStringLiteral("mnuBestandInstellingen"));
+    auto* afsluiten = mnuBestand->addAction(QStringLiteral("&Afsluiten"));
+    afsluiten->setObjectName(QStringLiteral("mnuFileClose"));
+    afsluiten->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    // Closing by the menu or Alt+F4 goes through the close box's steps.
+    connect(afsluiten, &QAction::triggered, this, &QWidget::close);
+    connect(instellingen, &QAction::triggered, this, [this] { MenuBarRoosters_Click(QStringLiteral("mnuBestandInstellingen")); });
+}
+
+void AfrmRoosters::MenuBarRoosters_Click(const QString& sleutel)
+{
+    if (sleutel == u"mnuBestandInstellingen")
+        AfrmRoostersWachtend::toon_instellingen();
+}
+
+void AfrmRoosters::MenuBarRoosters_Checked(const QString& sleutel, bool aangevinkt)
+{
+    if (auto* item = menuBar()->findChild<QAction*>(sleutel)) {
+        item->setCheckable(true);
+        item->setChecked(aangevinkt);
+    }
+}
+
+void AfrmRoosters::plaats_controls()
+{
+    // A plain layout in twips until the window's layout rules place everything.
+    const double per_pixel = twips::twips_per_pixel();
+    const double breedte = centralWidget()->width() * per_pixel;
+    const double hoogte = centralWidget()->height() * per_pixel;
+    const auto plaats = [](QWidget* w, double x, double y, double b, double h) { twips::plaats(*w, x, y, b, h); };
+    const auto kop = [this](const char* naam) { return centralWidget()->findChild<QLabel*>(QString::fromLatin1(naam)); };
+    plaats(kop("lblOmschrijvingKop"), 120, 60, 1800, 255);
+    plaats(lblRoosterOmschrijving, 1980, 60, 9000, 255);
+    plaats(kop("lblRingKop"), 120, 360, 600, 255);
+    plaats(lblRoosterRingType, 780, 360, 1400, 255);
+    plaats(lblRoosterRingNaam, 2220, 360, 6000, 255);
+    plaats(kop("lblDatumKop"), 120, 660, 1400, 255);
+    plaats(lblRoosterDagTijd, 1560, 660, 6000, 255);
+    plaats(kop("lblRubriekKop"), 120, 960, 1000, 255);
+    plaats(lblRoosterRubriekOmschrijvingen, 1200, 960, 9000, 255);
+    plaats(kop("lblPrijzenklassenKop"), 120, 1260, 1400, 255);
+    plaats(lblRoosterPrijzenklassen, 1560, 1260, 9000, 255);
+    plaats(kop("lblDeelnemersKop"), breedte - 2700, 60, 1200, 255);
+    plaats(lblAantalCombinaties, breedte - 1440, 60, 1200, 255);
+    plaats(kop("lblBarrageKop"), breedte - 2700, 360, 1200, 255);
+    plaats(lblAantalBarrage, breedte - 1440, 360, 1200, 255);
+    plaats(chkBarrageIngebouwd, breedte - 2700, 660, 1200, 255);
+    plaats(chkMonitor[0], breedte - 9000, 660, 2600, 255);
+    plaats(chkMonitor[1], breedte - 9000, 960, 2600, 255);
+    plaats(chkWeb[1], breedte - 6300, 660, 3500, 255);
+    plaats(chkRangEnScoresVerbergen, breedte - 6300, 960, 3500, 255);
+    plaats(btnOverzichtPublicaties, breedte - 6300, 1260, 1200, 300);
+    for (int i = 0; i < int(btnMonitorbestand.size()); ++i)
+        plaats(btnMonitorbestand[size_t(i)], breedte - 9000 + i * 420, 1260, 360, 300);
+    double x = 120;
+    for (QPushButton* knop : snelknop) {
+        plaats(knop, x, 1620, 420, 420);
+        x += 480;
+    }
+    for (QPushButton* knop : {btnZoek, btnRekenmachine, btnCNR, btnHC}) {
+        plaats(knop, x, 1620, 420, 420);
+        x += 480;
+    }
+    plaats(lblRingmeesterMutatie, x + 240, 1700, 2400, 255);
+    plaats(lblFTP, x + 2760, 1700, 4000, 255);
+    plaats(lblCombinatie, 120, 2160, 8000, 255);
+    plaats(grdRooster, 0, 2760, breedte, std::max(600.0, hoogte - 2760));
 }
 
 void AfrmRoosters::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    // The grid fills the central area until the window's full layout places it.
-    const QWidget* werkvlak = centralWidget();
-    const double per_pixel = twips::twips_per_pixel();
-    twips::plaats(*grdRooster, 0, 0, werkvlak->width() * per_pixel, werkvlak->height() * per_pixel);
+    plaats_controls();
 }
 
-QString AfrmRoosters::programmatitel() { return QStringLiteral("Hippodar 3.5 Veldorineprogramma"); }
-
-// The grid's columns, header captions, alignments and widths before any schedule is shown.
-void AfrmRoosters::grdRooster_inrichten()
+void AfrmRoosters::toon_labels()
 {
-    FlexGrid& grid = codeHippodar::grdRooster();
-    const auto& k = kolommen;
-    const RedrawOff redraw_uit(grid);
-    grid.setCols(k.laatste + 1);
-    grid.setRows(1);
-    grid.setFixedRows(1);
-    grid.setFixedCols(k.ruiter + 1);
-
-    // Captions that name an entry's data pass through the output vocabulary; the others stand as they are.
-    struct Kop {
-        int16_t kolom;
-        const char16_t* tekst;
-        bool vertalen;
-    };
-    const Kop kopteksten[] = {
-        {k.nr, u"nr.", false},          {k.live, u"Live", false},         {k.inr, u"Inr", false},
-        {k.hnr, u"Hnr", true},          {k.cnr, u"Cnr", true},            {k.ruiter, u"Ruiter", true},
-        {k.pklasse, u"P-Kl.", true},    {k.land, u"Land", true},          {k.hc, u"HC", false},
-        {k.paard, u"Paard/Pony", true}, {k.vader, u"Vader", true},        {k.vereniging, u"Vereniging", true},
-        {k.kring, u"Kring", true},      {k.klasse, u"Kl.", true},         {k.categorie, u"Cat.", true},
-        {k.lcat, u"L-Cat.", true},      {k.hoogte, u"Hoogte", true},      {k.proef, u"Proef", true},
-        {k.hinspr, u"hin/spr", true},   {k.restbedrag, u"Versch.", true}, {k.kolom20, u"", false},
-        {k.a[1], u"ptn", false},        {k.a[2], u"xq1", false},          {k.a[3], u"xq2", false},
-        {k.a[4], u"xq3", false},        {k.a[5], u"", false},             {k.a[6], u"", false},
-    };
-    for (const Kop& kop : kopteksten) {
-        const QString tekst = QString::fromUtf16(kop.tekst);
-        grid.setTextMatrix(0, kop.kolom, kop.vertalen ? vertaal(tekst) : tekst);
-    }
-    for (int i = 1; i <= 6; ++i)
-        grid.setTextMatrix(0, k.b[i], QString());
-
-    std::vector<int16_t> rechts = {k.nr, k.inr, k.hnr, k.restbedrag};
-    for (int i = 1; i <= 6; ++i) {
-        rechts.push_back(k.a[i]);
-        rechts.push_back(k.b[i]);
-    }
-    const std::pair<std::vector<int16_t>, int> uitlijningen[] = {
-        {rechts, flex::flexAlignRightCenter},
-        {{k.live, k.pklasse, k.hc, k.klasse, k.categorie, k.lcat, k.hoogte, k.proef, k.hinspr, k.kolom20},
-         flex::flexAlignCenterCenter},
-        {{k.cnr, k.ruiter, k.land, k.paard, k.vader, k.vereniging, k.kring}, flex::flexAlignLeftCenter},
-    };
-    for (const auto& [kolommen_, uitlijning] : uitlijningen)
-        for (int16_t kolom : kolommen_) {
-            grid.setColAlignment(kolom, uitlijning);
-            grid.setFixedAlignment(kolom, uitlijning);
-        }
-
-    // Default widths; an extra column without a caption stays hidden.
-    for (int kolom = 0; kolom <= k.laatste; ++kolom)
-        grid.setColWidth(kolom, kolombreedtes[kolom]);
-    for (int i = 1; i <= 6; ++i)
-        if (grid.TextMatrix(0, k.b[i]).isEmpty())
-            grid.setColWidth(k.b[i], 0);
+    lblRoosterOmschrijving->setText(model.lblRoosterOmschrijving);
+    lblRoosterDagTijd->setText(model.lblRoosterDagTijd);
+    lblRoosterRingType->setText(model.lblRoosterRingType);
+    lblRoosterRingNaam->setText(model.lblRoosterRingNaam);
+    lblRoosterRubriekOmschrijvingen->setText(model.lblRoosterRubriekOmschrijvingen);
+    lblRoosterPrijzenklassen->setText(model.lblRoosterPrijzenklassen);
+    lblCombinatie->setText(model.lblCombinatie);
+    lblAantalCombinaties->setText(model.lblAantalCombinaties);
+    lblAantalBarrage->setText(model.lblAantalBarrage);
 }
+
+void AfrmRoosters::rooster_leegmaken(const QString& naam) { model.rooster_leegmaken(naam); }
 
 void AfrmRoosters::Form_Load()
 {
-    grdRooster_inrichten();
+    maak_menubalk();
+    model.lblCombinatie.clear();
+    model.lblAantalCombinaties = model.lblAantalBarrage = QStringLiteral("0");
+    toon_labels();
+    AfrmRoostersModel::grdRooster_inrichten();
 
     // Folders first: the test list and the settings file are found through them.
     bepaal_paden(this);
-
     // A schedule that carries its own tests needs no list; at start no date is known yet.
     if (!proeven_uit_rooster)
         proevenlijst_naam = laad_proevenlijst(true, roosterinfo.rdatum);
-
     codeKleuren::vul_kleurentabel();
-
+    AfrmRoostersWachtend::toon_splash();
     // Settings, after the start routine has set its defaults.
     haal_inigegevens(inigegevens_pad());
-
+    AfrmRoostersWachtend::detecteer_scrollmuis();
+    AfrmRoostersWachtend::scrollmuis_aan();
+    lettergrootte_tekst = QStringLiteral("10");
+    lettergrootte_klein = QStringLiteral("9");
+    rooster_leegmaken(QStringLiteral("Private Sub Form_Load"));
+    show();
+    repaint();
+    AfrmRoosters_timers_enabled(true);
+    gewijzigd = false;
     setWindowTitle(programmatitel() + QStringLiteral(" - [naamloos]"));
 }
 
 void AfrmRoosters::Form_Unload(bool& cancel)
 {
-    cancel = false;
-
-    // Settings back to the file they were read from.
-    schrijf_inigegevens(inigegevens_pad());
+    model.Form_Unload(cancel);
+    if (cancel)
+        return;
+    // Every other window of the program goes with the main window.
+    for (QWidget* venster : QApplication::topLevelWidgets())
+        if (venster != this && venster->isWindow() && venster->isVisible())
+            venster->close();
 }
 
 void AfrmRoosters::closeEvent(QCloseEvent* event)
@@ -136,4 +302,41 @@ void AfrmRoosters::closeEvent(QCloseEvent* event)
         event->ignore();
     else
         event->accept();
+}
+
+void AfrmRoosters::AfrmRoosters_timers_enabled(bool aan)
+{
+    if (aan)
+        TimerImportExport.start();
+    else
+        TimerImportExport.stop();
+}
+
+void AfrmRoosters::chkBarrageIngebouwd_Click()
+{
+    model.chkBarrageIngebouwd = chkBarrageIngebouwd->isChecked() ? 1 : 0;
+    model.chkBarrageIngebouwd_Click();
+}
+
+void AfrmRoosters::chkWeb_Click(int index)
+{
+    if (index < 1 || size_t(index) >= chkWeb.size())
+        return;
+    codeHippodar::chkWeb[size_t(index)] = chkWeb[size_t(index)]->isChecked() ? 1 : 0;
+    if (index == 1)
+        toon_kolom_live();
+}
+
+void AfrmRoosters::chkRangEnScoresVerbergen_Click()
+{
+    codeHippodar::chkRangEnScoresVerbergen = chkRangEnScoresVerbergen->isChecked() ? 1 : 0;
+}
+
+void AfrmRoosters::TimerImportExport_Timer() {}
+void AfrmRoosters::TimerPosition_Timer() {}
+
+void AfrmRoosters::mouseMoveEvent(QMouseEvent* event)
+{
+    statusbalk->clear();
+    QMainWindow::mouseMoveEvent(event);
 }

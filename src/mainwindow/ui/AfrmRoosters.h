@@ -1,13 +1,27 @@
 #pragma once
-// The ring-side program's main window.
+// The ring-side program's main window. Its state and work live in AfrmRoostersModel; the window
+// builds the controls, copies the model's texts into them and forwards its events.
+#include "mainwindow/AfrmRoostersModel.h"
+
 #include <QMainWindow>
+#include <QTimer>
+
+#include <vector>
 
 class FlexGridView;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QRadioButton;
 
 class AfrmRoosters : public QMainWindow {
     Q_OBJECT
 public:
     explicit AfrmRoosters(QWidget* parent = nullptr);
+    ~AfrmRoosters() override;
 
     void Form_Load();
     // Closing the window; setting `cancel` keeps it open.
@@ -15,13 +29,51 @@ public:
 
     static QString programmatitel();
 
-    // Shows the schedule grid held in core state.
+    AfrmRoostersModel model;
+
+    QMenu* mnuBestand = nullptr;
     FlexGridView* grdRooster = nullptr;
+    QLabel *lblRoosterRingType = nullptr, *lblRoosterRingNaam = nullptr, *lblRoosterDagTijd = nullptr,
+           *lblRoosterRubriekOmschrijvingen = nullptr, *lblRoosterPrijzenklassen = nullptr,
+           *lblRoosterOmschrijving = nullptr;
+    QLabel *lblAantalCombinaties = nullptr, *lblAantalBarrage = nullptr, *lblCombinatie = nullptr;
+    // Round choice above the grid's round columns, index 1..3 (element 0 unused).
+    std::vector<QRadioButton*> optActieveOmloop;
+    std::vector<QLabel*> lblActieveOmloop;
+    QCheckBox* chkBarrageIngebouwd = nullptr;
+    std::vector<QCheckBox*> chkMonitor;          // 0 start list, 1 result
+    std::vector<QPushButton*> btnMonitorbestand; // 0..3
+    QPushButton* btnOverzichtPublicaties = nullptr;
+    std::vector<QCheckBox*> chkWeb;              // element 1
+    QCheckBox* chkRangEnScoresVerbergen = nullptr;
+    std::vector<QPushButton*> snelknop;
+    QPushButton *btnZoek = nullptr, *btnRekenmachine = nullptr, *btnCNR = nullptr, *btnHC = nullptr;
+    QFrame *frameRoosterinstellingen = nullptr, *picContainer = nullptr;
+    QListWidget *lstFTPfilesIntern = nullptr, *lstFTPfilesExtern = nullptr, *lstSorteerStartlijst = nullptr;
+    QLabel *lblRingmeesterMutatie = nullptr, *lblFTP = nullptr, *QuilloraDDElabel = nullptr, *statusbalk = nullptr;
+    QTimer TimerImportExport;
+    QTimer TimerPosition;
+
+    // Check mark of a menu item found by its key; a missing item is left alone.
+    void MenuBarRoosters_Checked(const QString& sleutel, bool aangevinkt);
+    void MenuBarRoosters_Click(const QString& sleutel);
+    void AfrmRoosters_timers_enabled(bool aan);
+    void chkBarrageIngebouwd_Click();
+    void chkWeb_Click(int index);
+    void chkRangEnScoresVerbergen_Click();
+    void rooster_leegmaken(const QString& naam);
+    // The ticks of the import/export and position timers; their work comes with later parts.
+    void TimerImportExport_Timer();
+    void TimerPosition_Timer();
+    // Copies the model's label texts into the labels.
+    void toon_labels();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void grdRooster_inrichten();
+    void maak_menubalk();
+    void plaats_controls();
 };

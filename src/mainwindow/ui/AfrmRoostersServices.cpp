@@ -1,8 +1,14 @@
 #include "mainwindow/ui/AfrmRoostersServices.h"
 
 #include "mainwindow/ui/AfrmRoosters.h"
+#include "mainwindow/AfrmRoostersWachtend.h"
 #include "mainwindow/Standaardprogramma.h"
+#include "mainwindow/codeHelp.h"
 #include "output/Schermpositie.h"
+#include "platform/Twips.h"
+
+#include <QLabel>
+#include <QRadioButton>
 
 AfrmRoostersServices::AfrmRoostersServices() = default;
 AfrmRoostersServices::~AfrmRoostersServices() = default;
@@ -21,4 +27,88 @@ void AfrmRoostersServices::scherm_positie_standaard() { Schermpositie::scherm_po
 int32_t AfrmRoostersServices::open_met_standaardprogramma(const QString& pad)
 {
     return Standaardprogramma::open_met_standaardprogramma(pad);
+}
+
+void AfrmRoostersServices::toon_help(int16_t pagina, int16_t anker) { codeHelp::toon_help(pagina, anker); }
+void AfrmRoostersServices::vulrooster(const QString& naam, FlexGrid& grid, const QString& regel, bool melding)
+{
+    if (venster)
+        venster->model.vulrooster(naam, grid, regel, melding);
+}
+
+void AfrmRoostersServices::vullabels()
+{
+    if (venster)
+        venster->model.vullabels();
+}
+
+void AfrmRoostersServices::AfrmRoosters_timers_enabled(bool aan)
+{
+    if (venster)
+        venster->AfrmRoosters_timers_enabled(aan);
+}
+
+bool AfrmRoostersServices::AfrmRoosters_timers_enabled() const
+{
+    return venster && venster->TimerImportExport.isActive();
+}
+
+bool AfrmRoostersServices::BestandOpslaanOpdracht(bool melding, const QString& soort)
+{
+    return AfrmRoostersWachtend::BestandOpslaanOpdracht(melding, soort);
+}
+
+void AfrmRoostersServices::MenuBarRoosters_Checked(const QString& sleutel, bool aangevinkt)
+{
+    if (venster)
+        venster->MenuBarRoosters_Checked(sleutel, aangevinkt);
+}
+
+namespace {
+
+// Index 1..3 of a control array of the window; nullptr without a window or outside the array.
+template <typename Control> Control* element(const std::vector<Control*>& lijst, int16_t index)
+{
+    return index >= 1 && size_t(index) < lijst.size() ? lijst[size_t(index)] : nullptr;
+}
+
+void verplaats(QWidget* control, int32_t links, int32_t boven)
+{
+    if (control)
+        control->move(twips::to_pixels(links), twips::to_pixels(boven));
+}
+
+} // namespace
+
+void AfrmRoostersServices::optActieveOmloop_Caption(int16_t index, const QString& tekst)
+{
+    if (venster)
+        if (auto* knop = element(venster->optActieveOmloop, index))
+            knop->setText(tekst);
+}
+
+void AfrmRoostersServices::optActieveOmloop_Move(int16_t index, int32_t links, int32_t boven)
+{
+    if (venster)
+        verplaats(element(venster->optActieveOmloop, index), links, boven);
+}
+
+void AfrmRoostersServices::optActieveOmloop_Visible(int16_t index, bool zichtbaar)
+{
+    if (venster)
+        if (auto* knop = element(venster->optActieveOmloop, index))
+            knop->setVisible(zichtbaar);
+}
+
+void AfrmRoostersServices::lblActieveOmloop_Move(int16_t index, int32_t links, int32_t boven)
+{
+    if (venster)
+        verplaats(element(venster->lblActieveOmloop, index), links, boven);
+}
+
+void AfrmRoostersServices::lblActieveOmloop_Visible(int16_t index, bool zichtbaar)
+{
+    if (venster)
+        if (auto* label = element(venster->lblActieveOmloop, index))
+            label->setVisible(zichtbaar);
 }

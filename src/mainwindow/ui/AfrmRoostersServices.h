@@ -14,14 +14,21 @@ public:
     void toon_hoofdvenster() override;
     void scherm_positie_standaard() override;
     int32_t open_met_standaardprogramma(const QString& pad) override;
-    // The import/export timer comes with the start list in the grid; until then the switch is
-    // only kept.
-    void AfrmRoosters_timers_enabled(bool aan) override { timers_aan = aan; }
-    bool AfrmRoosters_timers_enabled() const override { return timers_aan; }
+    void toon_help(int16_t pagina, int16_t anker) override;
+    void vulrooster(const QString& naam, FlexGrid& grid, const QString& regel, bool melding) override;
+    void vullabels() override;
+    void AfrmRoosters_timers_enabled(bool aan) override;
+    bool AfrmRoosters_timers_enabled() const override;
+    bool BestandOpslaanOpdracht(bool melding, const QString& soort) override;
+    void MenuBarRoosters_Checked(const QString& sleutel, bool aangevinkt) override;
+    void optActieveOmloop_Caption(int16_t index, const QString& tekst) override;
+    void optActieveOmloop_Move(int16_t index, int32_t links, int32_t boven) override;
+    void optActieveOmloop_Visible(int16_t index, bool zichtbaar) override;
+    void lblActieveOmloop_Move(int16_t index, int32_t links, int32_t boven) override;
+    void lblActieveOmloop_Visible(int16_t index, bool zichtbaar) override;
 
     AfrmRoosters* hoofdvenster() const { return venster.get(); }
 
 private:
     std::unique_ptr<AfrmRoosters> venster;
-    bool timers_aan = true;
 };

@@ -141,9 +141,11 @@ private:
                 return vbcolor::to_qcolor(format.fore_color);
             return vbcolor::to_qcolor(fixed ? vbcolor::vbButtonText : vbcolor::vbWindowText);
         case Qt::FontRole:
-            if (format.bold) {
+            if (format.bold || !grid_->FontName().isEmpty()) {
                 QFont font;
-                font.setBold(true);
+                if (!grid_->FontName().isEmpty())
+                    font.setFamily(grid_->FontName());
+                font.setBold(format.bold);
                 return font;
             }
             return {};

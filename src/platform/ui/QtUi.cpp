@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
 
 namespace {
 
@@ -101,6 +103,11 @@ void QtUi::set_hourglass(bool on)
         QGuiApplication::restoreOverrideCursor();
 }
 
+void QtUi::beep()
+{
+    QApplication::beep();
+}
+
 void QtUi::doevents()
 {
     QCoreApplication::processEvents();
@@ -138,4 +145,14 @@ std::optional<int32_t> QtUi::choose_colour(const QString& title, int32_t colour,
 QString QtUi::choose_folder(const QString& prompt)
 {
     return QFileDialog::getExistingDirectory(QApplication::activeWindow(), prompt);
+}
+
+std::optional<int16_t> QtUi::printer_setup(QWidget* owner, int16_t orientation)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPageSetupDialog dialog(&printer, owner ? owner : QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return printer.pageLayout().orientation() == QPageLayout::Portrait ? int16_t(1) : int16_t(2);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The Ui of the running program: Qt's message and input boxes, file, colour and folder dialogs,
-// modal dialogs and the wait cursor.
+// The Ui of the running program: Qt's message and input boxes, file, colour, folder and page-setup
+// dialogs, modal dialogs and the wait cursor.
 #include "platform/Ui.h"
 
 class QtUi : public Ui {
@@ -12,10 +12,12 @@ public:
     void set_hourglass(bool on) override;
     bool hourglass() const override { return hourglass_; }
     void doevents() override;
+    void beep() override;
     std::optional<QString> open_file(QWidget* owner, const QString& title, const QString& file_name,
                                      const QString& folder, const QString& filter) override;
     std::optional<int32_t> choose_colour(const QString& title, int32_t colour, bool custom_colours) override;
     QString choose_folder(const QString& prompt) override;
+    std::optional<int16_t> printer_setup(QWidget* owner, int16_t orientation) override;
 
 private:
     bool hourglass_ = false;

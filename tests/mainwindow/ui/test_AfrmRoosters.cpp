@@ -1,8 +1,10 @@
-#include "core/Vertaal.h"
 #include "core/Roostergrids.h"
+#include "core/Vertaal.h"
 #include "core/codeHippodar.h"
 #include "mainwindow/ui/AfrmRoosters.h"
 #include "support/SchoneToestand.h"
+
+#include "support/RecordingMainWindowServices.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@ TEST(AfrmRoosters, LoadShowsTheEmptyScheduleGrid)
     SchoneToestand::reset();
     init_kolomnummers();
     init_kolombreedtes();
+    RecordingMainWindowServices diensten;
     AfrmRoosters venster;
     venster.Form_Load();
 
@@ -43,6 +46,7 @@ TEST(AfrmRoosters, EntryCaptionsFollowTheOutputLanguage)
     init_kolomnummers();
     init_kolombreedtes();
     uitvoertaal = u"EN"_qs;
+    RecordingMainWindowServices diensten;
     AfrmRoosters venster;
     venster.Form_Load();
     uitvoertaal.clear();

@@ -1,5 +1,6 @@
 #include "platform/ui/FlexGridView.h"
 
+#include <QFont>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -69,6 +70,21 @@ TEST_F(FlexGridViewTest, ShowsTheScrollableRowsWithTheFixedRowAsHeader)
     grid.setRowHeight(4, -1);
     EXPECT_FALSE(view.isRowHidden(2));
     EXPECT_EQ(view.rowHeight(3), 16);
+}
+
+TEST_F(FlexGridViewTest, ShowsCellsAndHeaderInTheGridsFontKeepingBold)
+{
+    const QAbstractItemModel* model = view.model();
+    grid.set_cell_format(2, 3, flex::CellFormat{0, 0, true});
+    EXPECT_FALSE(model->data(model->index(0, 1), Qt::FontRole).isValid()); // the view's own font
+
+    grid.setFontName(QStringLiteral("Courier New"));
+    for (const QVariant& font : {model->data(model->index(0, 1), Qt::FontRole),
+                                 model->data(model->index(1, 3), Qt::FontRole),
+                                 model->headerData(1, Qt::Horizontal, Qt::FontRole)})
+        EXPECT_EQ(font.value<QFont>().family(), QStringLiteral("Courier New"));
+    EXPECT_FALSE(model->data(model->index(0, 1), Qt::FontRole).value<QFont>().bold());
+    EXPECT_TRUE(model->data(model->index(1, 3), Qt::FontRole).value<QFont>().bold());
 }
 
 TEST_F(FlexGridViewTest, FollowsTheGridOnlyWhenRedrawIsOn)

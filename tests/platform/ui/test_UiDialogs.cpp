@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -86,4 +89,20 @@ TEST(ScriptedUi, FileColourAndFolderDialogsAreCancelledUnlessAChoiceIsQueued)
     EXPECT_EQ(ui.shown()[3].kind, ScriptedUi::Kind::Folder);
     EXPECT_EQ(ui.shown()[3].answer, vb::vbOK);
     EXPECT_EQ(ui.unused_answers(), 1u);
+}
+
+TEST(QtUiDialogs, PrinterSetupStartsOnTheOrientationAndGivesTheChosenOneBack)
+{
+    QtUi ui;
+    when_open<QPageSetupDialog>([](QPageSetupDialog& dialog) {
+        EXPECT_EQ(dialog.printer()->pageLayout().orientation(), QPageLayout::Landscape);
+        auto* staand = dialog.findChild<QRadioButton*>(u"portrait"_qs);
+        ASSERT_NE(staand, nullptr);
+        staand->click();
+        QMetaObject::invokeMethod(&dialog, "accept");
+    });
+    EXPECT_EQ(ui.printer_setup(nullptr, 2), int16_t(1));
+
+    when_open<QPageSetupDialog>([](QPageSetupDialog& dialog) { QMetaObject::invokeMethod(&dialog, "reject"); });
+    EXPECT_FALSE(ui.printer_setup(nullptr, 1));
 }

@@ -1,0 +1,43 @@
+#pragma once
+// The detail items every dressage calculator keeps in an entry's jury_scorestring: a judge number,
+// "_" and a movement column or a suffix ("1_14:7.5", "2_s:210"), and "not" for the note. Each
+// calculator restores the items it knows and skips the rest.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+namespace dressuurdetail {
+
+struct Juryitem {
+    int16_t jurylid = 0;
+    QString achtervoegsel; // the key from its third character: a column number or a suffix
+    QString waarde;
+};
+
+struct Detail {
+    std::vector<Juryitem> items;
+    bool heeft_notitie = false;
+    QString notitie; // with line breaks, as the note box shows it
+};
+
+// Reads a detail string as the store keeps it. Items without a key (the leading schedule number)
+// or without "_" are skipped. The terminating Chr(7) is not part of any value.
+Detail lees(const QString& scorestring);
+
+// The column of a numeric suffix ("14"); false for any other suffix.
+bool kolom_van(const QString& achtervoegsel, int& kolom);
+
+// Builds the items of a detail string in the order they are added.
+class Schrijver {
+public:
+    void voeg_toe(int jurylid, const QString& achtervoegsel, const QString& waarde);
+    // "not:" and the note in its stored form; always the last item.
+    void notitie(const QString& tekst);
+    QString tekst() const { return items_.join(u'\t'); }
+
+private:
+    QStringList items_;
+};
+
+} // namespace dressuurdetail

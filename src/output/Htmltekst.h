@@ -1,0 +1,14 @@
+#pragma once
+// Small tests and clean-ups of the HTML free texts that every output shares.
+#include <QString>
+
+namespace Htmltekst {
+
+// The text without its tags: a "<" opens a tag and a ">" closes it, nested or not. A text without
+// both characters comes back unchanged.
+QString html_tags_verwijderen(const QString& tekst);
+// True when the text shows nothing: no character is left once the tags, CR, LF, TAB and "&nbsp;"
+// are removed and the blanks trimmed.
+bool html_is_leeg(const QString& tekst);
+
+} // namespace Htmltekst

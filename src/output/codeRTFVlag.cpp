@@ -1,0 +1,42 @@
+#include "output/codeRTFVlag.h"
+
+#include "core/Paden.h"
+#include "core/codeSystemFSO.h"
+#include "output/Landen.h"
+#include "platform/TextFile.h"
+
+#include <QFile>
+
+namespace codeRTF {
+
+QString rtf_pict_uit_bestand(const QString& pad)
+{
+    if (!codeSystemFSO::fso_bestand_bestaat(pad))
+        return {};
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::ReadOnly))
+        return {};
+    const QString tekst = textfile::from_windows1252(bestand.readAll());
+    const qsizetype begin = tekst.indexOf(QStringLiteral("{\\pict"));
+    if (begin < 0)
+        return {};
+    int diepte = 1;
+    for (qsizetype i = begin + 6; i < tekst.size(); ++i) {
+        if (tekst[i] == u'{')
+            ++diepte;
+        else if (tekst[i] == u'}' && --diepte < 1)
+            return tekst.mid(begin, i + 1 - begin);
+    }
+    return tekst.mid(begin);
+}
+
+QString rtf_vlag(const QString& code)
+{
+    if (!Landen::is_vlagcode(code))
+        return {};
+    QString groep = rtf_pict_uit_bestand(codeHippodar::paden[codeHippodar::PAD_FLAGS] + code + QStringLiteral(".gif.rtf"));
+    groep.replace(QStringLiteral("\\pict"), QStringLiteral("\\pict\\picscalex70\\picscaley70"));
+    return groep;
+}
+
+} // namespace codeRTF

@@ -1,0 +1,14 @@
+#pragma once
+// Opening the layout dialogs: the start-list and result layout on its record, and the general one.
+class QWidget;
+
+namespace codeOpmaak {
+
+// Edits `opmaak_startlijst` (`opmaak_uitslag`) in frmOpmaakStartUit shown modally over the owner:
+// the record holds the edited values after OK and its old ones after Cancel.
+void toon_opmaak_startlijst(QWidget* eigenaar);
+void toon_opmaak_uitslag(QWidget* eigenaar);
+// Shows frmOpmaakAlgemeen modally over the owner.
+void toon_opmaak_algemeen(QWidget* eigenaar);
+
+} // namespace codeOpmaak

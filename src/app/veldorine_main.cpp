@@ -1,6 +1,7 @@
 // The ring-side program: the start routine shows the main window; the program lives while a window
 // is open.
 #include "calculators/jumping/ui/frmRekenmachineSpringenV5.h"
+#include "calculators/jumping/ui/frmRubrieken.h"
 #include "core/codeHippodar.h"
 #include "mainwindow/ui/AfrmRoostersServices.h"
 #include "platform/Keyring.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     keyring::install_store(keyring::desktop_store());
     frmUitgesloten::registreer_als_venster();
     frmRekenmachineSpringenV5::registreer_vensters();
+    frmRubrieken::registreer_vensters();
     AfrmRoostersServices diensten;
     register_main_window_services(&diensten);
     QStringList argumenten = QApplication::arguments();

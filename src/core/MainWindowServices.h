@@ -6,6 +6,8 @@
 #include <QString>
 #include <cstdint>
 
+class FlexGrid;
+
 class MainWindowServices {
 public:
     virtual ~MainWindowServices() = default;
@@ -19,6 +21,20 @@ public:
     virtual int32_t open_met_standaardprogramma(const QString& pad) = 0;
     // Shows help page `pagina` in the help viewer, at anchor `anker` (-1: none).
     virtual void toon_help(int16_t pagina, int16_t anker) = 0;
+
+    // Fills the grid again from the entry records and the header line; `naam` names the caller and
+    // has no effect; `melding` lets a change of score notation be announced.
+    virtual void vulrooster(const QString& naam, FlexGrid& grid, const QString& regel, bool melding) = 0;
+    // Refreshes the schedule labels above the grid.
+    virtual void vullabels() = 0;
+    // Recomputes the start times of the grid rows.
+    virtual void bereken_starttijden() = 0;
+    // Shows the number of participating combinations above the grid.
+    virtual void toon_aantal_combinaties() = 0;
+    // Determines the jump-off candidates, shows their counts and, with `tonen`, marks their rows.
+    virtual void bepaal_barrage(const QString& naam, bool tonen) = 0;
+    // Saves the working copy; false when it was not saved (the save reports why).
+    virtual bool BestandOpslaanOpdracht(bool vlag, const QString& modus) = 0;
 };
 
 void register_main_window_services(MainWindowServices* services);

@@ -13,6 +13,8 @@ public:
     void doevents() override;
     std::optional<QString> open_file(QWidget* owner, const QString& title, const QString& file_name,
                                      const QString& folder, const QString& filter) override;
+    std::optional<QString> save_file(QWidget* owner, const QString& title, const QString& file_name,
+                                     const QString& filter) override;
     std::optional<int32_t> choose_colour(const QString& title, int32_t colour, bool custom_colours) override;
     QString choose_folder(const QString& prompt) override;
 

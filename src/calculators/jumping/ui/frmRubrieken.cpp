@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int breedte = 9135;
+constexpr int breedte = 10335;
 
 } // namespace
 

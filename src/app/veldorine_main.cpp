@@ -2,6 +2,7 @@
 // is open.
 #include "calculators/dressage/ui/frmRekenmachineDressuur.h"
 #include "calculators/jumping/ui/frmRekenmachineSpringenV5.h"
+#include "calculators/jumping/ui/frmRubrieken.h"
 #include "core/codeHippodar.h"
 #include "mainwindow/ui/AfrmRoostersOpmaakdiensten.h"
 #include "mainwindow/ui/AfrmRoostersServices.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     frmTekstverwerker1::registreer_als_venster();
     AfrmRoostersOpmaakdiensten opmaakvensters;
     registreer_opmaakdiensten(&opmaakvensters);
+    frmRubrieken::registreer_vensters();
     AfrmRoostersServices diensten;
     register_main_window_services(&diensten);
     QStringList argumenten = QApplication::arguments();

@@ -41,6 +41,12 @@ public:
     virtual void optActieveOmloop_Visible(int16_t index, bool zichtbaar) = 0;
     virtual void lblActieveOmloop_Move(int16_t index, int32_t links, int32_t boven) = 0;
     virtual void lblActieveOmloop_Visible(int16_t index, bool zichtbaar) = 0;
+    // Recomputes the start times of the grid rows.
+    virtual void bereken_starttijden() = 0;
+    // Shows the number of participating combinations above the grid.
+    virtual void toon_aantal_combinaties() = 0;
+    // Determines the jump-off candidates, shows their counts and, with `tonen`, marks their rows.
+    virtual void bepaal_barrage(const QString& naam, bool tonen) = 0;
 };
 
 void register_main_window_services(MainWindowServices* services);

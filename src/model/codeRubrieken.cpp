@@ -13,6 +13,7 @@ namespace codeRubrieken {
 
 std::array<tRUBRIEK, MAX_RUBRIEKEN + 1> rubrieken;
 QString gewijzigde_rubrieken;
+QString geselecteerde_rubrieken;
 
 namespace {
 
@@ -107,6 +108,7 @@ void reset_state()
 {
     rubrieken.fill(tRUBRIEK{});
     gewijzigde_rubrieken.clear();
+    geselecteerde_rubrieken.clear();
 }
 
 void create_rubric_record(const QString& regel, int16_t rubrieknummer)

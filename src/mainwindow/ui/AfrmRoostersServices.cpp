@@ -107,3 +107,9 @@ void AfrmRoostersServices::lblActieveOmloop_Visible(int16_t index, bool zichtbaa
         if (auto* label = element(venster->lblActieveOmloop, index))
             label->setVisible(zichtbaar);
 }
+
+// The start times, the combination count and the jump-off come with their own work; until then
+// these refresh nothing.
+void AfrmRoostersServices::bereken_starttijden() {}
+void AfrmRoostersServices::toon_aantal_combinaties() {}
+void AfrmRoostersServices::bepaal_barrage(const QString& /*naam*/, bool /*tonen*/) {}

@@ -4,6 +4,7 @@
 #include "calculators/jumping/ui/frmRekenmachineSpringenV5.h"
 #include "calculators/jumping/ui/frmRubrieken.h"
 #include "core/codeHippodar.h"
+#include "mainwindow/Vervolgkoppeling.h"
 #include "mainwindow/ui/AfrmRoostersOpmaakdiensten.h"
 #include "mainwindow/ui/AfrmRoostersServices.h"
 #include "output/ui/frmTekstverwerker1.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
     frmRubrieken::registreer_vensters();
     AfrmRoostersServices diensten;
     register_main_window_services(&diensten);
+    codeRoosterbestand::verbind_vervolgaanroepen();
     QStringList argumenten = QApplication::arguments();
     argumenten.removeFirst(); // the flags are looked for in the arguments, not in the program path
     codeHippodar::Main(argumenten, VELDORINE_VERSION_MAJOR, VELDORINE_VERSION_MINOR, VELDORINE_VERSION_PATCH);

@@ -7,14 +7,17 @@
 #include "core/Inigegevens.h"
 #include "core/MainWindowServices.h"
 #include "core/Methodeteksten.h"
+#include "core/Programmatitel.h"
 #include "core/Roostergrids.h"
 #include "core/Tekstrecords.h"
 #include "core/Vertaal.h"
 #include "core/codeHippodar.h"
 #include "core/codeStringbewerkingen.h"
+#include "files/Vervolgaanroepen.h"
+#include "files/codeLockfile.h"
 #include "mainwindow/AfrmRoostersWachtend.h"
-#include "model/Groepsindelingen.h"
 #include "model/Gridselectie.h"
+#include "model/Groepsindelingen.h"
 #include "model/Jeugdcategorie.h"
 #include "model/Kolomkoppen.h"
 #include "model/Kolomschakelaars.h"
@@ -38,7 +41,6 @@ using codeStringbewerkingen::trim_blanks;
 
 namespace {
 
-const QString programmatitel = QStringLiteral("Hippodar 3.5 Veldorineprogramma");
 
 void toon_kolommen()
 {
@@ -395,7 +397,7 @@ void AfrmRoostersModel::rooster_leegmaken(const QString& naam)
 void AfrmRoostersModel::chkBarrageIngebouwd_Click()
 {
     roosterinfo.rbarr = chkBarrageIngebouwd == 1 ? 3 : 2;
-    AfrmRoostersWachtend::bepaal_barrage(QStringLiteral("Private Sub chkBarrageIngebouwd_Click"), true);
+    main_window_services().bepaal_barrage(QStringLiteral("Private Sub chkBarrageIngebouwd_Click"), true);
     gewijzigd = true;
 }
 
@@ -406,7 +408,7 @@ void AfrmRoostersModel::Form_Unload(bool& cancel)
     if (!werkkopie_pad.isEmpty()) {
         if (gewijzigd && !venster.BestandOpslaanOpdracht(false, QStringLiteral("save"))) {
             const int antwoord = Ui::instance().msgbox(QStringLiteral("De gegevens zijn gewijzigd, opslaan?"),
-                                                       vb::vbYesNoCancel + vb::vbQuestion, programmatitel);
+                                                       vb::vbYesNoCancel + vb::vbQuestion, codeHippodar::programmatitel());
             if (antwoord == vb::vbCancel) {
                 cancel = true;
                 return;
@@ -416,11 +418,11 @@ void AfrmRoostersModel::Form_Unload(bool& cancel)
                 return;
             }
         }
-        AfrmRoostersWachtend::verwijder_lockfile(werkkopie_pad);
+        codeLockfile::verwijder_lockfile(werkkopie_pad);
     }
     AfrmRoostersWachtend::scrollmuis_uit();
     const Zandloper zandloper;
     AfrmRoostersWachtend::publiceer_huidige_combinatie(QStringLiteral("empty"));
-    AfrmRoostersWachtend::ringmeester_verwijder_exportbestand();
+    codeRoosterbestand::vervolgaanroepen().ringmeester_verwijder_exportbestand();
     schrijf_inigegevens(inigegevens_pad());
 }

@@ -2,14 +2,21 @@
 
 #include "core/Inigegevens.h"
 #include "core/Paden.h"
+#include "core/Programmatitel.h"
 #include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
 #include "core/codeKleuren.h"
+#include "core/ui/frmInstellingen.h"
+#include "files/BestandOpenenOpdracht.h"
+#include "files/BestandOpslaanOpdracht.h"
 #include "mainwindow/AfrmRoostersWachtend.h"
+#include "model/Gridselectie.h"
 #include "model/Kolomschakelaars.h"
+#include "model/Roosterinforegel.h"
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
 #include "platform/Twips.h"
+#include "platform/Ui.h"
 #include "platform/ui/FlexGridView.h"
 #include "platform/ui/TwipsPlaatsing.h"
 
@@ -46,6 +53,7 @@ AfrmRoosters::AfrmRoosters(QWidget* parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("AfrmRoosters"));
+    codeRoosterbestand::registreer_roosterscherm(this);
     // Controls are placed in twips on the central area, below the menu bar.
     auto* werkvlak = new QWidget(this);
     werkvlak->setObjectName(QStringLiteral("werkvlak"));
@@ -154,15 +162,66 @@ AfrmRoosters::AfrmRoosters(QWidget* parent)
     resize(1200, 760);
 }
 
-AfrmRoosters::~AfrmRoosters() { model.labels_gewijzigd = nullptr; }
+AfrmRoosters::~AfrmRoosters()
+{
+    model.labels_gewijzigd = nullptr;
+    codeRoosterbestand::registreer_roosterscherm(nullptr);
+}
 
-QString AfrmRoosters::programmatitel() { return QStringLiteral("Hippodar 3.5 Veldorineprogramma"); }
+QString AfrmRoosters::programmatitel() { return codeHippodar::programmatitel(); }
+
+void AfrmRoosters::zet_caption(const QString& caption) { setWindowTitle(caption); }
+
+void AfrmRoosters::grid_focus() { grdRooster->setFocus(); }
+
+void AfrmRoosters::rooster_leegmaken(const QString& aanroeper) { model.rooster_leegmaken(aanroeper); }
+
+void AfrmRoosters::vulrooster(const QString& aanroeper, FlexGrid& grid, const QString& regel, bool vlag)
+{
+    model.vulrooster(aanroeper, grid, regel, vlag);
+}
+
+void AfrmRoosters::vullabels() { model.vullabels(); }
+
+void AfrmRoosters::maak_roosterinfo_regel(const QString& aanroeper, int16_t roosternummer)
+{
+    codeHippodar::maak_roosterinfo_regel(aanroeper, roosternummer);
+}
+
+void AfrmRoosters::kleur_myFormGridSelectie(FlexGrid& grid, bool wissen)
+{
+    codeHippodar::kleur_myFormGridSelectie(grid, wissen);
+}
+
+std::optional<QString> AfrmRoosters::CmDialog1_ShowOpen(const QString& beginmap, const QString& filter)
+{
+    return Ui::instance().open_file(this, QString(), QString(), beginmap, filter);
+}
 
 void AfrmRoosters::maak_menubalk()
 {
     // The file menu for now; the whole bar with its other menus follows.
     mnuBestand = menuBar()->addMenu(QStringLiteral("&Bestand"));
     mnuBestand->menuAction()->setObjectName(QStringLiteral("mnuBestand"));
+    // Each item's shortcut works wherever the focus is in the window, the grid included.
+    struct Item {
+        const char16_t* caption;
+        const char16_t* sleutel;
+        QKeySequence toetsen;
+    };
+    const Item bestandsitems[] = {
+        {u"&Importeren", u"mnuFileOpen", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {u"&Exporteren", u"mnuFileSave", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {u"&Exporteren als...", u"mnuFileSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+    };
+    for (const Item& item : bestandsitems) {
+        const QString sleutel = QString::fromUtf16(item.sleutel);
+        QAction* actie = mnuBestand->addAction(QString::fromUtf16(item.caption));
+        actie->setObjectName(sleutel);
+        actie->setShortcut(item.toetsen);
+        actie->setShortcutContext(Qt::WindowShortcut);
+        connect(actie, &QAction::triggered, this, [this, sleutel] { MenuBarRoosters_Click(sleutel); });
+    }
     auto* instellingen = mnuBestand->addAction(QStringLiteral("Instellingen"));
     instellingen->setObjectName(QStringLiteral("mnuBestandInstellingen"));
     auto* afsluiten = mnuBestand->addAction(QStringLiteral("&Afsluiten"));
@@ -175,8 +234,24 @@ void AfrmRoosters::maak_menubalk()
 
 void AfrmRoosters::MenuBarRoosters_Click(const QString& sleutel)
 {
-    if (sleutel == u"mnuBestandInstellingen")
-        AfrmRoostersWachtend::toon_instellingen();
+    if (sleutel == u"mnuFileOpen")
+        codeRoosterbestand::BestandOpenenOpdracht();
+    else if (sleutel == u"mnuFileSave" || sleutel == u"mnuFileSaveAs")
+        // A failed save reports itself and leaves the data marked as changed; nothing more to do here.
+        (void)codeRoosterbestand::BestandOpslaanOpdracht(sleutel == u"mnuFileSaveAs", QStringLiteral("save"));
+    else if (sleutel == u"mnuBestandInstellingen")
+        toon_instellingen();
+}
+
+void AfrmRoosters::toon_instellingen()
+{
+    toon_frmInstellingen(this);
+    // OK or Cancel, the grid takes the colours and font the settings hold now: the schedule's own
+    // background colour when it carries one.
+    FlexGrid& grid = codeHippodar::grdRooster();
+    const auto& info = codeHippodar::roosterinfo;
+    grid.setBackColor(!info.rbgcs.isEmpty() ? info.rbgcv : codeHippodar::grid_achtergrondkleurwaarde);
+    grid.setFontName(codeHippodar::grid_fontnaam);
 }
 
 void AfrmRoosters::MenuBarRoosters_Checked(const QString& sleutel, bool aangevinkt)
@@ -251,8 +326,6 @@ void AfrmRoosters::toon_labels()
     lblAantalCombinaties->setText(model.lblAantalCombinaties);
     lblAantalBarrage->setText(model.lblAantalBarrage);
 }
-
-void AfrmRoosters::rooster_leegmaken(const QString& naam) { model.rooster_leegmaken(naam); }
 
 void AfrmRoosters::Form_Load()
 {

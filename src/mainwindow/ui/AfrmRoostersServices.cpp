@@ -1,9 +1,10 @@
 #include "mainwindow/ui/AfrmRoostersServices.h"
 
-#include "mainwindow/ui/AfrmRoosters.h"
-#include "mainwindow/AfrmRoostersWachtend.h"
+#include "files/BestandOpslaanOpdracht.h"
 #include "mainwindow/Standaardprogramma.h"
 #include "mainwindow/codeHelp.h"
+#include "mainwindow/ui/AfrmRoosters.h"
+#include "model/Starttijden.h"
 #include "output/Schermpositie.h"
 #include "platform/Twips.h"
 
@@ -50,7 +51,7 @@ void AfrmRoostersServices::AfrmRoosters_timers_enabled(bool aan)
 
 bool AfrmRoostersServices::BestandOpslaanOpdracht(bool melding, const QString& soort)
 {
-    return AfrmRoostersWachtend::BestandOpslaanOpdracht(melding, soort);
+    return codeRoosterbestand::BestandOpslaanOpdracht(melding, soort);
 }
 
 void AfrmRoostersServices::MenuBarRoosters_Checked(const QString& sleutel, bool aangevinkt)
@@ -108,8 +109,8 @@ void AfrmRoostersServices::lblActieveOmloop_Visible(int16_t index, bool zichtbaa
             label->setVisible(zichtbaar);
 }
 
-// The start times, the combination count and the jump-off come with their own work; until then
-// these refresh nothing.
-void AfrmRoostersServices::bereken_starttijden() {}
+void AfrmRoostersServices::bereken_starttijden() { codeHippodar::bereken_starttijden(); }
+
+// The combination count and the jump-off come with their own work; until then these refresh nothing.
 void AfrmRoostersServices::toon_aantal_combinaties() {}
 void AfrmRoostersServices::bepaal_barrage(const QString& /*naam*/, bool /*tonen*/) {}

@@ -63,6 +63,14 @@ AfrmRoosters::AfrmRoosters(QWidget* parent)
 
     frameRoosterinstellingen = maak<QFrame>(werkvlak, QStringLiteral("frameRoosterinstellingen"));
     picContainer = maak<QFrame>(werkvlak, QStringLiteral("picContainer"));
+    Line.assign(5, nullptr);
+    for (int i = 1; i <= 4; ++i) {
+        Line[size_t(i)] = maak<QFrame>(werkvlak, QStringLiteral("Line%1").arg(i));
+        Line[size_t(i)]->setFrameShape(QFrame::HLine);
+        Line[size_t(i)]->setFrameShadow(QFrame::Sunken);
+    }
+    picVoorbeeld = maak<QLabel>(werkvlak, QStringLiteral("picVoorbeeld"));
+    picVoorbeeld->hide();
     const QString vaste_labels[][2] = {{QStringLiteral("lblRingKop"), QStringLiteral("Ring:")},
                                        {QStringLiteral("lblDatumKop"), QStringLiteral("Datum en tijd:")},
                                        {QStringLiteral("lblRubriekKop"), QStringLiteral("Rubriek:")},
@@ -305,6 +313,9 @@ void AfrmRoosters::plaats_controls()
     plaats(lblRingmeesterMutatie, x + 240, 1700, 2400, 255);
     plaats(lblFTP, x + 2760, 1700, 4000, 255);
     plaats(lblCombinatie, 120, 2160, 8000, 255);
+    const double lijnen[] = {0, 15, 1560, 2100, 2700};
+    for (int i = 1; i <= 4; ++i)
+        plaats(Line[size_t(i)], 0, lijnen[i], breedte, 30);
     plaats(grdRooster, 0, 2760, breedte, std::max(600.0, hoogte - 2760));
 }
 

@@ -59,6 +59,10 @@ public:
     std::vector<QPushButton*> snelknop;
     QPushButton *btnZoek = nullptr, *btnRekenmachine = nullptr, *btnCNR = nullptr, *btnHC = nullptr;
     QFrame *frameRoosterinstellingen = nullptr, *picContainer = nullptr;
+    // Horizontal separators across the window, index 1..4 (element 0 unused).
+    std::vector<QFrame*> Line;
+    // The measuring surface of the rich-text table rows: its font gives the widths of texts.
+    QLabel* picVoorbeeld = nullptr;
     QListWidget *lstFTPfilesIntern = nullptr, *lstFTPfilesExtern = nullptr, *lstSorteerStartlijst = nullptr;
     QLabel *lblRingmeesterMutatie = nullptr, *lblFTP = nullptr, *QuilloraDDElabel = nullptr, *statusbalk = nullptr;
     QTimer TimerImportExport;

@@ -41,24 +41,6 @@ using codeStringbewerkingen::trim_blanks;
 
 namespace {
 
-
-void toon_kolommen()
-{
-    toon_kolom_live();
-    toon_kolom_inr();
-    toon_kolom_cnr();
-    toon_kolom_pklasse();
-    toon_kolom_hoogte();
-    toon_kolom_land();
-    toon_kolom_hinspr();
-    toon_kolom_vader();
-    toon_kolom_vereniging();
-    toon_kolom_kring();
-    toon_kolom_categorie();
-    toon_kolom_lcat();
-    toon_kolom_restbedrag();
-}
-
 // The list of test ids separated by Chr(7) without empty places.
 QString proeven_opgeruimd(QString proeven)
 {
@@ -310,7 +292,7 @@ void AfrmRoostersModel::vulrooster(const QString& naam, FlexGrid& grid, const QS
     FlexGrid& rooster = grdRooster();
     zet_roosterkoppen(rooster, roosterinfo, true);
     AfrmRoostersWachtend::AfrmRoosters_menurechten();
-    toon_kolommen();
+    toon_alle_kolommen();
     meld_fout(grid, "4");
 }
 
@@ -387,7 +369,7 @@ void AfrmRoostersModel::rooster_leegmaken(const QString& naam)
     for (size_t i = 1; i <= 6; ++i)
         if (grid.TextMatrix(0, kolommen.b[i]).isEmpty())
             grid.setColWidth(kolommen.b[i], 0);
-    toon_kolommen();
+    toon_alle_kolommen();
 
     roosterweergave_leegmaken(naam, grid);
     wedstrijdinfo.wedstrijdtekst.clear();

@@ -6,6 +6,7 @@
 #include "mainwindow/codeHelp.h"
 #include "output/Schermpositie.h"
 #include "platform/Twips.h"
+#include "platform/ui/FlexGridView.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -113,3 +114,16 @@ void AfrmRoostersServices::lblActieveOmloop_Visible(int16_t index, bool zichtbaa
 void AfrmRoostersServices::bereken_starttijden() {}
 void AfrmRoostersServices::toon_aantal_combinaties() {}
 void AfrmRoostersServices::bepaal_barrage(const QString& /*naam*/, bool /*tonen*/) {}
+
+QWidget* AfrmRoostersServices::hoofdvenster_eigenaar() { return venster.get(); }
+
+QString AfrmRoostersServices::lblRoosterRubriekOmschrijvingen_Caption()
+{
+    return venster ? venster->model.lblRoosterRubriekOmschrijvingen : QString();
+}
+
+void AfrmRoostersServices::grdRooster_SetFocus()
+{
+    if (venster && venster->grdRooster)
+        venster->grdRooster->setFocus();
+}

@@ -84,8 +84,7 @@ void groep_toevoegen(FlexGrid& grid, int16_t g, int16_t laatste_groep, int16_t s
 {
     using namespace codeHippodar;
     int16_t gestart = 0, niet_gestart = 0, aantal_prijzen = 0;
-    if (!codeBepaalRangorde::bepaalvolgorde(QStringLiteral("Public Sub uitslag_naar_scherm"), gestart, niet_gestart,
-                                            aantal_prijzen, 0, false, 1, true))
+    if (!codeBepaalRangorde::bepaalvolgorde(groepen[size_t(g)], gestart, niet_gestart, aantal_prijzen, 0, false, 1))
         return; // another run is filling the table: it holds nothing of this group
 
     const Sorteertabel& tabel = grdBepaalVolgorde();

@@ -159,7 +159,8 @@ TEST_F(UitslagScherm, PrizeWinnersBoldUntilTheFirstLabelAboveThePrizePlaces)
     rij(5, "E", "sk:L|ca:B", "0|63");
     rij(6, "F", "sk:L|ca:B", "0|64");
     uitslag_naar_scherm(false);
-    EXPECT_EQ(kolom(0).mid(3), QStringList({"1", "2", "2", "4", "5", "6"}));
+    // A tie repeats no label; the empty label counts 0 and stays within the prize places.
+    EXPECT_EQ(kolom(0).mid(3), QStringList({"1", "2", "", "4", "5", "6"}));
     EXPECT_EQ(vet(), QList<bool>({false, false, false, true, true, true, true, false, false}));
 
     roosterinfo.rprijzenaantal = QStringLiteral("0");

@@ -36,6 +36,10 @@ void bouw_rooster()
     roosterinfo.rprijzen1op4 = 0;
     for (int p = 1; p <= 15; ++p)
         roosterinfo.rprijs[p] = QString::number(200 - 10 * p);
+    QStringList titels;
+    for (int k = 1; k <= AANTAL_RUBRIEKEN; ++k)
+        titels << QString::number(k);
+    roosterinfo.rrubi = titels.join(u'/');
     for (int k = 1; k <= AANTAL_RUBRIEKEN; ++k) {
         tRUBRIEK& r = codeRubrieken::rubrieken[k];
         r.discode = roosterinfo.rdis;

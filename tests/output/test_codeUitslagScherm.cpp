@@ -180,6 +180,24 @@ TEST(Prijswinnaar, LabelsAgainstPrizePlaces)
         EXPECT_EQ(codeUitslag::is_prijswinnaar(QString::fromLatin1(g.rang), g.prijzen), g.winnaar) << g.rang;
 }
 
+TEST_F(UitslagScherm, RubricSchedulesCanShowScoresAsPercentagesButNeverTotals)
+{
+    singlesignin = 1;
+    roosterinfo.rrtp = 1;
+    roosterinfo.rrubi = QStringLiteral("1");
+    codeRubrieken::rubrieken[1].discode = QStringLiteral("S");
+    codeRubrieken::rubrieken[1].ttd[1] = QStringLiteral("80");
+    const int r = rij(1, "A", "rubi:1", "4|60");
+    grdRooster().setTextMatrix(r, kolommen.b[1], QStringLiteral("60"));
+    uitslag_naar_scherm(false);
+    ASSERT_EQ(lijst().Rows(), 4);
+    QStringList cellen;
+    for (int kol = 10; kol <= 21; ++kol)
+        if (!lijst().TextMatrix(3, kol).isEmpty())
+            cellen << lijst().TextMatrix(3, kol);
+    EXPECT_EQ(cellen, QStringList({"4", "75.00%", "60"}));
+}
+
 TEST_F(UitslagScherm, AColumnHiddenInTheScheduleGridStaysHidden)
 {
     grdRooster().setColWidth(kolommen.paard, 0);

@@ -8,6 +8,7 @@
 #include "mainwindow/ui/AfrmRoostersOpmaakdiensten.h"
 #include "mainwindow/ui/AfrmRoostersServices.h"
 #include "output/ui/frmTekstverwerker1.h"
+#include "output/ui/frmUitslagScherm.h"
 #include "platform/Keyring.h"
 #include "platform/ui/QtUi.h"
 #include "ranking/ui/frmUitgesloten.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     frmRekenmachineSpringenV5::registreer_vensters();
     frmRekenmachineDressuur::registreer();
     frmTekstverwerker1::registreer_als_venster();
+    frmUitslagScherm::registreer_als_venster();
     AfrmRoostersOpmaakdiensten opmaakvensters;
     registreer_opmaakdiensten(&opmaakvensters);
     frmRubrieken::registreer_vensters();

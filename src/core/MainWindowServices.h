@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class FlexGrid;
+class QWidget;
 
 class MainWindowServices {
 public:
@@ -47,6 +48,13 @@ public:
     virtual void toon_aantal_combinaties() = 0;
     // Determines the jump-off candidates, shows their counts and, with `tonen`, marks their rows.
     virtual void bepaal_barrage(const QString& naam, bool tonen) = 0;
+
+    // The main window as owner of the windows the outputs show over it (nullptr when it is not there).
+    virtual QWidget* hoofdvenster_eigenaar() = 0;
+    // The caption of the label with the class descriptions of the open schedule.
+    virtual QString lblRoosterRubriekOmschrijvingen_Caption() = 0;
+    // Gives the keyboard focus to the schedule grid.
+    virtual void grdRooster_SetFocus() = 0;
 };
 
 void register_main_window_services(MainWindowServices* services);

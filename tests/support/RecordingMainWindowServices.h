@@ -33,6 +33,12 @@ struct RecordingMainWindowServices : MainWindowServices {
     // Help pages asked for, as "page#anchor".
     QStringList hulppaginas;
 
+    // The caption the class-description label reports.
+    QString rubriek_omschrijvingen;
+
+    QWidget* hoofdvenster_eigenaar() override { return nullptr; }
+    QString lblRoosterRubriekOmschrijvingen_Caption() override { return rubriek_omschrijvingen; }
+    void grdRooster_SetFocus() override { calls << QStringLiteral("grdRooster_SetFocus"); }
     void toon_hoofdvenster() override { calls << QStringLiteral("toon_hoofdvenster"); }
     void scherm_positie_standaard() override { calls << QStringLiteral("scherm_positie_standaard"); }
     int32_t open_met_standaardprogramma(const QString& pad) override

@@ -7,6 +7,7 @@
 #include "model/Starttijden.h"
 #include "output/Schermpositie.h"
 #include "platform/Twips.h"
+#include "platform/ui/FlexGridView.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -114,3 +115,16 @@ void AfrmRoostersServices::bereken_starttijden() { codeHippodar::bereken_startti
 // The combination count and the jump-off come with their own work; until then these refresh nothing.
 void AfrmRoostersServices::toon_aantal_combinaties() {}
 void AfrmRoostersServices::bepaal_barrage(const QString& /*naam*/, bool /*tonen*/) {}
+
+QWidget* AfrmRoostersServices::hoofdvenster_eigenaar() { return venster.get(); }
+
+QString AfrmRoostersServices::lblRoosterRubriekOmschrijvingen_Caption()
+{
+    return venster ? venster->model.lblRoosterRubriekOmschrijvingen : QString();
+}
+
+void AfrmRoostersServices::grdRooster_SetFocus()
+{
+    if (venster && venster->grdRooster)
+        venster->grdRooster->setFocus();
+}

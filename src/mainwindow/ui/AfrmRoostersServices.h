@@ -28,6 +28,9 @@ public:
     void bereken_starttijden() override;
     void toon_aantal_combinaties() override;
     void bepaal_barrage(const QString& naam, bool tonen) override;
+    QWidget* hoofdvenster_eigenaar() override;
+    QString lblRoosterRubriekOmschrijvingen_Caption() override;
+    void grdRooster_SetFocus() override;
 
     AfrmRoosters* hoofdvenster() const { return venster.get(); }
 

@@ -6,6 +6,7 @@
 #include "mainwindow/codeHelp.h"
 #include "output/Schermpositie.h"
 #include "platform/Twips.h"
+#include "ranking/codeBarrage.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -108,8 +109,41 @@ void AfrmRoostersServices::lblActieveOmloop_Visible(int16_t index, bool zichtbaa
             label->setVisible(zichtbaar);
 }
 
-// The start times, the combination count and the jump-off come with their own work; until then
-// these refresh nothing.
+// The start times come with their own work; until then this refreshes nothing.
 void AfrmRoostersServices::bereken_starttijden() {}
-void AfrmRoostersServices::toon_aantal_combinaties() {}
-void AfrmRoostersServices::bepaal_barrage(const QString& /*naam*/, bool /*tonen*/) {}
+
+namespace {
+
+void toon_label(QLabel* label, const codeBarrage::Label& waarde)
+{
+    if (!label)
+        return;
+    label->setText(waarde.caption);
+    label->setToolTip(waarde.tooltip);
+    label->setCursor(waarde.pointer == codeBarrage::POINTER_EIGEN ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void toon_barragelabels(AfrmRoosters* venster)
+{
+    if (!venster)
+        return;
+    const codeBarrage::Labels& labels = codeBarrage::labels();
+    toon_label(venster->lblAantalCombinaties, labels.lblAantalCombinaties);
+    toon_label(venster->lblAantalBarrage, labels.lblAantalBarrage);
+    for (int16_t i = 1; i <= 3; ++i)
+        toon_label(element(venster->lblActieveOmloop, i), labels.lblActieveOmloop[size_t(i)]);
+}
+
+} // namespace
+
+void AfrmRoostersServices::toon_aantal_combinaties()
+{
+    codeBarrage::toon_aantal_combinaties();
+    toon_barragelabels(venster.get());
+}
+
+void AfrmRoostersServices::bepaal_barrage(const QString& /*naam*/, bool tonen)
+{
+    codeBarrage::bepaal_barrage(tonen);
+    toon_barragelabels(venster.get());
+}

@@ -100,17 +100,8 @@ struct Groep {
 
 std::vector<Groep> bouw_groepen()
 {
-    Groepenlijst lijst;
-    int16_t hoogste = -1;
-    if (singlesignin == 1) {
-        codeRubrieken::rubriek_titels(roosterinfo, lijst, hoogste);
-    } else {
-        Groepenlijst klassen, categorieen;
-        int16_t hk = -1, hc = -1;
-        bepaal_klassen_indeling(roosterinfo, klassen, hk);
-        bepaal_categorie_indeling(roosterinfo, categorieen, hc);
-        hoogste = combineer_indelingen(roosterinfo, klassen, categorieen, lijst);
-    }
+    const int16_t hoogste = vul_groepen();
+    const Groepenlijst& lijst = groepen;
     std::vector<Groep> groepen_;
     for (int g = 0; g <= std::min<int>(hoogste, MAX_GROEPEN); ++g) {
         Groep groep;
@@ -313,6 +304,20 @@ void kleur(FlexGrid& grid, int rij, int kolom1, int kolom2, int32_t kleurwaarde)
 bool in_lijst(const QString& lijst, int32_t inr) { return lijst.contains(TAB + QString::number(inr) + TAB); }
 
 } // namespace
+
+int16_t vul_groepen()
+{
+    int16_t hoogste = -1;
+    if (singlesignin == 1) {
+        codeRubrieken::rubriek_titels(roosterinfo, groepen, hoogste);
+    } else {
+        int16_t hk = -1, hc = -1;
+        bepaal_klassen_indeling(roosterinfo, klassen_indeling, hk);
+        bepaal_categorie_indeling(roosterinfo, categorie_indeling, hc);
+        hoogste = combineer_indelingen(roosterinfo, klassen_indeling, categorie_indeling, groepen);
+    }
+    return std::min<int16_t>(hoogste, MAX_GROEPEN);
+}
 
 Labels& labels() { return huidige_labels; }
 void reset_labels() { huidige_labels = Labels{}; }

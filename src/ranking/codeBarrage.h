@@ -28,6 +28,10 @@ struct Labels {
 Labels& labels();
 void reset_labels();
 
+// Fills codeHippodar::groepen with the ranking groups of the open schedule (class titles in a
+// class-based schedule, else class and category divisions combined); the last index, -1 for none.
+int16_t vul_groepen();
+
 // Entries in the grid that are not on the waiting list, into lblAantalCombinaties and
 // lblActieveOmloop(1).
 void toon_aantal_combinaties();

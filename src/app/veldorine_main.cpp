@@ -6,6 +6,8 @@
 #include "core/codeHippodar.h"
 #include "mainwindow/ui/AfrmRoostersOpmaakdiensten.h"
 #include "mainwindow/ui/AfrmRoostersServices.h"
+#include "mainwindow/ui/frmBeste25Procent.h"
+#include "mainwindow/ui/frmHC.h"
 #include "output/ui/frmTekstverwerker1.h"
 #include "platform/Keyring.h"
 #include "platform/ui/QtUi.h"
@@ -27,6 +29,8 @@ int main(int argc, char** argv)
     AfrmRoostersOpmaakdiensten opmaakvensters;
     registreer_opmaakdiensten(&opmaakvensters);
     frmRubrieken::registreer_vensters();
+    frmBeste25Procent::registreer_als_venster();
+    frmHC::registreer_als_vensters();
     AfrmRoostersServices diensten;
     register_main_window_services(&diensten);
     QStringList argumenten = QApplication::arguments();

@@ -268,20 +268,62 @@ void rooster_startvolgorde_rubriek(const QString& richting, bool vragen)
                               ? haal_veld(QStringLiteral("rubi"), regelrecords[size_t(inr)], TAB)
                               : QString());
     }
-    for (int i = 1; i <= laatste; ++i) {
-        if (sleutel[size_t(i)].isEmpty())
-            continue;
-        int best = i;
-        for (int j = i + 1; j <= laatste; ++j) {
-            if (sleutel[size_t(j)].isEmpty())
-                continue;
-            const int vergelijking = QString::compare(sleutel[size_t(j)], sleutel[size_t(best)]);
-            if (oplopend ? vergelijking < 0 : vergelijking > 0)
-                best = j;
+    // The exchange sort as the secretary knows it (first of equal keys taken, rows swapped), with
+    // the best row below each position found in a segment tree of key ranks instead of a scan.
+    std::vector<QString> verschillend;
+    for (const QString& k : sleutel)
+        if (!k.isEmpty())
+            verschillend.push_back(k);
+    const auto kleiner = [](const QString& a, const QString& b) { return QString::compare(a, b) < 0; };
+    std::sort(verschillend.begin(), verschillend.end(), kleiner);
+    verschillend.erase(std::unique(verschillend.begin(), verschillend.end()), verschillend.end());
+    constexpr int GEEN = std::numeric_limits<int>::max();
+    std::vector<int> rang(size_t(laatste) + 1, GEEN);
+    for (int r = 1; r <= laatste; ++r)
+        if (!sleutel[size_t(r)].isEmpty()) {
+            const int plaats = int(std::lower_bound(verschillend.begin(), verschillend.end(), sleutel[size_t(r)], kleiner) -
+                                   verschillend.begin());
+            rang[size_t(r)] = oplopend ? plaats : -plaats;
         }
-        if (best != i) {
-            std::swap(sleutel[size_t(i)], sleutel[size_t(best)]);
+    int breedte = 1;
+    while (breedte < laatste + 1)
+        breedte *= 2;
+    // Each node holds the position with the lowest rank below it, the higher row winning ties.
+    std::vector<int> boom(size_t(2 * breedte), 0);
+    const auto beter = [&](int a, int b) {
+        if (a == 0 || b == 0)
+            return a == 0 ? b : a;
+        if (rang[size_t(a)] != rang[size_t(b)])
+            return rang[size_t(a)] < rang[size_t(b)] ? a : b;
+        return std::min(a, b);
+    };
+    const auto zet = [&](int positie) {
+        size_t knoop = size_t(breedte + positie);
+        boom[knoop] = rang[size_t(positie)] == GEEN ? 0 : positie;
+        for (knoop /= 2; knoop >= 1; knoop /= 2)
+            boom[knoop] = beter(boom[2 * knoop], boom[2 * knoop + 1]);
+    };
+    const auto zoek = [&](int van, int tot) {
+        int best = 0;
+        for (int l = van + breedte, r = tot + breedte + 1; l < r; l /= 2, r /= 2) {
+            if (l & 1)
+                best = beter(best, boom[size_t(l++)]);
+            if (r & 1)
+                best = beter(best, boom[size_t(--r)]);
+        }
+        return best;
+    };
+    for (int r = 1; r <= laatste; ++r)
+        zet(r);
+    for (int i = 1; i < laatste; ++i) {
+        if (rang[size_t(i)] == GEEN)
+            continue;
+        const int best = zoek(i + 1, laatste);
+        if (best != 0 && rang[size_t(best)] < rang[size_t(i)]) {
+            std::swap(rang[size_t(i)], rang[size_t(best)]);
             std::swap(volgorde[size_t(i)], volgorde[size_t(best)]);
+            zet(i);
+            zet(best);
         }
     }
     herschik(std::vector<int>(volgorde.begin() + 1, volgorde.end()));

@@ -17,6 +17,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/VbColor.h"
 
+#include <QHash>
 #include <QLocale>
 #include <algorithm>
 #include <optional>
@@ -132,13 +133,35 @@ bool in_groep(const Rij& rij, const Groep& groep)
     return groep.tekst.contains(rij.klassesleutel);
 }
 
-bool kandidaat(const Rij& rij, const Groep& groep, Soort soort)
+bool kandidaat(const Rij& rij, Soort soort)
 {
     if (!rij.inschrijving)
         return false;
-    if (!(soort == Soort::tweede_manche && tweede_manche_methode(rij.manier)) && (rij.modus == 1 || rij.hc))
-        return false;
-    return in_groep(rij, groep);
+    return (soort == Soort::tweede_manche && tweede_manche_methode(rij.manier)) || (rij.modus != 1 && !rij.hc);
+}
+
+// The entry rows of each group, in grid order. Rows of the same class (and category) share their
+// groups, so each distinct key is looked up in the group texts once.
+std::vector<std::vector<const Rij*>> leden_per_groep(const std::vector<Rij>& rijen, const std::vector<Groep>& groepen_)
+{
+    std::vector<std::vector<const Rij*>> leden(groepen_.size());
+    QHash<QString, std::vector<int>> bekend;
+    for (const Rij& rij : rijen) {
+        if (!rij.inschrijving)
+            continue;
+        const QString sleutel = rij.klassesleutel + u'|' + rij.rubi + u'|' + rij.jeugd;
+        auto gevonden = bekend.find(sleutel);
+        if (gevonden == bekend.end()) {
+            std::vector<int> lijst;
+            for (size_t g = 0; g < groepen_.size(); ++g)
+                if (in_groep(rij, groepen_[g]))
+                    lijst.push_back(int(g));
+            gevonden = bekend.insert(sleutel, lijst);
+        }
+        for (int g : *gevonden)
+            leden[size_t(g)].push_back(&rij);
+    }
+    return leden;
 }
 
 // The number of a group text: shortest form, the system's decimal sign.
@@ -248,17 +271,17 @@ Uitkomst pas_regel_toe(Soort soort, const std::vector<const Rij*>& rijen)
     return {};
 }
 
-QString bepaal(Soort soort, bool tip_tonen, const std::vector<Rij>& rijen, const std::vector<Groep>& groepen_)
+QString bepaal(Soort soort, bool tip_tonen, const std::vector<std::vector<const Rij*>>& leden)
 {
     int totaal = 0;
     QString lijst = TAB;
     QString uitleg;
     std::vector<const Rij*> kandidaten;
-    for (size_t g = 0; g < groepen_.size(); ++g) {
+    for (size_t g = 0; g < leden.size(); ++g) {
         kandidaten.clear();
-        for (const Rij& rij : rijen)
-            if (kandidaat(rij, groepen_[g], soort))
-                kandidaten.push_back(&rij);
+        for (const Rij* rij : leden[g])
+            if (kandidaat(*rij, soort))
+                kandidaten.push_back(rij);
         if (kandidaten.empty())
             continue;
         const Uitkomst uit = pas_regel_toe(soort, kandidaten);
@@ -288,7 +311,11 @@ QString bepaal(Soort soort, bool tip_tonen, const std::vector<Rij>& rijen, const
     return lijst;
 }
 
-QString bepaal(Soort soort, bool tip_tonen) { return bepaal(soort, tip_tonen, lees_rijen(), bouw_groepen()); }
+QString bepaal(Soort soort, bool tip_tonen)
+{
+    const std::vector<Rij> rijen = lees_rijen();
+    return bepaal(soort, tip_tonen, leden_per_groep(rijen, bouw_groepen()));
+}
 
 bool springen(const QString& dis) { return dis == u"S" || dis == u"MV"; }
 
@@ -346,10 +373,10 @@ void bepaal_barrage(bool tonen)
     QString tweede = TAB, groepen_ = TAB;
     if (springen_) {
         const std::vector<Rij> rijen = lees_rijen();
-        const std::vector<Groep> groepen_lijst = bouw_groepen();
-        tweede = bepaal(Soort::tweede_manche, true, rijen, groepen_lijst);
-        groepen_ = bepaal(Soort::groepen, true, rijen, groepen_lijst);
-        bepaal(Soort::barrage, true, rijen, groepen_lijst);
+        const auto leden = leden_per_groep(rijen, bouw_groepen());
+        tweede = bepaal(Soort::tweede_manche, true, leden);
+        groepen_ = bepaal(Soort::groepen, true, leden);
+        bepaal(Soort::barrage, true, leden);
     }
     if (tonen)
         markeer_barrage_rijen(tweede, groepen_);

@@ -110,6 +110,52 @@ TEST_F(Startvolgorde, SortsByColumnAndReversal)
     EXPECT_EQ(namen(), QStringList({"B", "P", "A", "C"}));
 }
 
+TEST_F(Startvolgorde, ByClassIsTheExchangeSort)
+{
+    // The plain exchange sort of the keys, pauses (empty keys) staying put.
+    const auto verwacht = [](std::vector<QString> sleutels, bool oplopend) {
+        std::vector<int> rijen;
+        for (size_t i = 0; i < sleutels.size(); ++i)
+            rijen.push_back(int(i));
+        for (size_t i = 0; i < sleutels.size(); ++i) {
+            if (sleutels[i].isEmpty())
+                continue;
+            size_t best = i;
+            for (size_t j = i + 1; j < sleutels.size(); ++j)
+                if (!sleutels[j].isEmpty() && (oplopend ? sleutels[j] < sleutels[best] : sleutels[j] > sleutels[best]))
+                    best = j;
+            std::swap(sleutels[i], sleutels[best]);
+            std::swap(rijen[i], rijen[best]);
+        }
+        QStringList namen_;
+        for (int r : rijen)
+            namen_ << QString::number(r);
+        return namen_;
+    };
+    std::vector<QString> sleutels;
+    unsigned toeval = 12345;
+    for (int i = 0; i < 300; ++i) {
+        toeval = toeval * 1103515245u + 12345u;
+        const unsigned k = (toeval >> 16) % 13;
+        sleutels.push_back(k == 0 ? QString() : QString::number(k));
+    }
+    for (bool oplopend : {true, false}) {
+        schoon_roostergrid();
+        for (size_t i = 0; i < sleutels.size(); ++i)
+            rij(QString::number(i), sleutels[i].isEmpty() ? QStringLiteral("P") : QString::number(i + 1),
+                QStringLiteral("rubi:") + sleutels[i]);
+        rooster_startvolgorde_rubriek(oplopend ? "oplopend" : "aflopend", false);
+        EXPECT_EQ(namen(), verwacht(sleutels, oplopend)) << oplopend;
+    }
+
+    schoon_roostergrid();
+    rij("2", "1", "rubi:2");
+    rij("10", "2", "rubi:10");
+    rij("9", "3", "rubi:9");
+    rooster_startvolgorde_rubriek("oplopend", false);
+    EXPECT_EQ(namen(), QStringList({"10", "2", "9"}));
+}
+
 TEST_F(Startvolgorde, ReversalOfAPartAndOfASingleRow)
 {
     for (const char* n : {"1", "2", "3", "4", "5"})

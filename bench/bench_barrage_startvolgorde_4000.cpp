@@ -84,6 +84,25 @@ void BM_BepaalBarrage(benchmark::State& state)
 }
 BENCHMARK(BM_BepaalBarrage)->Unit(benchmark::kMillisecond);
 
+// Its parts: one determination, and the marking alone.
+void BM_TekstBarrage(benchmark::State& state)
+{
+    bouw_rooster();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(codeBarrage::tekst_barrage(true));
+}
+BENCHMARK(BM_TekstBarrage)->Unit(benchmark::kMillisecond);
+
+void BM_MarkeerBarrageRijen(benchmark::State& state)
+{
+    bouw_rooster();
+    const QString tweede = codeBarrage::tekst_tweede_manche(false);
+    const QString groepen_ = codeBarrage::tekst_groepen(false);
+    for (auto _ : state)
+        codeBarrage::markeer_barrage_rijen(tweede, groepen_);
+}
+BENCHMARK(BM_MarkeerBarrageRijen)->Unit(benchmark::kMillisecond);
+
 template <typename Operatie> void meet(benchmark::State& state, Operatie operatie)
 {
     GeenVenster venster;

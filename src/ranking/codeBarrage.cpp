@@ -19,6 +19,7 @@
 
 #include <QHash>
 #include <QLocale>
+#include <QSet>
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -328,7 +329,14 @@ void kleur(FlexGrid& grid, int rij, int kolom1, int kolom2, int32_t kleurwaarde)
     }
 }
 
-bool in_lijst(const QString& lijst, int32_t inr) { return lijst.contains(TAB + QString::number(inr) + TAB); }
+// The entry numbers of a candidate list, read once so that each row is a set lookup.
+QSet<int32_t> nummers_van(const QString& lijst)
+{
+    QSet<int32_t> nummers;
+    for (const QString& deel : lijst.split(TAB, Qt::SkipEmptyParts))
+        nummers.insert(deel.toInt());
+    return nummers;
+}
 
 } // namespace
 
@@ -397,6 +405,7 @@ void markeer_barrage_rijen(const QString& tweede, const QString& groepen_)
     // Cell formats are set without moving the current cell, so position and selection stay.
     const bool redraw = grid.Redraw();
     grid.setRedraw(false);
+    const QSet<int32_t> in_tweede = nummers_van(tweede), in_groepen = nummers_van(groepen_);
     const int32_t markering = roosterinfo.rbgcs.isEmpty() ? grid_achtergrondkleurwaarde : roosterinfo.rbgcv;
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
         const double nummer = conv::round_half_even(conv::leading_number(grid.TextMatrix(r, k.inr)));
@@ -405,9 +414,9 @@ void markeer_barrage_rijen(const QString& tweede, const QString& groepen_)
         if (springen(dis)) {
             kleur(grid, r, k.b[1], k.b[6], vbButtonFace);
             if (inr != 0 && !wacht) {
-                if (in_lijst(tweede, inr))
+                if (in_tweede.contains(inr))
                     kleur(grid, r, k.a[3], k.a[4], markering);
-                if (in_lijst(groepen_, inr))
+                if (in_groepen.contains(inr))
                     kleur(grid, r, k.a[5], k.a[6], markering);
             } else {
                 kleur(grid, r, k.a[1], k.a[2], vbButtonFace);

@@ -6,6 +6,8 @@
 #include "platform/ui/TwipsPlaatsing.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +20,10 @@ frmBeste25Procent::frmBeste25Procent(QWidget* eigenaar)
 {
     setObjectName(QStringLiteral("frmBeste25Procent"));
     setWindowTitle(QStringLiteral("Beste 25  procent"));
+    // The controls' twips were measured for an 8-point dialog font.
+    QFont lettertype = font();
+    lettertype.setPointSize(8);
+    setFont(lettertype);
     setFixedSize(twips::to_pixels(6015), twips::to_pixels(1935));
     const QString teksten[4] = {QStringLiteral("De beste"), QStringLiteral("combinaties worden aan het begin van het rooster gezet."),
                                 QStringLiteral("Wijzig eventueel het aantal combinaties."), model.Label3};

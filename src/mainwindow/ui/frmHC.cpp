@@ -5,6 +5,8 @@
 #include "platform/ui/TwipsPlaatsing.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <QFont>
 #include <QButtonGroup>
 #include <QLabel>
 #include <QPushButton>
@@ -26,6 +28,8 @@ std::vector<QRadioButton*> maak_opties(QDialog& venster, const std::vector<Plaat
         auto* optie = new QRadioButton(QString::fromUtf8(plaatsen[i].tekst), &venster);
         optie->setObjectName(QStringLiteral("optHC%1").arg(i));
         twips::plaats(*optie, plaatsen[i].links, plaatsen[i].boven, plaatsen[i].breedte, plaatsen[i].hoogte);
+        // A wider system font must not cut a text off.
+        optie->resize(std::max(optie->width(), optie->sizeHint().width()), optie->height());
         groep->addButton(optie);
         opties.push_back(optie);
     }
@@ -45,6 +49,10 @@ void maak_knoppen(QDialog& venster, QPushButton*& ok, QPushButton*& annuleren, i
 
 QLabel* maak_label(QDialog& venster, int links, int breedte)
 {
+    // The controls' twips were measured for an 8-point dialog font.
+    QFont lettertype = venster.font();
+    lettertype.setPointSize(8);
+    venster.setFont(lettertype);
     auto* label = new QLabel(QStringLiteral("Hors Hippodar"), &venster);
     label->setObjectName(QStringLiteral("Label2"));
     twips::plaats(*label, links, 240, breedte, 255);

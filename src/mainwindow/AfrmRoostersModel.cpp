@@ -395,7 +395,7 @@ void AfrmRoostersModel::rooster_leegmaken(const QString& naam)
 void AfrmRoostersModel::chkBarrageIngebouwd_Click()
 {
     roosterinfo.rbarr = chkBarrageIngebouwd == 1 ? 3 : 2;
-    AfrmRoostersWachtend::bepaal_barrage(QStringLiteral("Private Sub chkBarrageIngebouwd_Click"), true);
+    main_window_services().bepaal_barrage(QStringLiteral("Private Sub chkBarrageIngebouwd_Click"), true);
     gewijzigd = true;
 }
 

@@ -262,6 +262,25 @@ TEST_F(Startvolgorde, LowestFaultsFirst)
     EXPECT_FALSE(gewijzigd);
 }
 
+TEST_F(Startvolgorde, LowestFaultsOfTwoManchesAddUp)
+{
+    roosterinfo.rcom = 6;
+    rij("a", "1", {}, "0||8");
+    rij("b", "2", {}, "4||0");
+    rij("c", "3", {}, "0||NS");
+    int16_t n = -1;
+    rooster_startvolgorde_laagste(false, n);
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(namen(), QStringList({"b", "a", "c"}));
+
+    // No second manche anywhere: round 1 alone counts.
+    for (int r = 1; r <= 3; ++r)
+        grdRooster().setTextMatrix(r, kolommen.a[3], QString());
+    rooster_startvolgorde_laagste(false, n);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(namen(), QStringList({"a", "c", "", "b"}));
+}
+
 TEST_F(Startvolgorde, LowestFaultsInReverseRankingOrder)
 {
     rij("c", "3", "sk:L|ca:B", "0|70");

@@ -101,6 +101,22 @@ TEST_F(Barrage, HcStatusCodesAndOtherGroupsTakeNoPart)
     EXPECT_EQ(tekst_barrage(false), "\t1\t4\t5\t");
 }
 
+TEST_F(Barrage, ClassBasedGroupsMatchWholeIdentifiers)
+{
+    singlesignin = 1;
+    roosterinfo.rrubi = QStringLiteral("1,12/3");
+    rij(1, "0");
+    rij(2, "0");
+    rij(3, "0");
+    rij(4, "0");
+    regelrecords[1] = "rubi:1";
+    regelrecords[2] = "rubi:12";
+    regelrecords[3] = "rubi:2";
+    regelrecords[4] = "rubi:3";
+    EXPECT_EQ(tekst_barrage(true), "\t1\t2\t");
+    EXPECT_EQ(labels().lblAantalBarrage.tooltip, "Barrage voor:\r\nGroep 1: 2 combinaties met 0 fouten");
+}
+
 TEST_F(Barrage, TwoGroupsAddUpAndExplainOneLineEach)
 {
     roosterinfo.rhcap = QStringLiteral("*L/A**M/A*");

@@ -7,6 +7,8 @@
 #include "mainwindow/Vervolgkoppeling.h"
 #include "mainwindow/ui/AfrmRoostersOpmaakdiensten.h"
 #include "mainwindow/ui/AfrmRoostersServices.h"
+#include "mainwindow/ui/frmBeste25Procent.h"
+#include "mainwindow/ui/frmHC.h"
 #include "output/ui/frmTekstverwerker1.h"
 #include "output/ui/frmUitslagScherm.h"
 #include "platform/Keyring.h"
@@ -30,6 +32,8 @@ int main(int argc, char** argv)
     AfrmRoostersOpmaakdiensten opmaakvensters;
     registreer_opmaakdiensten(&opmaakvensters);
     frmRubrieken::registreer_vensters();
+    frmBeste25Procent::registreer_als_venster();
+    frmHC::registreer_als_vensters();
     AfrmRoostersServices diensten;
     register_main_window_services(&diensten);
     codeRoosterbestand::verbind_vervolgaanroepen();

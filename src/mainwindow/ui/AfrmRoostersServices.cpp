@@ -8,6 +8,7 @@
 #include "output/Schermpositie.h"
 #include "platform/Twips.h"
 #include "platform/ui/FlexGridView.h"
+#include "ranking/codeBarrage.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -112,10 +113,6 @@ void AfrmRoostersServices::lblActieveOmloop_Visible(int16_t index, bool zichtbaa
 
 void AfrmRoostersServices::bereken_starttijden() { codeHippodar::bereken_starttijden(); }
 
-// The combination count and the jump-off come with their own work; until then these refresh nothing.
-void AfrmRoostersServices::toon_aantal_combinaties() {}
-void AfrmRoostersServices::bepaal_barrage(const QString& /*naam*/, bool /*tonen*/) {}
-
 QWidget* AfrmRoostersServices::hoofdvenster_eigenaar() { return venster.get(); }
 
 QString AfrmRoostersServices::lblRoosterRubriekOmschrijvingen_Caption()
@@ -127,4 +124,40 @@ void AfrmRoostersServices::grdRooster_SetFocus()
 {
     if (venster && venster->grdRooster)
         venster->grdRooster->setFocus();
+}
+
+namespace {
+
+void toon_label(QLabel* label, const codeBarrage::Label& waarde)
+{
+    if (!label)
+        return;
+    label->setText(waarde.caption);
+    label->setToolTip(waarde.tooltip);
+    label->setCursor(waarde.pointer == codeBarrage::POINTER_EIGEN ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void toon_barragelabels(AfrmRoosters* venster)
+{
+    if (!venster)
+        return;
+    const codeBarrage::Labels& labels = codeBarrage::labels();
+    toon_label(venster->lblAantalCombinaties, labels.lblAantalCombinaties);
+    toon_label(venster->lblAantalBarrage, labels.lblAantalBarrage);
+    for (int16_t i = 1; i <= 3; ++i)
+        toon_label(element(venster->lblActieveOmloop, i), labels.lblActieveOmloop[size_t(i)]);
+}
+
+} // namespace
+
+void AfrmRoostersServices::toon_aantal_combinaties()
+{
+    codeBarrage::toon_aantal_combinaties();
+    toon_barragelabels(venster.get());
+}
+
+void AfrmRoostersServices::bepaal_barrage(const QString& /*naam*/, bool tonen)
+{
+    codeBarrage::bepaal_barrage(tonen);
+    toon_barragelabels(venster.get());
 }

@@ -3,9 +3,11 @@
 #include "core/ui/frmNotitie.h"
 #include "platform/Ui.h"
 #include "platform/VbColor.h"
+#include "platform/ui/FlexGridView.h"
 #include "platform/ui/TwipsPlaatsing.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,6 +46,16 @@ QWidget* plaatshouder(QWidget* ouder, int index, QObject* filter)
     stop->setFocusPolicy(Qt::ClickFocus);
     stop->installEventFilter(filter);
     return stop;
+}
+
+void smalle_kolommen(std::initializer_list<FlexGridView*> rasters)
+{
+    for (FlexGridView* raster : rasters) {
+        QFont f = raster->font();
+        f.setPointSizeF(std::max(f.pointSizeF() - 1, 6.0));
+        raster->setFont(f);
+        raster->setTextElideMode(Qt::ElideNone);
+    }
 }
 
 void zet_tekst(QLineEdit* vak, const QString& tekst)

@@ -4,7 +4,9 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
+class FlexGridView;
 class QDialog;
 class QKeyEvent;
 class QLabel;
@@ -21,6 +23,8 @@ QLineEdit* vak(QWidget* ouder, const QString& naam, QObject* filter);
 QPushButton* knop(QWidget* ouder, const QString& naam, const QString& tekst, QObject* filter);
 // A focus stop after a row's last mark, outside the tab order: the next key only moves the focus on.
 QWidget* plaatshouder(QWidget* ouder, int index, QObject* filter);
+// The grids' columns are narrow (300 twips a mark): a smaller font, not cut short, keeps "7.5" readable.
+void smalle_kolommen(std::initializer_list<FlexGridView*> rasters);
 // Sets the text only when it differs, so a box's cursor and change signal stay quiet.
 void zet_tekst(QLineEdit* vak, const QString& tekst);
 void zet_kleur(QLineEdit* vak, int32_t kleur);

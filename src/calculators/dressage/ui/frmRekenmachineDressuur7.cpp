@@ -71,6 +71,7 @@ void frmRekenmachineDressuur7::bouw_controls()
         raster->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         raster->installEventFilter(this);
     }
+    smalle_kolommen({grdGewichten, grdScores, eindgrid});
 
     lblTechStraf = label(this, QStringLiteral("lblTechStraf"), QStringLiteral("Tech. pen%"));
     lblTech = label(this, QStringLiteral("lblTech"), QStringLiteral("Tech. tot"));
@@ -204,7 +205,7 @@ void frmRekenmachineDressuur7::plaats_controls()
     const std::array<QLabel*, 5> koppen{lblTechStraf, lblTech, lblArt, lblPen, lblFinal};
     const std::array<QLabel*, 5> onder{nullptr, lblTechTotaal, lblArtTotaal, lblStrafTotaal, lblEindPercentage};
     for (size_t k = 0; k < kolommen.size(); ++k) {
-        twips::plaats(*koppen[k], x, scores_boven - 15, vakbreedte, 225);
+        twips::plaats(*koppen[k], x, scores_boven - 15, vakbreedte + 120, 225);
         for (int j = 1; j <= Model::MAX_JURY; ++j) {
             QLineEdit* v = (*kolommen[k])[size_t(j)];
             twips::plaats(*v, x, scores_boven + rijhoogte * j, vakbreedte, rijhoogte);

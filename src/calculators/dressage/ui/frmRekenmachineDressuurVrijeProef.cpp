@@ -79,6 +79,7 @@ void frmRekenmachineDressuurVrijeProef::bouw_controls()
         raster->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         raster->installEventFilter(this);
     }
+    smalle_kolommen({grdGewichten, grdScores, eindgrid});
     eindgrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     const QStringList koppen{QStringLiteral("Paard"), QStringLiteral("Ruiter"), QStringLiteral("Score%"),
@@ -195,7 +196,7 @@ void frmRekenmachineDressuurVrijeProef::plaats_controls()
     twips::plaats(*lblArtGewicht, panel + vakbreedte + 60, gewichten_boven, vakbreedte, 225);
     for (int k = 0; k < 2; ++k)
         if (QLabel* l = findChild<QLabel*>(QStringLiteral("lblPercentageKop_%1").arg(k)))
-            twips::plaats(*l, panel + k * (vakbreedte + 60), y0 - 205, vakbreedte, 195);
+            twips::plaats(*l, panel + k * (vakbreedte + 60), y0 - 205, vakbreedte + 60, 195);
     twips::plaats(*lblPaardTotaal, panel, y0, vakbreedte, 225);
     twips::plaats(*lblRuiterTotaal, panel + vakbreedte + 60, y0, vakbreedte, 225);
     twips::plaats(*lblEindPercentage, panel + 4 * (vakbreedte + 60), y0, vakbreedte, 225);

@@ -1,6 +1,8 @@
 // The ring-side program: the start routine shows the main window; the program lives while a window
 // is open.
 #include "calculators/dressage/ui/frmRekenmachineDressuur.h"
+#include "calculators/dressage/ui/frmRekenmachineDressuur7.h"
+#include "calculators/dressage/ui/frmRekenmachineDressuurVrijeProef.h"
 #include "calculators/jumping/ui/frmRekenmachineSpringenV5.h"
 #include "calculators/jumping/ui/frmRubrieken.h"
 #include "core/codeHippodar.h"
@@ -27,6 +29,8 @@ int main(int argc, char** argv)
     frmUitgesloten::registreer_als_venster();
     frmRekenmachineSpringenV5::registreer_vensters();
     frmRekenmachineDressuur::registreer();
+    frmRekenmachineDressuur7::registreer();
+    frmRekenmachineDressuurVrijeProef::registreer();
     frmTekstverwerker1::registreer_als_venster();
     frmUitslagScherm::registreer_als_venster();
     AfrmRoostersOpmaakdiensten opmaakvensters;

@@ -47,6 +47,10 @@ public:
     virtual void toon_aantal_combinaties() = 0;
     // Determines the jump-off candidates, shows their counts and, with `tonen`, marks their rows.
     virtual void bepaal_barrage(const QString& naam, bool tonen) = 0;
+    // The ring-master label lblRingmeesterMutatie: shown or hidden, and its background (a Windows
+    // colour value).
+    virtual void lblRingmeesterMutatie_Visible(bool zichtbaar) = 0;
+    virtual void lblRingmeesterMutatie_BackColor(int32_t kleur) = 0;
 };
 
 void register_main_window_services(MainWindowServices* services);

@@ -13,6 +13,7 @@
 #include "core/codeHippodar.h"
 #include "core/codeStringbewerkingen.h"
 #include "mainwindow/AfrmRoostersWachtend.h"
+#include "files/codeRingmeester.h"
 #include "model/Groepsindelingen.h"
 #include "model/Gridselectie.h"
 #include "model/Jeugdcategorie.h"
@@ -421,6 +422,6 @@ void AfrmRoostersModel::Form_Unload(bool& cancel)
     AfrmRoostersWachtend::scrollmuis_uit();
     const Zandloper zandloper;
     AfrmRoostersWachtend::publiceer_huidige_combinatie(QStringLiteral("empty"));
-    AfrmRoostersWachtend::ringmeester_verwijder_exportbestand();
+    codeRingmeester::ringmeester_verwijder_exportbestand();
     schrijf_inigegevens(inigegevens_pad());
 }

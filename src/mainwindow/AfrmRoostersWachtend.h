@@ -14,7 +14,6 @@ void scrollmuis_uit();
 bool BestandOpslaanOpdracht(bool melding, const QString& soort);
 void verwijder_lockfile(const QString& werkkopie);
 void publiceer_huidige_combinatie(const QString& opdracht);
-void ringmeester_verwijder_exportbestand();
 void bepaal_barrage(const QString& naam, bool tonen);
 void herbereken_dressuur(bool alle, int16_t oude_notatie, int16_t nieuwe_notatie);
 void zoek_combinatie();

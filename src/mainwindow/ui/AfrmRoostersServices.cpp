@@ -6,8 +6,10 @@
 #include "mainwindow/codeHelp.h"
 #include "output/Schermpositie.h"
 #include "platform/Twips.h"
+#include "platform/VbColor.h"
 
 #include <QLabel>
+#include <QPalette>
 #include <QRadioButton>
 
 AfrmRoostersServices::AfrmRoostersServices() = default;
@@ -113,3 +115,20 @@ void AfrmRoostersServices::lblActieveOmloop_Visible(int16_t index, bool zichtbaa
 void AfrmRoostersServices::bereken_starttijden() {}
 void AfrmRoostersServices::toon_aantal_combinaties() {}
 void AfrmRoostersServices::bepaal_barrage(const QString& /*naam*/, bool /*tonen*/) {}
+
+void AfrmRoostersServices::lblRingmeesterMutatie_Visible(bool zichtbaar)
+{
+    if (venster && venster->lblRingmeesterMutatie)
+        venster->lblRingmeesterMutatie->setVisible(zichtbaar);
+}
+
+void AfrmRoostersServices::lblRingmeesterMutatie_BackColor(int32_t kleur)
+{
+    if (!venster || !venster->lblRingmeesterMutatie)
+        return;
+    QLabel* label = venster->lblRingmeesterMutatie;
+    label->setAutoFillBackground(true);
+    QPalette palet = label->palette();
+    palet.setColor(QPalette::Window, vbcolor::to_qcolor(kleur));
+    label->setPalette(palet);
+}

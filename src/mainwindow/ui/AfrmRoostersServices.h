@@ -28,6 +28,8 @@ public:
     void bereken_starttijden() override;
     void toon_aantal_combinaties() override;
     void bepaal_barrage(const QString& naam, bool tonen) override;
+    void lblRingmeesterMutatie_Visible(bool zichtbaar) override;
+    void lblRingmeesterMutatie_BackColor(int32_t kleur) override;
 
     AfrmRoosters* hoofdvenster() const { return venster.get(); }
 

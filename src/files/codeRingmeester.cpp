@@ -462,6 +462,7 @@ bool ringmeester_apply_mutation(const QString& pad)
     const std::optional<Mutatie> gelezen = lees_mutatie(pad);
     if (!gelezen)
         return false;
+    fileattributes::set_record_folder(paden[PAD_LIJSTEN]);
     if (!fileattributes::write(pad, fileattributes::Marks{false, true})) {
         // Applying a file that cannot be marked would apply it again on every tick.
         spoor(procedure, QStringLiteral("cannot mark as applied: ") + pad);

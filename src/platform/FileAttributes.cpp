@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <sys/xattr.h>
 
-#include <cerrno>
 
 namespace fileattributes {
 namespace {
@@ -70,16 +69,14 @@ bool schrijf_record(const QList<Recordregel>& regels)
     return textfile::save_lines(pad, lijnen).ok();
 }
 
-// The mark in the file's extended attribute: the text, nothing when unmarked, or the errno.
-bool lees_attribuut(const QString& path, QString& tekst, int& fout)
+// The mark in the file's extended attribute; false when the file has none.
+bool lees_attribuut(const QString& path, QString& tekst)
 {
     const QByteArray naam = QFile::encodeName(path);
     char buffer[16];
     const ssize_t n = ::getxattr(naam.constData(), attribuut, buffer, sizeof buffer);
-    if (n < 0) {
-        fout = errno;
+    if (n < 0)
         return false;
-    }
     tekst = QString::fromLatin1(buffer, int(n));
     return true;
 }
@@ -109,13 +106,12 @@ void set_store(Store store) { opslag = store; }
 
 Marks read(const QString& path)
 {
+    // A file whose attribute could not be set (not ours to change, a share without them) has its
+    // mark in the record.
     if (opslag == Store::Automatic) {
         QString tekst;
-        int fout = 0;
-        if (lees_attribuut(path, tekst, fout))
+        if (lees_attribuut(path, tekst))
             return uit_tekst(tekst);
-        if (fout != ENOTSUP && fout != EOPNOTSUPP)
-            return Marks{};
     }
     return lees_uit_record(path);
 }
@@ -129,8 +125,6 @@ bool write(const QString& path, const Marks& marks)
         const QByteArray waarde = als_tekst(marks).toLatin1();
         if (::setxattr(naam.constData(), attribuut, waarde.constData(), size_t(waarde.size()), 0) == 0)
             return true;
-        if (errno != ENOTSUP && errno != EOPNOTSUPP)
-            return false;
     }
     return schrijf_in_record(path, marks);
 }

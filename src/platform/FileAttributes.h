@@ -1,6 +1,6 @@
 #pragma once
 // The archive and hidden marks of a file, which Linux file systems do not have. They are kept in an
-// extended attribute of the file where the file system offers one, else in a small record file
+// extended attribute of the file where it can be set, else in a small record file
 // (one line per marked file: path, marks, size and time of the file, so that a file written anew
 // under an old name counts as unmarked). A file without a mark counts as new: archive set, as
 // Windows marks a freshly written file. The system mark is not kept.
@@ -14,7 +14,7 @@ struct Marks {
 };
 
 enum class Store {
-    Automatic, // extended attribute, the record where the file system has none
+    Automatic, // extended attribute, the record where one cannot be set
     Record,    // the record only (tests, and file systems that refuse attributes)
 };
 

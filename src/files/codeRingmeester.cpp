@@ -313,13 +313,13 @@ void nieuwe_volgorde(FlexGrid& grid, const QStringList& lijst, bool& resultaat)
 
     bereken_starttijden();
     kleur_myFormGridSelectie(grid, true);
-    int rij = vast < grid.Rows() ? 1 : 0;
+    int rij = 1;
     for (int r = grid.Rows() - 1; r >= vast; --r)
         if (grid.TextMatrix(r, kolommen.inr) == huidige_tekst) {
             rij = r;
             break;
         }
-    if (rij < grid.Rows()) {
+    if (rij < grid.Rows()) { // a grid of only its caption row keeps its current cell
         grid.setRow(rij);
         grid.setCol(kolom);
         huidige_inr = conv::text_to_int16(grid.TextMatrix(rij, kolommen.inr));

@@ -6,6 +6,7 @@
 #include "calculators/jumping/ui/frmRekenmachineSpringenV5.h"
 #include "calculators/jumping/ui/frmRubrieken.h"
 #include "core/codeHippodar.h"
+#include "files/codeRingmeester.h"
 #include "mainwindow/Vervolgkoppeling.h"
 #include "mainwindow/ui/AfrmRoostersOpmaakdiensten.h"
 #include "mainwindow/ui/AfrmRoostersServices.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     QtUi ui;
     Ui::install(&ui);
     keyring::install_store(keyring::desktop_store());
+    codeRingmeester::verbind();
     frmUitgesloten::registreer_als_venster();
     frmRekenmachineSpringenV5::registreer_vensters();
     frmRekenmachineDressuur::registreer();

@@ -55,6 +55,10 @@ public:
     virtual QString lblRoosterRubriekOmschrijvingen_Caption() = 0;
     // Gives the keyboard focus to the schedule grid.
     virtual void grdRooster_SetFocus() = 0;
+    // The ring-master label lblRingmeesterMutatie: shown or hidden, and its background (a Windows
+    // colour value).
+    virtual void lblRingmeesterMutatie_Visible(bool zichtbaar) = 0;
+    virtual void lblRingmeesterMutatie_BackColor(int32_t kleur) = 0;
 };
 
 void register_main_window_services(MainWindowServices* services);

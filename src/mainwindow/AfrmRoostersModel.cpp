@@ -16,6 +16,8 @@
 #include "files/Vervolgaanroepen.h"
 #include "files/codeLockfile.h"
 #include "mainwindow/AfrmRoostersWachtend.h"
+#include "files/codeRingmeester.h"
+#include "model/Groepsindelingen.h"
 #include "model/Gridselectie.h"
 #include "model/Groepsindelingen.h"
 #include "model/Jeugdcategorie.h"

@@ -57,6 +57,11 @@ struct RecordingMainWindowServices : MainWindowServices {
         calls << QStringLiteral("vulrooster(%1,%2)").arg(naam, melding ? QStringLiteral("True") : QStringLiteral("False"));
     }
     void vullabels() override { calls << QStringLiteral("vullabels"); }
+    // The ring-master label as last set.
+    bool ringmeesterlabel_zichtbaar = false;
+    int32_t ringmeesterlabel_kleur = -1;
+    void lblRingmeesterMutatie_Visible(bool zichtbaar) override { ringmeesterlabel_zichtbaar = zichtbaar; }
+    void lblRingmeesterMutatie_BackColor(int32_t kleur) override { ringmeesterlabel_kleur = kleur; }
     void bereken_starttijden() override { calls << QStringLiteral("bereken_starttijden"); }
     void toon_aantal_combinaties() override { calls << QStringLiteral("toon_aantal_combinaties"); }
     void bepaal_barrage(const QString& naam, bool tonen) override

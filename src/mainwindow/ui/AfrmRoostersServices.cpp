@@ -9,8 +9,10 @@
 #include "platform/Twips.h"
 #include "platform/ui/FlexGridView.h"
 #include "ranking/codeBarrage.h"
+#include "platform/VbColor.h"
 
 #include <QLabel>
+#include <QPalette>
 #include <QRadioButton>
 
 AfrmRoostersServices::AfrmRoostersServices() = default;
@@ -160,4 +162,21 @@ void AfrmRoostersServices::bepaal_barrage(const QString& /*naam*/, bool tonen)
 {
     codeBarrage::bepaal_barrage(tonen);
     toon_barragelabels(venster.get());
+}
+
+void AfrmRoostersServices::lblRingmeesterMutatie_Visible(bool zichtbaar)
+{
+    if (venster && venster->lblRingmeesterMutatie)
+        venster->lblRingmeesterMutatie->setVisible(zichtbaar);
+}
+
+void AfrmRoostersServices::lblRingmeesterMutatie_BackColor(int32_t kleur)
+{
+    if (!venster || !venster->lblRingmeesterMutatie)
+        return;
+    QLabel* label = venster->lblRingmeesterMutatie;
+    label->setAutoFillBackground(true);
+    QPalette palet = label->palette();
+    palet.setColor(QPalette::Window, vbcolor::to_qcolor(kleur));
+    label->setPalette(palet);
 }

@@ -31,6 +31,8 @@ public:
     QWidget* hoofdvenster_eigenaar() override;
     QString lblRoosterRubriekOmschrijvingen_Caption() override;
     void grdRooster_SetFocus() override;
+    void lblRingmeesterMutatie_Visible(bool zichtbaar) override;
+    void lblRingmeesterMutatie_BackColor(int32_t kleur) override;
 
     AfrmRoosters* hoofdvenster() const { return venster.get(); }
 

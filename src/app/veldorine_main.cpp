@@ -6,6 +6,7 @@
 #include "core/codeHippodar.h"
 #include "mainwindow/ui/AfrmRoostersOpmaakdiensten.h"
 #include "mainwindow/ui/AfrmRoostersServices.h"
+#include "output/ui/frmChoosePrinter.h"
 #include "output/ui/frmTekstverwerker1.h"
 #include "platform/Keyring.h"
 #include "platform/ui/QtUi.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     frmRekenmachineSpringenV5::registreer_vensters();
     frmRekenmachineDressuur::registreer();
     frmTekstverwerker1::registreer_als_venster();
+    frmChoosePrinter::registreer_als_venster();
     AfrmRoostersOpmaakdiensten opmaakvensters;
     registreer_opmaakdiensten(&opmaakvensters);
     frmRubrieken::registreer_vensters();

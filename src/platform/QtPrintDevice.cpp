@@ -58,6 +58,8 @@ double QtPrintDevice::text_height(const PrinterFont& font) const
 
 double QtPrintDevice::printable_width() const { return to_twips(doel->width()); }
 double QtPrintDevice::printable_height() const { return to_twips(doel->height()); }
+double QtPrintDevice::paper_width() const { return doel->pageLayout().fullRectPoints().width() * 20.0; }
+double QtPrintDevice::paper_height() const { return doel->pageLayout().fullRectPoints().height() * 20.0; }
 
 // The document starts with the first thing drawn, so a run that prints nothing makes no job.
 bool QtPrintDevice::begin()

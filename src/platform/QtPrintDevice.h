@@ -26,6 +26,8 @@ public:
     double text_height(const PrinterFont& font) const override;
     double printable_width() const override;
     double printable_height() const override;
+    double paper_width() const override;
+    double paper_height() const override;
 
     bool draw_text(double x, double y, const QString& text, const PrinterFont& font,
                    const QColor& colour) override;

@@ -4,6 +4,10 @@
 
 #include <QPrinterInfo>
 
+#ifdef VELDORINE_HAVE_CUPS
+#include <cups/cups.h>
+#endif
+
 namespace {
 
 class SysteemPrinters : public Printers {
@@ -20,8 +24,32 @@ public:
         return true;
     }
 
-    // This build asks no spooler for statuses: the dialog lists the names alone.
-    std::optional<QString> haal_printerstatus(const QString&) override { return std::nullopt; }
+    std::optional<QString> haal_printerstatus(const QString& naam) override
+    {
+#ifdef VELDORINE_HAVE_CUPS
+        const QByteArray bestemming = naam.toUtf8();
+        cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, bestemming.constData(), nullptr);
+        if (!dest) {
+            if (cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
+                return std::nullopt;
+            return QStringLiteral("Not connected");
+        }
+        const char* staat = cupsGetOption("printer-state", dest->num_options, dest->options);
+        const char* redenen = cupsGetOption("printer-state-reasons", dest->num_options, dest->options);
+        const QString s = QString::fromLatin1(staat ? staat : "");
+        const QString staatnaam = s == u"3" ? QStringLiteral("idle")
+                                : s == u"4" ? QStringLiteral("processing")
+                                : s == u"5" ? QStringLiteral("stopped")
+                                            : QString();
+        const QStringList lijst = QString::fromUtf8(redenen ? redenen : "").split(u',', Qt::SkipEmptyParts);
+        cupsFreeDests(1, dest);
+        return printerstatus_tekst(staatnaam, lijst);
+#else
+        // Without the spooler's library the dialog lists the names alone.
+        Q_UNUSED(naam);
+        return std::nullopt;
+#endif
+    }
 
     std::unique_ptr<PrintDevice> apparaat(bool tellen, int16_t orientatie) override
     {

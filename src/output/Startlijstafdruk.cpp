@@ -183,7 +183,7 @@ private:
 // Asks what the list shows and on which printer; false when the secretary cancelled.
 bool vragen(QWidget* venster)
 {
-    if (!Uitvoeropties::toon_uitvoeropties(QStringLiteral("afdruk_startlijst"), nullptr))
+    if (!Uitvoeropties::toon_uitvoeropties(QStringLiteral("afdruk_startlijst"), venster))
         return false;
     if (!printerkeuze_venster)
         qFatal("The printer choice was asked for before the window library registered it");

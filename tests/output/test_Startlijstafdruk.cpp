@@ -269,4 +269,19 @@ TEST_F(Startlijstafdruk, PdfRoundTrip)
     EXPECT_LE(midden.red(), 8);
     EXPECT_LE(midden.green(), 8);
     EXPECT_GE(midden.blue(), 247);
+    EXPECT_EQ(pagina.pixelColor(int(10 * punt_per_mm), int(30 * punt_per_mm)), QColor(Qt::white));
+}
+
+TEST_F(Startlijstafdruk, OnlyTheSelectedRowsWhenAsked)
+{
+    publicatie_instellingen.alleen_selectie = true;
+    grdRooster().setRow(4);
+    grdRooster().setRowSel(2);
+    startlijst_naar_printer(nullptr);
+    QStringList ruiters;
+    for (const auto& o : printers.getekend)
+        if (o.kind == Kind::Text && o.text.startsWith(QStringLiteral("Ruiter ")))
+            ruiters << o.text;
+    EXPECT_EQ(ruiters, QStringList({"Ruiter 2", "Ruiter 3", "Ruiter 4"}));
+    EXPECT_EQ(keer(QStringLiteral("Start")), 1);
 }

@@ -256,3 +256,37 @@ TEST_F(Paginadelen, FontSizesFromTheBaseSizeWithADecimalPoint)
     EXPECT_EQ(lettergrootte_titel + lettergrootte_tekst + lettergrootte_klein + lettergrootte_kleinst,
               QStringLiteral("181097"));
 }
+
+TEST_F(Paginadelen, HeadingBlockAndFreeText)
+{
+    roosterinfo.roms = QStringLiteral("Rubriek 4");
+    roosterinfo.rtype = QStringLiteral(" Ring ");
+    roosterinfo.rring = QStringLiteral("2");
+    roosterinfo.rdatum = QStringLiteral("1-6-2024");
+    roosterinfo.rbty = QStringLiteral("10:00 ");
+    publicatie_instellingen.aanvangstijdvermeldenvlag = true;
+    printer().CurrentY = 0;
+    // An HTML header that shows nothing gives way to the description.
+    printer_datum_aanvang(QStringLiteral("<p>&nbsp;</p>"), roosterinfo);
+    EXPECT_EQ(teksten(), QStringList({"Rubriek 4", "Ring 2", "Datum: 1-6-2024", "Aanvang: 10:00 "}));
+    const auto t = rec.texts();
+    EXPECT_DOUBLE_EQ(t[1].y, 2 * 240); // an empty line after the schedule text
+    EXPECT_DOUBLE_EQ(printer().CurrentY, 6 * 240);
+
+    rec.operations.clear();
+    printer().CurrentY = 0;
+    printer_vrije_tekst(QStringLiteral("<b>Let op</b>"), true);
+    ASSERT_EQ(rec.texts().size(), 1u);
+    EXPECT_EQ(rec.texts()[0].text, QStringLiteral("Let op "));
+    EXPECT_TRUE(rec.texts()[0].font.bold);
+    EXPECT_FALSE(printer().FontBold);
+    EXPECT_DOUBLE_EQ(printer().CurrentY, 2 * 240);
+
+    rec.operations.clear();
+    printer_vrije_tekst(QStringLiteral("   "), false);
+    wedstrijdinfo.wedstrijdtekst = QStringLiteral("Welkom");
+    printer_wedstrijdtekst(false);
+    EXPECT_TRUE(rec.operations.empty());
+    printer_wedstrijdtekst(true);
+    EXPECT_EQ(teksten(), QStringList({"Welkom "}));
+}

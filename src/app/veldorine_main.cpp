@@ -12,6 +12,7 @@
 #include "mainwindow/ui/AfrmRoostersServices.h"
 #include "mainwindow/ui/frmBeste25Procent.h"
 #include "mainwindow/ui/frmHC.h"
+#include "output/ui/frmChoosePrinter.h"
 #include "output/ui/frmTekstverwerker1.h"
 #include "output/ui/frmUitslagScherm.h"
 #include "platform/Keyring.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
     frmRekenmachineDressuurVrijeProef::registreer();
     frmTekstverwerker1::registreer_als_venster();
     frmUitslagScherm::registreer_als_venster();
+    frmChoosePrinter::registreer_als_venster();
     AfrmRoostersOpmaakdiensten opmaakvensters;
     registreer_opmaakdiensten(&opmaakvensters);
     frmRubrieken::registreer_vensters();

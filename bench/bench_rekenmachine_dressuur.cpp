@@ -1,6 +1,9 @@
-// The rank per judge loads the standard dressage calculator once per ranked entry: 4,000 loads with
-// restore and computation of a 22-movement test and five judges.
+// The rank per judge loads a dressage calculator once per ranked entry, the batch recalculation
+// loads and stores it: 4,000 loads (and stores) with restore and computation of a 22-movement test
+// and five judges, for each calculator.
+#include "calculators/dressage/frmRekenmachineDressuur7Model.h"
 #include "calculators/dressage/frmRekenmachineDressuurModel.h"
+#include "calculators/dressage/frmRekenmachineDressuurVrijeProefModel.h"
 #include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
 #include "model/jury_scorestring.h"
@@ -20,8 +23,10 @@ void vul_rooster()
     grdRooster().setCols(33);
     roosterinfo.rajl = 5;
     roosterinfo.runo = 2;
-    huidige_proef.aantal_groep1 = 22;
+    huidige_proef.aantal_groep1 = 16;
+    huidige_proef.aantal_groep2 = 6;
     huidige_proef.groep1_halven = true;
+    huidige_proef.groep2_halven = true;
     for (int m = 1; m <= 22; ++m)
         huidige_proef.gewicht[size_t(m)] = m % 5 == 0 ? QStringLiteral("2") : QStringLiteral("1");
     huidige_proef.som_gewichten = 26;
@@ -36,6 +41,7 @@ void vul_rooster()
     }
 }
 
+template <class Model, bool opslaan>
 void BM_laad_4000(benchmark::State& state)
 {
     vul_rooster();
@@ -43,13 +49,19 @@ void BM_laad_4000(benchmark::State& state)
         for (int inr = 1; inr <= codeHippodar::MAX_INSCHRIJVINGEN; ++inr) {
             codeHippodar::huidige_inr = int16_t(inr);
             codeHippodar::huidige_rij = int16_t(inr);
-            frmRekenmachineDressuurModel model;
+            Model model;
             model.Form_Load();
+            if constexpr (opslaan)
+                benchmark::DoNotOptimize(model.opslag(false));
             benchmark::DoNotOptimize(model.percentage(5));
         }
     }
 }
-BENCHMARK(BM_laad_4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_laad_4000<frmRekenmachineDressuurModel, false>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_laad_4000<frmRekenmachineDressuur7Model, false>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_laad_4000<frmRekenmachineDressuur7Model, true>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_laad_4000<frmRekenmachineDressuurVrijeProefModel, false>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_laad_4000<frmRekenmachineDressuurVrijeProefModel, true>)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

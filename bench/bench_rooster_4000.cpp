@@ -1,5 +1,8 @@
 // The work that runs after every typed score (the extra score columns) and on every open and
-// re-import (the class recalculation), on a generated schedule of 4,000 entries in 300 classes.
+// re-import (the class recalculation), the allowed-time dialog's OK and its log window, on a
+// generated schedule of 4,000 entries in 300 classes.
+#include "calculators/jumping/frmLOGModel.h"
+#include "calculators/jumping/frmRubriekVraagToegestaneTijdModel.h"
 #include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
 #include "model/codeExtraKolommen.h"
@@ -10,6 +13,7 @@
 
 #include <QStringList>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 namespace {
 
@@ -131,6 +135,71 @@ void BM_rubric_recalculate_preview_per_class(benchmark::State& state)
     }
 }
 BENCHMARK(BM_rubric_recalculate_preview_per_class)->Unit(benchmark::kMillisecond);
+
+// The same preview in one run over the chosen classes.
+void BM_rubric_recalculate_preview_lijst(benchmark::State& state)
+{
+    bouw_rooster();
+    std::vector<int16_t> alle;
+    for (int16_t k = 1; k <= AANTAL_RUBRIEKEN; ++k)
+        alle.push_back(k);
+    for (auto _ : state) {
+        state.PauseTiming();
+        codeWijzigingenlog::log_wissen();
+        state.ResumeTiming();
+        codeRubriekHerberekening::rubric_recalculate_lijst(alle, false);
+    }
+}
+BENCHMARK(BM_rubric_recalculate_preview_lijst)->Unit(benchmark::kMillisecond);
+
+// The dialog's OK over all 300 classes with a new allowed time: the preview, declined in the log
+// window; then the preview confirmed and the store.
+bool bevestig_log = false;
+void log_venster(QWidget*)
+{
+    codeHippodar::geannuleerd = !bevestig_log;
+    codeWijzigingenlog::log_wissen();
+}
+void toegestane_tijd_ok(benchmark::State& state, bool bevestigen)
+{
+    bouw_rooster();
+    frmLOGModel::registreer_log_venster(log_venster);
+    bevestig_log = bevestigen;
+    QStringList gekozen;
+    for (int k = 1; k <= AANTAL_RUBRIEKEN; ++k)
+        gekozen << QString::number(k);
+    codeRubrieken::geselecteerde_rubrieken = gekozen.join(u'\t');
+    veldorineeditrubriek = 1;
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        frmRubriekVraagToegestaneTijdModel dialoog;
+        dialoog.Form_Load();
+        dialoog.tekst_getypt(frmRubriekVraagToegestaneTijdModel::Veld::ToegestaneTijd, 1, ++n % 2 ? "70" : "72");
+        state.ResumeTiming();
+        dialoog.btnOK_Click();
+    }
+    frmLOGModel::registreer_log_venster(nullptr);
+}
+void BM_toegestane_tijd_voorbeeld(benchmark::State& state) { toegestane_tijd_ok(state, false); }
+BENCHMARK(BM_toegestane_tijd_voorbeeld)->Unit(benchmark::kMillisecond);
+void BM_toegestane_tijd_voorbeeld_en_opslaan(benchmark::State& state) { toegestane_tijd_ok(state, true); }
+BENCHMARK(BM_toegestane_tijd_voorbeeld_en_opslaan)->Unit(benchmark::kMillisecond);
+
+// The log window's grid filled with 12,000 lines.
+void BM_log_venster_12000_regels(benchmark::State& state)
+{
+    codeWijzigingenlog::reset_wijzigingenlog();
+    codeWijzigingenlog::wijzigingenlog.koppen = {"Rooster", "Combinatie", "Omloop", "Oude score", "Nieuwe score"};
+    for (int i = 0; i < 12000; ++i)
+        codeWijzigingenlog::log_regel_toevoegen("12", QStringLiteral("Ruiter %1 met Paard %1").arg(i), "1", "4", "5");
+    for (auto _ : state) {
+        frmLOGModel venster;
+        venster.Form_Load(10395);
+        benchmark::DoNotOptimize(venster.MSFlexGrid1.Rows());
+    }
+}
+BENCHMARK(BM_log_venster_12000_regels)->Unit(benchmark::kMillisecond);
 
 void BM_bepaal_extra_kolommen_alle_rijen(benchmark::State& state)
 {

@@ -1,11 +1,20 @@
 // The ring-side program: the start routine shows the main window; the program lives while a window
 // is open.
 #include "calculators/dressage/ui/frmRekenmachineDressuur.h"
+#include "calculators/dressage/ui/frmRekenmachineDressuur7.h"
+#include "calculators/dressage/ui/frmRekenmachineDressuurVrijeProef.h"
 #include "calculators/jumping/ui/frmRekenmachineSpringenV5.h"
+#include "calculators/jumping/ui/frmRubrieken.h"
 #include "core/codeHippodar.h"
+#include "files/codeRingmeester.h"
+#include "mainwindow/Vervolgkoppeling.h"
 #include "mainwindow/ui/AfrmRoostersOpmaakdiensten.h"
 #include "mainwindow/ui/AfrmRoostersServices.h"
+#include "mainwindow/ui/frmBeste25Procent.h"
+#include "mainwindow/ui/frmHC.h"
+#include "output/ui/frmChoosePrinter.h"
 #include "output/ui/frmTekstverwerker1.h"
+#include "output/ui/frmUitslagScherm.h"
 #include "platform/Keyring.h"
 #include "platform/ui/QtUi.h"
 #include "ranking/ui/frmUitgesloten.h"
@@ -19,14 +28,23 @@ int main(int argc, char** argv)
     QtUi ui;
     Ui::install(&ui);
     keyring::install_store(keyring::desktop_store());
+    codeRingmeester::verbind();
     frmUitgesloten::registreer_als_venster();
     frmRekenmachineSpringenV5::registreer_vensters();
     frmRekenmachineDressuur::registreer();
+    frmRekenmachineDressuur7::registreer();
+    frmRekenmachineDressuurVrijeProef::registreer();
     frmTekstverwerker1::registreer_als_venster();
+    frmUitslagScherm::registreer_als_venster();
+    frmChoosePrinter::registreer_als_venster();
     AfrmRoostersOpmaakdiensten opmaakvensters;
     registreer_opmaakdiensten(&opmaakvensters);
+    frmRubrieken::registreer_vensters();
+    frmBeste25Procent::registreer_als_venster();
+    frmHC::registreer_als_vensters();
     AfrmRoostersServices diensten;
     register_main_window_services(&diensten);
+    codeRoosterbestand::verbind_vervolgaanroepen();
     QStringList argumenten = QApplication::arguments();
     argumenten.removeFirst(); // the flags are looked for in the arguments, not in the program path
     codeHippodar::Main(argumenten, VELDORINE_VERSION_MAJOR, VELDORINE_VERSION_MINOR, VELDORINE_VERSION_PATCH);

@@ -6,6 +6,9 @@ namespace codeHippodar {
 
 int32_t printer_marge_links;
 int32_t printer_marge_rechts;
+int32_t printer_marge_boven;
+int32_t printer_marge_onder;
+int32_t printer_cel_x;
 
 namespace {
 constexpr double BINNENMARGE = 45; // twips between a cell's edge and its text

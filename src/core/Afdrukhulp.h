@@ -9,6 +9,11 @@ namespace codeHippodar {
 // it lays out a page.
 extern int32_t printer_marge_links;
 extern int32_t printer_marge_rechts;
+// The top margin every page starts at and the bottom margin the page-break tests keep free.
+extern int32_t printer_marge_boven;
+extern int32_t printer_marge_onder;
+// The left edge of the next cell of the table row being printed.
+extern int32_t printer_cel_x;
 
 // Prints the text in the cell from x to x + breedte on the printer's current line, 45 twips in
 // from either edge, cut from the right until it fits, aligned by `uitlijning` ("L", "C", "R", or

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class FlexGrid;
+class QWidget;
 
 class MainWindowServices {
 public:
@@ -43,6 +44,23 @@ public:
     virtual void optActieveOmloop_Visible(int16_t index, bool zichtbaar) = 0;
     virtual void lblActieveOmloop_Move(int16_t index, int32_t links, int32_t boven) = 0;
     virtual void lblActieveOmloop_Visible(int16_t index, bool zichtbaar) = 0;
+    // Recomputes the start times of the grid rows.
+    virtual void bereken_starttijden() = 0;
+    // Shows the number of participating combinations above the grid.
+    virtual void toon_aantal_combinaties() = 0;
+    // Determines the jump-off candidates, shows their counts and, with `tonen`, marks their rows.
+    virtual void bepaal_barrage(const QString& naam, bool tonen) = 0;
+
+    // The main window as owner of the windows the outputs show over it (nullptr when it is not there).
+    virtual QWidget* hoofdvenster_eigenaar() = 0;
+    // The caption of the label with the class descriptions of the open schedule.
+    virtual QString lblRoosterRubriekOmschrijvingen_Caption() = 0;
+    // Gives the keyboard focus to the schedule grid.
+    virtual void grdRooster_SetFocus() = 0;
+    // The ring-master label lblRingmeesterMutatie: shown or hidden, and its background (a Windows
+    // colour value).
+    virtual void lblRingmeesterMutatie_Visible(bool zichtbaar) = 0;
+    virtual void lblRingmeesterMutatie_BackColor(int32_t kleur) = 0;
 };
 
 void register_main_window_services(MainWindowServices* services);

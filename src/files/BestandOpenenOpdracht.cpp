@@ -3,8 +3,6 @@
 #include "core/Datums.h"
 #include "core/Klassenlijsten.h"
 #include "core/Klok.h"
-#include "core/Bestandsnamen.h"
-#include "core/Methodeteksten.h"
 #include "core/Paden.h"
 #include "core/Roostergrids.h"
 #include "core/codeFiles.h"
@@ -14,8 +12,8 @@
 #include "files/Roosterbestandformaat.h"
 #include "files/Roosterscherm.h"
 #include "files/Vervolgaanroepen.h"
+#include "files/codeRingmeester.h"
 #include "files/codeLockfile.h"
-#include "model/Rubriekkoppen.h"
 #include "model/codeExtraKolommen.h"
 #include "model/codeRubriekHerberekening.h"
 #include "model/codeRubrieken.h"
@@ -130,21 +128,6 @@ QString apart_naam(const QString& werkkopie)
 
 void meld(const QString& tekst) { Ui::instance().msgbox(tekst, vb::vbOKOnly + vb::vbExclamation); }
 
-QString ringmeester_naam()
-{
-    const tROOSTERINFO& info = roosterinfo;
-    const QString nummer = (QStringLiteral("0000") + QString::number(roosternummer)).right(4);
-    QString naam = geldige_bestandsnaam(QStringLiteral("ringmeester rst-") + nummer + QStringLiteral(", ")
-                                        + (info.rtype + u' ' + info.rring).trimmed() + QStringLiteral(", ")
-                                        + competitie_omschrijving(info.rcom, -1, QString()));
-    // The headings are added after the clean-up, as they stand.
-    if (const QString kop = klasse_kop(info); !kop.isEmpty())
-        naam += u' ' + kop;
-    if (const QString kop = categorie_kop(info); !kop.isEmpty())
-        naam += u' ' + kop;
-    return naam;
-}
-
 } // namespace
 
 void open_bestand(const QString& pad)
@@ -254,7 +237,7 @@ void BestandOpenenOpdracht()
 
     vervolgaanroepen().ringmeester_verwijder_exportbestand();
     ringmeester_rid = roosterinfo.rid;
-    ringmeester_exportbestand = bestandspad + ringmeester_naam() + QStringLiteral(".rmr");
+    ringmeester_exportbestand = bestandspad + codeRingmeester::ringmeester_bestandsnaam() + QStringLiteral(".rmr");
     vervolgaanroepen().ringmeester_make_export_file();
     vervolgaanroepen().ringmeester_check_for_mutations();
 

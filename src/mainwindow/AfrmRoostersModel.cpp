@@ -7,14 +7,19 @@
 #include "core/Inigegevens.h"
 #include "core/MainWindowServices.h"
 #include "core/Methodeteksten.h"
+#include "core/Programmatitel.h"
 #include "core/Roostergrids.h"
 #include "core/Tekstrecords.h"
 #include "core/Vertaal.h"
 #include "core/codeHippodar.h"
 #include "core/codeStringbewerkingen.h"
+#include "files/Vervolgaanroepen.h"
+#include "files/codeLockfile.h"
 #include "mainwindow/AfrmRoostersWachtend.h"
+#include "files/codeRingmeester.h"
 #include "model/Groepsindelingen.h"
 #include "model/Gridselectie.h"
+#include "model/Groepsindelingen.h"
 #include "model/Jeugdcategorie.h"
 #include "model/Kolomkoppen.h"
 #include "model/Kolomschakelaars.h"
@@ -37,25 +42,6 @@ using namespace codeHippodar;
 using codeStringbewerkingen::trim_blanks;
 
 namespace {
-
-const QString programmatitel = QStringLiteral("Hippodar 3.5 Veldorineprogramma");
-
-void toon_kolommen()
-{
-    toon_kolom_live();
-    toon_kolom_inr();
-    toon_kolom_cnr();
-    toon_kolom_pklasse();
-    toon_kolom_hoogte();
-    toon_kolom_land();
-    toon_kolom_hinspr();
-    toon_kolom_vader();
-    toon_kolom_vereniging();
-    toon_kolom_kring();
-    toon_kolom_categorie();
-    toon_kolom_lcat();
-    toon_kolom_restbedrag();
-}
 
 // The list of test ids separated by Chr(7) without empty places.
 QString proeven_opgeruimd(QString proeven)
@@ -300,7 +286,7 @@ void AfrmRoostersModel::vulrooster(const QString& naam, FlexGrid& grid, const QS
     FlexGrid& rooster = grdRooster();
     zet_roosterkoppen(rooster, roosterinfo, true);
     AfrmRoostersWachtend::AfrmRoosters_menurechten();
-    toon_kolommen();
+    toon_alle_kolommen();
     meld_fout(grid, "4");
 }
 
@@ -377,7 +363,7 @@ void AfrmRoostersModel::rooster_leegmaken(const QString& naam)
     for (size_t i = 1; i <= 6; ++i)
         if (grid.TextMatrix(0, kolommen.b[i]).isEmpty())
             grid.setColWidth(kolommen.b[i], 0);
-    toon_kolommen();
+    toon_alle_kolommen();
 
     roosterweergave_leegmaken(naam, grid);
     wedstrijdinfo.wedstrijdtekst.clear();
@@ -387,7 +373,7 @@ void AfrmRoostersModel::rooster_leegmaken(const QString& naam)
 void AfrmRoostersModel::chkBarrageIngebouwd_Click()
 {
     roosterinfo.rbarr = chkBarrageIngebouwd == 1 ? 3 : 2;
-    AfrmRoostersWachtend::bepaal_barrage(QStringLiteral("Private Sub chkBarrageIngebouwd_Click"), true);
+    main_window_services().bepaal_barrage(QStringLiteral("Private Sub chkBarrageIngebouwd_Click"), true);
     gewijzigd = true;
 }
 
@@ -398,7 +384,7 @@ void AfrmRoostersModel::Form_Unload(bool& cancel)
     if (!werkkopie_pad.isEmpty()) {
         if (gewijzigd && !venster.BestandOpslaanOpdracht(false, QStringLiteral("save"))) {
             const int antwoord = Ui::instance().msgbox(QStringLiteral("De gegevens zijn gewijzigd, opslaan?"),
-                                                       vb::vbYesNoCancel + vb::vbQuestion, programmatitel);
+                                                       vb::vbYesNoCancel + vb::vbQuestion, codeHippodar::programmatitel());
             if (antwoord == vb::vbCancel) {
                 cancel = true;
                 return;
@@ -408,11 +394,11 @@ void AfrmRoostersModel::Form_Unload(bool& cancel)
                 return;
             }
         }
-        AfrmRoostersWachtend::verwijder_lockfile(werkkopie_pad);
+        codeLockfile::verwijder_lockfile(werkkopie_pad);
     }
     AfrmRoostersWachtend::scrollmuis_uit();
     const Zandloper zandloper;
     AfrmRoostersWachtend::publiceer_huidige_combinatie(QStringLiteral("empty"));
-    AfrmRoostersWachtend::ringmeester_verwijder_exportbestand();
+    codeRoosterbestand::vervolgaanroepen().ringmeester_verwijder_exportbestand();
     schrijf_inigegevens(inigegevens_pad());
 }

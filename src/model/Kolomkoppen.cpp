@@ -256,19 +256,7 @@ void zet_roosterkoppen(FlexGrid& grid, const tROOSTERINFO& info, bool forceer)
     grid.setBackColor(info.rbgcs.isEmpty() ? grid_achtergrondkleurwaarde : info.rbgcv);
     grid.setRedraw(false);
 
-    toon_kolom_live();
-    toon_kolom_inr();
-    toon_kolom_cnr();
-    toon_kolom_pklasse();
-    toon_kolom_hoogte();
-    toon_kolom_land();
-    toon_kolom_hinspr();
-    toon_kolom_vader();
-    toon_kolom_vereniging();
-    toon_kolom_kring();
-    toon_kolom_categorie();
-    toon_kolom_lcat();
-    toon_kolom_restbedrag();
+    toon_alle_kolommen();
 
     if (grid.TopRow() != top_rij)
         grid.setTopRow(top_rij);

@@ -113,4 +113,21 @@ void toon_kolom_pklasse()
     schakel(tonen, kolommen.pklasse, u"P-Kl.", nullptr, true);
 }
 
+void toon_alle_kolommen()
+{
+    toon_kolom_live();
+    toon_kolom_inr();
+    toon_kolom_cnr();
+    toon_kolom_pklasse();
+    toon_kolom_hoogte();
+    toon_kolom_land();
+    toon_kolom_hinspr();
+    toon_kolom_vader();
+    toon_kolom_vereniging();
+    toon_kolom_kring();
+    toon_kolom_categorie();
+    toon_kolom_lcat();
+    toon_kolom_restbedrag();
+}
+
 } // namespace codeHippodar

@@ -33,5 +33,7 @@ void toon_kolom_hoogte();
 void toon_kolom_hinspr();
 void toon_kolom_lcat();
 void toon_kolom_pklasse();
+// All thirteen, in the order the grid is laid out.
+void toon_alle_kolommen();
 
 } // namespace codeHippodar

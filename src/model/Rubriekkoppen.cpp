@@ -2,6 +2,7 @@
 
 #include "core/Categorieteksten.h"
 #include "core/Conversions.h"
+#include "core/Tekstrecords.h"
 #include "core/codeHippodar.h"
 #include "model/Rubrieknummer.h"
 #include "model/codeRubrieken.h"
@@ -43,13 +44,16 @@ bool bevat_een_van(const QString& sterlijst, const char16_t* letters)
 
 QString categorie_tekst(int32_t inr, const QString& discipline)
 {
-    tCOMBINATIE info;
-    haal_combinatie(info, inr);
+    // Only the category of the combination record is needed: read that one field, as the grid fill
+    // asks it for every row.
+    const QString ca = inr >= 0 && inr <= MAX_INSCHRIJVINGEN
+                           ? haal_veld(QStringLiteral("ca"), regelrecords[size_t(inr)], TAB)
+                           : QString();
     if (discipline == u"D")
-        return categorie_dressuur(info.ca, inr);
+        return categorie_dressuur(ca, inr);
     if (discipline == u"MD" || discipline == u"MV")
-        return spancode_kort(info.ca);
-    return info.ca;
+        return spancode_kort(ca);
+    return ca;
 }
 
 QString categorie_dressuur(const QString& categorie, int32_t inr)

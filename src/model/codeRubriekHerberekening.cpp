@@ -152,6 +152,35 @@ public:
             codeHippodar::roosterinfo_regel = groepen_.regel();
     }
 
+    // The chosen classes in their order, each over its entries in header line order.
+    void voor_rubrieken(const std::vector<int16_t>& rubrieken)
+    {
+        std::vector<std::vector<int16_t>> per_rubriek(codeRubrieken::MAX_RUBRIEKEN + 1);
+        const QString lijst = groepen_.inschrijvingen().join(u',');
+        if (lijst.isEmpty())
+            return;
+        for (const QString& waarde : lijst.split(u',')) {
+            const int16_t inr = conv::text_to_int16(waarde);
+            if (inr < 1 || inr > codeHippodar::MAX_INSCHRIJVINGEN)
+                continue;
+            // The class test of rubric_recalculate: the leading number of "rubi" equals the class.
+            const double rubriek =
+                conv::leading_number(haal_veld(QStringLiteral("rubi"), codeHippodar::regelrecords[inr], TAB));
+            if (rubriek >= 1 && rubriek <= codeRubrieken::MAX_RUBRIEKEN && rubriek == int(rubriek))
+                per_rubriek[size_t(rubriek)].push_back(inr);
+        }
+        const auto alle_omlopen = [](int16_t, int16_t) { return true; };
+        for (const int16_t rubriek : rubrieken) {
+            if (rubriek < 1 || rubriek > codeRubrieken::MAX_RUBRIEKEN
+                || !is_parcoursdiscipline(codeRubrieken::rubrieken[rubriek]))
+                continue;
+            for (const int16_t inr : per_rubriek[size_t(rubriek)])
+                herbereken_inschrijving(inr, rubriek, alle_omlopen);
+        }
+        if (regel_gewijzigd_)
+            codeHippodar::roosterinfo_regel = groepen_.regel();
+    }
+
 private:
     void herbereken_inschrijving(int16_t inr, int16_t rubriek,
                                  const std::function<bool(int16_t, int16_t)>& omloop_gevraagd)
@@ -252,6 +281,14 @@ void rubric_recalculate(int16_t rubriek, bool toepassen)
             return conv::leading_number(haal_veld(QStringLiteral("rubi"), codeHippodar::regelrecords[inr], TAB)) == rubriek;
         },
         [](int16_t, int16_t) { return true; });
+}
+
+void rubric_recalculate_lijst(const std::vector<int16_t>& rubrieken, bool toepassen)
+{
+    if (codeHippodar::singlesignin != 1 || rubrieken.empty())
+        return;
+    Herberekening run(toepassen);
+    run.voor_rubrieken(rubrieken);
 }
 
 void rubric_recalculate_all(const QString& gewijzigde_rubrieken, bool toepassen)

@@ -5,11 +5,16 @@
 // preview (toepassen false, nothing else changes) and in the real run alike.
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace codeRubriekHerberekening {
 
 // All rounds of every entry of the class.
 void rubric_recalculate(int16_t rubriek, bool toepassen);
+
+// The classes in this order, as that many calls of rubric_recalculate (the same changes and log
+// lines in the same order), with the entries indexed by class once.
+void rubric_recalculate_lijst(const std::vector<int16_t>& rubrieken, bool toepassen);
 
 // The rounds the list names ("12-2" items joined by TAB) for the entries of classes of
 // discipline "S" or "MV".

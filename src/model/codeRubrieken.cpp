@@ -14,6 +14,7 @@ namespace codeRubrieken {
 
 std::array<tRUBRIEK, MAX_RUBRIEKEN + 1> rubrieken;
 QString gewijzigde_rubrieken;
+QString geselecteerde_rubrieken;
 
 namespace {
 
@@ -108,6 +109,7 @@ void reset_rubrieken()
 {
     rubrieken.fill(tRUBRIEK{});
     gewijzigde_rubrieken.clear();
+    geselecteerde_rubrieken.clear();
 }
 
 void create_rubric_record(const QString& regel, int16_t rubrieknummer)

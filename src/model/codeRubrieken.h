@@ -48,6 +48,8 @@ extern std::array<tRUBRIEK, MAX_RUBRIEKEN + 1> rubrieken;
 // Rounds whose allowed time or penalty rate changed while class lines were read: TAB, class
 // number, "-", round, for each change.
 extern QString gewijzigde_rubrieken;
+// The classes chosen in the class list for the allowed-time dialog: numbers joined by TAB.
+extern QString geselecteerde_rubrieken;
 
 // Empties every class record and the change list.
 void reset_rubrieken();

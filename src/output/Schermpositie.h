@@ -19,4 +19,12 @@ void scherm_positie_standaard(int32_t schermbreedte, int32_t schermhoogte);
 // The same for the screen the program runs on.
 void scherm_positie_standaard();
 
+// Corrects the kept geometry before the window is placed: a minimum size, at most half of the
+// window beyond the left, right or bottom screen edge, the title bar never above the screen.
+// Returns the geometry the window is given.
+tSCHERMPOSITIE scherm_positie_herstellen(int32_t schermbreedte, int32_t schermhoogte);
+
+// Keeps the window's geometry (twips, rounded) as it was when it closed; corrected at the next load.
+void scherm_positie_bewaren(double links, double boven, double breedte, double hoogte);
+
 } // namespace Schermpositie

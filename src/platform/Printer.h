@@ -27,6 +27,9 @@ public:
     virtual double text_height(const PrinterFont& font) const = 0; // one line
     virtual double printable_width() const = 0;
     virtual double printable_height() const = 0;
+    // The whole sheet; the printable area lies within it.
+    virtual double paper_width() const { return printable_width(); }
+    virtual double paper_height() const { return printable_height(); }
 
     virtual bool draw_text(double x, double y, const QString& text, const PrinterFont& font,
                            const QColor& colour) = 0;

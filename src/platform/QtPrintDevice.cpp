@@ -46,18 +46,32 @@ QFont QtPrintDevice::qfont(const PrinterFont& font) const
     return f;
 }
 
+const QFontMetricsF& QtPrintDevice::metrics(const PrinterFont& font) const
+{
+    const bool zelfde = gemeten_font && gemeten_font->name == font.name && gemeten_font->size == font.size &&
+                        gemeten_font->bold == font.bold && gemeten_font->italic == font.italic &&
+                        gemeten_font->underline == font.underline;
+    if (!zelfde) {
+        gemeten_maten.emplace(qfont(font), doel.get());
+        gemeten_font = font;
+    }
+    return *gemeten_maten;
+}
+
 double QtPrintDevice::text_width(const QString& text, const PrinterFont& font) const
 {
-    return to_twips(QFontMetricsF(qfont(font), doel.get()).horizontalAdvance(text));
+    return to_twips(metrics(font).horizontalAdvance(text));
 }
 
 double QtPrintDevice::text_height(const PrinterFont& font) const
 {
-    return to_twips(QFontMetricsF(qfont(font), doel.get()).height());
+    return to_twips(metrics(font).height());
 }
 
 double QtPrintDevice::printable_width() const { return to_twips(doel->width()); }
 double QtPrintDevice::printable_height() const { return to_twips(doel->height()); }
+double QtPrintDevice::paper_width() const { return doel->pageLayout().fullRectPoints().width() * 20.0; }
+double QtPrintDevice::paper_height() const { return doel->pageLayout().fullRectPoints().height() * 20.0; }
 
 // The document starts with the first thing drawn, so a run that prints nothing makes no job.
 bool QtPrintDevice::begin()
@@ -77,8 +91,7 @@ bool QtPrintDevice::draw_text(double x, double y, const QString& text, const Pri
     const QFont f = qfont(font);
     painter.setFont(f);
     painter.setPen(colour);
-    const QFontMetricsF metrics(f, doel.get());
-    painter.drawText(QPointF(to_pixels(x), to_pixels(y) + metrics.ascent()), text);
+    painter.drawText(QPointF(to_pixels(x), to_pixels(y) + metrics(font).ascent()), text);
     return true;
 }
 

@@ -4,9 +4,11 @@
 // print run can lay out its pages first and print them afterwards with identical positions.
 #include "platform/Printer.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <memory>
+#include <optional>
 
 class QtPrintDevice : public PrintDevice {
 public:
@@ -26,6 +28,8 @@ public:
     double text_height(const PrinterFont& font) const override;
     double printable_width() const override;
     double printable_height() const override;
+    double paper_width() const override;
+    double paper_height() const override;
 
     bool draw_text(double x, double y, const QString& text, const PrinterFont& font,
                    const QColor& colour) override;
@@ -40,10 +44,14 @@ public:
 private:
     bool begin();
     QFont qfont(const PrinterFont& font) const;
+    // Lists measure the same few fonts thousands of times: the last one's metrics are kept.
+    const QFontMetricsF& metrics(const PrinterFont& font) const;
     double to_twips(double pixels) const;
     double to_pixels(double twips) const;
 
     std::shared_ptr<QPrinter> doel;
     Mode modus;
     QPainter painter;
+    mutable std::optional<PrinterFont> gemeten_font;
+    mutable std::optional<QFontMetricsF> gemeten_maten;
 };

@@ -60,6 +60,11 @@ public:
         qWarning() << "No Ui installed; file dialog cancelled:" << title;
         return std::nullopt;
     }
+    std::optional<QString> save_file(QWidget*, const QString& title, const QString&, const QString&) override
+    {
+        qWarning() << "No Ui installed; save dialog cancelled:" << title;
+        return std::nullopt;
+    }
     std::optional<int32_t> choose_colour(const QString& title, int32_t, bool) override
     {
         qWarning() << "No Ui installed; colour dialog cancelled:" << title;

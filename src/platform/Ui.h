@@ -81,6 +81,11 @@ public:
     // path, or nothing on Cancel.
     virtual std::optional<QString> open_file(QWidget* owner, const QString& title, const QString& file_name,
                                              const QString& folder, const QString& filter) = 0;
+    // The save-file dialog owned by `owner`, with its title, the file name it shows (no folder: the
+    // dialog's own) and the filter as for open_file. It asks before replacing an existing file and
+    // adds no extension. The chosen file's full path, or nothing on Cancel.
+    virtual std::optional<QString> save_file(QWidget* owner, const QString& title, const QString& file_name,
+                                             const QString& filter) = 0;
     // The colour dialog with its title, starting on `colour` (&H00BBGGRR or a system colour), with
     // or without the part for custom colours. The chosen colour, or nothing on Cancel.
     virtual std::optional<int32_t> choose_colour(const QString& title, int32_t colour, bool custom_colours) = 0;

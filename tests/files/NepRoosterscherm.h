@@ -43,10 +43,13 @@ struct NepRoosterscherm : codeRoosterbestand::Roosterscherm {
         using codeHippodar::kolommen;
         grid.setRows(1);
         codeHippodar::roosterinfo.rid.clear();
+        codeHippodar::roosterinfo.roms.clear();
         const QStringList items = regel.split(u'\t');
         for (qsizetype i = 0; i < items.size(); ++i) {
             if (items[i].startsWith(QStringLiteral("rid:")))
                 codeHippodar::roosterinfo.rid = items[i].mid(4);
+            if (items[i].startsWith(QStringLiteral("roms:")))
+                codeHippodar::roosterinfo.roms = items[i].mid(5);
             if (!items[i].startsWith(QStringLiteral("dnr:")))
                 continue;
             const int rij = grid.Rows();

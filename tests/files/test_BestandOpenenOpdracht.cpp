@@ -7,9 +7,11 @@
 #include "files/BestandOpslaanOpdracht.h"
 #include "files/Roosterbestandformaat.h"
 #include "files/codeFilesAccess.h"
+#include "files/codeRingmeester.h"
 #include "platform/Keyring.h"
 #include "platform/TextFile.h"
 #include "support/FailDevice.h"
+#include "support/RecordingMainWindowServices.h"
 #include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 #include "support/Tabs.h"
@@ -93,6 +95,30 @@ TEST_F(Openen, FirstOpenMakesTheWorkingCopyAndItsLock)
     EXPECT_TRUE(ringmeester_exportbestand.endsWith(QStringLiteral(".rmr")));
     EXPECT_FALSE(gehoord.join(u' ').contains(QStringLiteral("importeer_deelnemers")));
     EXPECT_TRUE(ui.messages().isEmpty());
+}
+
+TEST_F(Openen, TheRingMasterExportLivesWhileItsScheduleIsOpen)
+{
+    RecordingMainWindowServices diensten;
+    codeRingmeester::verbind();
+    const QByteArray bytes = "[Hippodar 3.4]\r\nringmeesterexports:1\r\ndnr:1\tri:Jansen\r\n"
+                             "rnr:7\trid:R7\troms:Zondag\tdnr:1\t\t\t\t\t\t\r\n";
+    ASSERT_TRUE(testfiles::write_bytes(pad("y.rst"), "[Hippodar 3.4]\r\nringmeesterexports:1\r\nrnr:8\trid:R8\troms:Maandag\r\n"));
+    open("x.rst", bytes);
+    const QString export_x = ringmeester_exportbestand;
+    EXPECT_TRUE(QFileInfo(export_x).fileName().startsWith(QStringLiteral("ringmeester rst-0007, , ")));
+    EXPECT_TRUE(testfiles::read_bytes(export_x).contains("rij:1\t"));
+    EXPECT_EQ(diensten.ringmeesterlabel_kleur, 0xEFF7F7);
+
+    {
+        QFile f(export_x); // dated today, so that only the close of its schedule removes it
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(nu(), QFileDevice::FileModificationTime));
+    }
+    open("y.rst", QByteArray());
+    EXPECT_FALSE(QFile::exists(export_x));
+    EXPECT_TRUE(QFile::exists(ringmeester_exportbestand));
+    reset_vervolgaanroepen();
 }
 
 TEST_F(Openen, SaveAndSaveAsWriteTheSameCopyAndScoresComeBack)

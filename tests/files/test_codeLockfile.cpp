@@ -18,7 +18,11 @@ const QString slot = QStringLiteral("\r\n\r\nOpen dit bestand alleen als u zeker
 
 class Lockfile : public SchoneToestand {
 protected:
-    void SetUp() override { codeHippodar::zet_klok_voor_test(QDateTime(QDate(2024, 4, 6), QTime(9, 5, 7))); }
+    void SetUp() override
+    {
+        SchoneToestand::SetUp();
+        codeHippodar::zet_klok_voor_test(QDateTime(QDate(2024, 4, 6), QTime(9, 5, 7)));
+    }
     QTemporaryDir map;
     QString werkkopie() const { return map.filePath(QStringLiteral("x.rsts")); }
 };

@@ -207,6 +207,7 @@ TEST_F(AfrmRoostersModelTest, BuiltInJumpOffSwitchMarksTheDataChanged)
         model.chkBarrageIngebouwd_Click();
         EXPECT_EQ(roosterinfo.rbarr, vinkje ? 3 : 2);
         EXPECT_TRUE(gewijzigd);
+        EXPECT_EQ(venster.calls.last(), "bepaal_barrage(Private Sub chkBarrageIngebouwd_Click,True)");
     }
 }
 

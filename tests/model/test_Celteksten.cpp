@@ -2,6 +2,7 @@
 
 #include "core/Klok.h"
 #include "core/Vertaal.h"
+#include "core/codeHippodar.h"
 
 #include "support/SchoneToestand.h"
 #include "support/Tabs.h"
@@ -13,7 +14,11 @@ using codeCelteksten::celtekst_dier_rekenmachine;
 namespace {
 class Celteksten : public SchoneToestand {
 protected:
-    void SetUp() override { codeHippodar::zet_klok_voor_test(QDateTime(QDate(2024, 6, 1), QTime(12, 0))); }
+    void SetUp() override
+    {
+        SchoneToestand::SetUp();
+        codeHippodar::zet_klok_voor_test(QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
+    }
 };
 } // namespace
 
@@ -37,4 +42,32 @@ TEST_F(Celteksten, CalculatorLineOfTheHorse)
 
     codeHippodar::uitvoertaal = QStringLiteral("EN");
     EXPECT_EQ(celtekst_dier_rekenmachine(tabs(u"di_gs:m|di_gb:2020")), QStringLiteral("Mare \\  \\ 4y \\  \\ "));
+}
+
+TEST_F(Celteksten, FlagDrivenCaptionsAndCells)
+{
+    using namespace codeCelteksten;
+    auto& v = codeHippodar::publicatie_instellingen;
+    EXPECT_EQ(celtekst_dier_kop(false), QString());
+    EXPECT_EQ(celtekst_dier_kop(true), QStringLiteral("&nbsp;"));
+
+    v.diereigenaarkolomvlag = v.dierfokkerkolomvlag = true;
+    EXPECT_EQ(celtekst_eigenaar_fokker_kop(false), QStringLiteral("eigenaar \\ fokker"));
+    EXPECT_EQ(celtekst_eigenaar_fokker(tabs(u"ei:Jan|di_fok:"), false), QStringLiteral("Jan \\ "));
+    EXPECT_EQ(celtekst_eigenaar_fokker(tabs(u"pa:X"), false), QString());
+    EXPECT_EQ(celtekst_eigenaar_fokker(tabs(u"pa:X"), true), QStringLiteral("&nbsp;"));
+
+    v.diernaamkolomvlag = v.dierstamboekkolomvlag = true;
+    EXPECT_EQ(celtekst_paard_stamboek_kop(false), QStringLiteral("Paard - Stamboek"));
+    EXPECT_EQ(celtekst_paard_stamboek(tabs(u"pa:Zorro|di_st:KWPN"), false), QStringLiteral("Zorro - KWPN"));
+    // An empty studbook adds no separator.
+    EXPECT_EQ(celtekst_paard_stamboek(tabs(u"pa:Zorro"), false), QStringLiteral("Zorro"));
+
+    v.diergeslachtkolomvlag = v.dierleeftijdkolomvlag = v.diervaderkolomvlag = v.diervadermoederkolomvlag = true;
+    v.dierfeinummerkolomvlag = true;
+    EXPECT_EQ(celtekst_dier_kop(false), QStringLiteral("gs \\ lt \\ vader x vadervanmoeder \\ UELN"));
+    EXPECT_EQ(celtekst_dier(tabs(u"di_gs:h|di_gb:2014|mo:Beta|fei: |di_nr:528X"), false),
+              QStringLiteral("Hengst \\ 10j \\  x Beta \\ 528X"));
+    // Only the year suffix left says nothing.
+    EXPECT_EQ(celtekst_dier(tabs(u"di_gs:q"), false), QString());
 }

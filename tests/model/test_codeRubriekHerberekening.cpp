@@ -9,6 +9,8 @@
 
 
 #include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
 
 using namespace codeRubriekHerberekening;
 using codeHippodar::roosterinfo_regel;
@@ -207,4 +209,48 @@ TEST_F(Herberekening, FieldsAreReadAsTextRecordsReadThem)
     rubric_recalculate(12, true);
     EXPECT_EQ(scoresregels[7], "R_EINDTIJD1:80\tr_sprftn1:4\tr_sprftn1:8\tr_tijdftn1:2\tnot:goed gereden\tr_ftntot1:6");
     EXPECT_EQ(wijzigingenlog.tekst, "\r\n12\tAnna met Bles\t1\t\t6");
+}
+
+// The chosen classes in one run give what calls class by class give: the same log lines in the
+// same order, the same score strings and header line, in preview and when storing.
+TEST_F(Herberekening, ChosenClassesInOneRunAsClassByClass)
+{
+    using Toestand = std::tuple<QString, QString, std::vector<QString>>;
+    const auto maak = [] {
+        SchoneToestand::reset();
+        codeHippodar::singlesignin = 1;
+        codeHippodar::roosternummer = 5;
+        QString regel = QStringLiteral("rid:1\trcom:2");
+        for (int inr = 1; inr <= 40; ++inr) {
+            const int rubriek = 1 + (inr * 7) % 5; // classes 1..5, interleaved in the header line
+            codeHippodar::regelrecords[inr] =
+                QStringLiteral("na:R%1\tpa:P%1\trubi:%2").arg(inr).arg(rubriek);
+            scoresregels[inr] = QStringLiteral("r_eindtijd1:%1\tr_sprftn1:%2\tr_ftntot1:%2\tr_eindtijd2:%3\tr_tijdftn2:0")
+                                    .arg(60 + inr % 17)
+                                    .arg(inr % 3 * 4)
+                                    .arg(58 + inr % 11);
+            regel += QStringLiteral("\tdnr:%1\ta\tb\tc\td\te\tf").arg(inr);
+        }
+        roosterinfo_regel = regel;
+        for (int r = 1; r <= 5; ++r) {
+            rubrieken[r].discode = r == 4 ? "D" : "S";
+            rubrieken[r].ttd = {"", QString::number(60 + r), QString::number(59 + r), ""};
+            rubrieken[r].sps = {"", "1/4", "1/1", ""};
+        }
+    };
+    const auto toestand = [] {
+        std::vector<QString> regels(scoresregels.begin() + 1, scoresregels.begin() + 41);
+        return Toestand{wijzigingenlog.tekst, roosterinfo_regel, regels};
+    };
+    const std::vector<int16_t> gekozen = {3, 1, 4, 3, 0, 3001, 5};
+    for (const bool toepassen : {false, true}) {
+        maak();
+        for (const int16_t r : gekozen)
+            rubric_recalculate(r, toepassen);
+        const Toestand verwacht = toestand();
+        maak();
+        rubric_recalculate_lijst(gekozen, toepassen);
+        EXPECT_EQ(toestand(), verwacht) << "toepassen " << toepassen;
+        EXPECT_TRUE(codeWijzigingenlog::log_heeft_regels());
+    }
 }

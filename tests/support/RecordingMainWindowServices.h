@@ -23,8 +23,9 @@ struct RecordingMainWindowServices : MainWindowServices {
         bool zichtbaar = false;
     };
     std::array<Bediening, 4> opt{}, lbl{};
-    // Answers of the saves, in turn; false once they run out.
+    // Answers of the saves, in turn; `opslaan_antwoord` once they run out.
     QList<bool> opslaan_antwoorden;
+    bool opslaan_antwoord = true;
     bool timers_aan = true;
     // Files handed to the associated program, and the answer each gets.
     QStringList geopend;
@@ -32,6 +33,12 @@ struct RecordingMainWindowServices : MainWindowServices {
     // Help pages asked for, as "page#anchor".
     QStringList hulppaginas;
 
+    // The caption the class-description label reports.
+    QString rubriek_omschrijvingen;
+
+    QWidget* hoofdvenster_eigenaar() override { return nullptr; }
+    QString lblRoosterRubriekOmschrijvingen_Caption() override { return rubriek_omschrijvingen; }
+    void grdRooster_SetFocus() override { calls << QStringLiteral("grdRooster_SetFocus"); }
     void toon_hoofdvenster() override { calls << QStringLiteral("toon_hoofdvenster"); }
     void scherm_positie_standaard() override { calls << QStringLiteral("scherm_positie_standaard"); }
     int32_t open_met_standaardprogramma(const QString& pad) override
@@ -45,18 +52,32 @@ struct RecordingMainWindowServices : MainWindowServices {
         calls << QStringLiteral("toon_help");
         hulppaginas << QStringLiteral("%1#%2").arg(pagina).arg(anker);
     }
-    void vulrooster(const QString&, FlexGrid&, const QString&, bool) override { calls << QStringLiteral("vulrooster"); }
+    void vulrooster(const QString& naam, FlexGrid&, const QString&, bool melding) override
+    {
+        calls << QStringLiteral("vulrooster(%1,%2)").arg(naam, melding ? QStringLiteral("True") : QStringLiteral("False"));
+    }
     void vullabels() override { calls << QStringLiteral("vullabels"); }
+    // The ring-master label as last set.
+    bool ringmeesterlabel_zichtbaar = false;
+    int32_t ringmeesterlabel_kleur = -1;
+    void lblRingmeesterMutatie_Visible(bool zichtbaar) override { ringmeesterlabel_zichtbaar = zichtbaar; }
+    void lblRingmeesterMutatie_BackColor(int32_t kleur) override { ringmeesterlabel_kleur = kleur; }
+    void bereken_starttijden() override { calls << QStringLiteral("bereken_starttijden"); }
+    void toon_aantal_combinaties() override { calls << QStringLiteral("toon_aantal_combinaties"); }
+    void bepaal_barrage(const QString& naam, bool tonen) override
+    {
+        calls << QStringLiteral("bepaal_barrage(%1,%2)").arg(naam, tonen ? QStringLiteral("True") : QStringLiteral("False"));
+    }
     void AfrmRoosters_timers_enabled(bool aan) override
     {
         calls << QStringLiteral("AfrmRoosters_timers_enabled");
         timers_aan = aan;
     }
     bool AfrmRoosters_timers_enabled() const override { return timers_aan; }
-    bool BestandOpslaanOpdracht(bool, const QString&) override
+    bool BestandOpslaanOpdracht(bool vlag, const QString& modus) override
     {
-        calls << QStringLiteral("BestandOpslaanOpdracht");
-        return !opslaan_antwoorden.isEmpty() && opslaan_antwoorden.takeFirst();
+        calls << QStringLiteral("BestandOpslaanOpdracht(%1,%2)").arg(vlag ? QStringLiteral("True") : QStringLiteral("False"), modus);
+        return opslaan_antwoorden.isEmpty() ? opslaan_antwoord : opslaan_antwoorden.takeFirst();
     }
     void MenuBarRoosters_Checked(const QString& sleutel, bool aangevinkt) override
     {

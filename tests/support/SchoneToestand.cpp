@@ -3,6 +3,7 @@
 #include "calculators/jumping/frmMinimarathonStraffenModel.h"
 #include "core/codeHippodar.h"
 #include "files/Vervolgaanroepen.h"
+#include "files/codeRingmeester.h"
 #include "mainwindow/codeHelp.h"
 #include "model/codeKolomTypen.h"
 #include "model/codeRubrieken.h"
@@ -15,6 +16,7 @@
 #include "output/codeRTF.h"
 #include "platform/Keyring.h"
 #include "platform/VbRnd.h"
+#include "ranking/codeBarrage.h"
 #include "ranking/codeUitgesloten.h"
 
 void SchoneToestand::reset()
@@ -29,7 +31,9 @@ void SchoneToestand::reset()
     codeKolomTypen::reset_kolomtypen();
     codeWijzigingenlog::reset_wijzigingenlog();
     codeUitgesloten::reset_uitsluiting();
+    codeBarrage::reset_labels();
     codeRoosterbestand::reset_vervolgaanroepen();
+    codeRingmeester::reset_ringmeester_rapport();
     codeMinimarathon::reset_minimarathon_keuze();
     Uitvoeropties::reset_uitvoersoort();
     codeRTF::reset_kleurnamen();

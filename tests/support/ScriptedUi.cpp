@@ -183,6 +183,20 @@ std::optional<QString> ScriptedUi::open_file(QWidget*, const QString& title, con
     return choice;
 }
 
+std::optional<QString> ScriptedUi::save_file(QWidget*, const QString& title, const QString& file_name,
+                                             const QString& filter)
+{
+    Shown shown;
+    shown.kind = Kind::SaveFile;
+    shown.prompt = title;
+    shown.file_name = file_name;
+    shown.filter = filter;
+    const auto choice = next_choice(files_, shown);
+    shown.text = choice.value_or(QString());
+    shown_.push_back(shown);
+    return choice;
+}
+
 std::optional<int32_t> ScriptedUi::choose_colour(const QString& title, int32_t colour, bool custom_colours)
 {
     Shown shown;

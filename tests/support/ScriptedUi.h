@@ -14,7 +14,7 @@
 
 class ScriptedUi : public Ui {
 public:
-    enum class Kind { MsgBox, InputBox, Dialog, OpenFile, Colour, Folder, PrinterSetup };
+    enum class Kind { MsgBox, InputBox, Dialog, OpenFile, SaveFile, Colour, Folder, PrinterSetup };
 
     // One box or dialog that was shown, with the answer it got. For a dialog, prompt is its
     // objectName and title its windowTitle; answer is its result.
@@ -67,7 +67,7 @@ public:
                                        return window != nullptr;
                                    }});
     }
-    // Queue the choice in the next file, colour or folder dialog. Without one, the dialog is
+    // Queue the choice in the next file (open or save), colour or folder dialog. Without one, the dialog is
     // cancelled.
     void pick_file(const QString& path);
     void cancel_file();
@@ -98,6 +98,8 @@ public:
     void beep() override { ++beeps_; }
     std::optional<QString> open_file(QWidget* owner, const QString& title, const QString& file_name,
                                      const QString& folder, const QString& filter) override;
+    std::optional<QString> save_file(QWidget* owner, const QString& title, const QString& file_name,
+                                     const QString& filter) override;
     std::optional<int32_t> choose_colour(const QString& title, int32_t colour, bool custom_colours) override;
     QString choose_folder(const QString& prompt) override;
     std::optional<int16_t> printer_setup(QWidget* owner, int16_t orientation) override;

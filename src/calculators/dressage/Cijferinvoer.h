@@ -12,10 +12,15 @@ enum class Stap { helen, halven, tienden };
 
 // "helen", "halven" or "tienden".
 QString stap_tekst(Stap stap);
+// The step of a group of marks from its flags; tenths win.
+Stap stap_uit(bool tienden, bool halven);
 
 // What differs between calculators.
 struct Invoerregels {
     QString helen_toetsen; // the keys of a whole mark; empty for every digit
+    // Whole marks typed as halves and tenths are, with the step check ("7.5" is refused, two
+    // digits must make a multiple of 10), instead of one key per mark.
+    bool helen_getypt = false;
 };
 
 struct Invoeruitkomst {

@@ -1,9 +1,11 @@
 #include "calculators/dressage/Rekenmachinekader.h"
 
+#include "core/Conversions.h"
 #include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
+#include "platform/Ui.h"
 
 namespace rekenmachinekader {
 
@@ -37,6 +39,39 @@ QString jurylabel(int jurylid)
 bool geldig_inr(int16_t inr)
 {
     return inr >= 0 && inr <= codeHippodar::MAX_INSCHRIJVINGEN;
+}
+
+int aantal_kolommen(const tPROEF& proef)
+{
+    const int n = proef.aantal_groep1 + proef.aantal_groep2;
+    return n < 1 ? 30 : n;
+}
+
+QString gewicht(const tPROEF& proef, int kolom)
+{
+    return kolom >= 0 && size_t(kolom + 1) < proef.gewicht.size() ? proef.gewicht[size_t(kolom + 1)] : QString();
+}
+
+void tel_gewicht_op(int& som, double gewicht)
+{
+    som = int(conv::round_half_even(som + gewicht));
+}
+
+QString gemiddelde(const std::vector<QString>& teksten)
+{
+    double som = 0;
+    int aantal = 0;
+    for (const QString& tekst : teksten)
+        if (!tekst.trimmed().isEmpty()) {
+            som += conv::leading_number(tekst);
+            ++aantal;
+        }
+    return aantal == 0 ? QString() : conv::format_pattern(som / aantal, QStringLiteral("0.000"));
+}
+
+bool doorgaan(const QString& tekst)
+{
+    return Ui::instance().msgbox(tekst + QStringLiteral("\r\n\r\nDoorgaan?"), vb::vbYesNo + vb::vbExclamation) == vb::vbYes;
 }
 
 } // namespace rekenmachinekader

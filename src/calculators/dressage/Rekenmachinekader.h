@@ -3,6 +3,9 @@
 // the result it had before, and the judges' labels.
 #include <QString>
 #include <cstdint>
+#include <vector>
+
+struct tPROEF;
 
 namespace rekenmachinekader {
 
@@ -20,5 +23,16 @@ QString vorig_totaal(int rij);
 QString jurylabel(int jurylid);
 // The entry number lies where detail strings are kept.
 bool geldig_inr(int16_t inr);
+
+// The test's mark columns: both groups, or 30 when it names none.
+int aantal_kolommen(const tPROEF& proef);
+// The weight text of column c (movement c + 1); empty beyond the test's 50 movements.
+QString gewicht(const tPROEF& proef, int kolom);
+// A weight sum grows by whole marks: halves round to even after each addition.
+void tel_gewicht_op(int& som, double gewicht);
+// The mean of the texts that are not empty, "0.000"; empty when all are.
+QString gemiddelde(const std::vector<QString>& teksten);
+// The question of a store's check: the text, a blank line and "Doorgaan?", Yes or No.
+bool doorgaan(const QString& tekst);
 
 } // namespace rekenmachinekader

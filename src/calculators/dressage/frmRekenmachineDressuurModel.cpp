@@ -37,13 +37,6 @@ QString bedragtekst(double bedrag)
     return bedrag == 0 ? QString() : conv::number_text(bedrag);
 }
 
-const QString nieuwe_regels = QStringLiteral("\r\n\r\n");
-
-Stap stap_uit(bool tienden, bool halven)
-{
-    return tienden ? Stap::tienden : halven ? Stap::halven : Stap::helen;
-}
-
 int16_t geldig_jurytal(int16_t rajl)
 {
     return std::clamp<int16_t>(rajl, 0, frmRekenmachineDressuurModel::MAX_JURY);
@@ -86,10 +79,7 @@ void frmRekenmachineDressuurModel::Form_Load()
     default: break;
     }
 
-    int n = proef.aantal_groep1 + proef.aantal_groep2;
-    if (n < 1)
-        n = 30;
-    bouw_grids(n);
+    bouw_grids(rekenmachinekader::aantal_kolommen(proef));
     herstel_detail();
     // Views are told once, not per restored mark.
     for (FlexGrid* raster : {&grdGewichten, &grdScores, &grdControle})
@@ -135,7 +125,7 @@ void frmRekenmachineDressuurModel::bouw_grids(int n)
     const double beslis2 = waarde(proef.extra_onderdeel2);
     int teller = 0;
     for (int c = 0; c < n; ++c) {
-        const QString gewicht_tekst = c + 1 < int(proef.gewicht.size()) ? proef.gewicht[size_t(c + 1)] : QString();
+        const QString gewicht_tekst = rekenmachinekader::gewicht(proef, c);
         const double gewicht = waarde(gewicht_tekst);
         gewichten_[size_t(c)] = gewicht;
         const Stap stap = stap_uit(c < proef.aantal_groep1 ? proef.groep1_tienden : proef.groep2_tienden,
@@ -358,9 +348,7 @@ bool frmRekenmachineDressuurModel::opslag(bool controleren)
     rekenmachine_honderdtallen = int16_t(chkHonderdtallen);
     rekenmachine_controle = int16_t(chkControle);
 
-    const auto vraag = [](const QString& tekst) {
-        return Ui::instance().msgbox(tekst + nieuwe_regels + QStringLiteral("Doorgaan?"), vb::vbYesNo + vb::vbExclamation) == vb::vbYes;
-    };
+    const auto vraag = rekenmachinekader::doorgaan;
     if (controleren) {
         if (!vorig_totaal.trimmed().isEmpty() && waarde(txtEindtotaal1) != waarde(vorig_totaal) &&
             !vraag(QStringLiteral("Het totaal wijkt af van het eerdere totaal.")))

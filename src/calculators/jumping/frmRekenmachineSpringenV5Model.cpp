@@ -95,7 +95,15 @@ const char16_t* const stijlsleutel[] = {u"", u"r_wvr", u"r_hez", u"r_alg"};
 
 void frmRekenmachineSpringenV5Model::registreer_notitie_venster(NotitieVenster opener) { notitie_venster = opener; }
 
-frmRekenmachineSpringenV5Model::frmRekenmachineSpringenV5Model(const tSPRINGVARIANT& variant) : variant_(variant) {}
+frmRekenmachineSpringenV5Model::frmRekenmachineSpringenV5Model(const tSPRINGVARIANT& variant)
+    : framePunten(variant.puntenframe), variant_(variant)
+{
+    if (!variant_.indeling_per_tabelsoort) {
+        plaatsing = variant_.vaste_plaatsing;
+        Breedte = variant_.vaste_breedte;
+        Hoogte = variant_.vaste_hoogte;
+    }
+}
 
 // ---------------------------------------------------------------------------------------------
 // Loading

@@ -45,7 +45,7 @@ public:
     QString lblToegestaneTijd, lblStrafpuntenPerSeconden;
     QString sevFrameNavigatie; // caption: the round
     QString frameHindernissen = QStringLiteral("Strafpunten en strafseconden per hindernis/overtreding");
-    QString framePunten = QStringLiteral("Punten Progressief / Bixie & Friends");
+    QString framePunten;
     QString lblPunten = QStringLiteral("Totaal");
     // The code label: the code it carries and the explanation it shows.
     QString lblCode_code, lblCode;

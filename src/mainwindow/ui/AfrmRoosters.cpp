@@ -2,14 +2,21 @@
 
 #include "core/Inigegevens.h"
 #include "core/Paden.h"
+#include "core/Programmatitel.h"
 #include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
 #include "core/codeKleuren.h"
+#include "core/ui/frmInstellingen.h"
+#include "files/BestandOpenenOpdracht.h"
+#include "files/BestandOpslaanOpdracht.h"
 #include "mainwindow/AfrmRoostersWachtend.h"
+#include "model/Gridselectie.h"
 #include "model/Kolomschakelaars.h"
+#include "model/Roosterinforegel.h"
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
 #include "platform/Twips.h"
+#include "platform/Ui.h"
 #include "platform/ui/FlexGridView.h"
 #include "platform/ui/TwipsPlaatsing.h"
 
@@ -46,6 +53,7 @@ AfrmRoosters::AfrmRoosters(QWidget* parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("AfrmRoosters"));
+    codeRoosterbestand::registreer_roosterscherm(this);
     // Controls are placed in twips on the central area, below the menu bar.
     auto* werkvlak = new QWidget(this);
     werkvlak->setObjectName(QStringLiteral("werkvlak"));
@@ -55,6 +63,14 @@ AfrmRoosters::AfrmRoosters(QWidget* parent)
 
     frameRoosterinstellingen = maak<QFrame>(werkvlak, QStringLiteral("frameRoosterinstellingen"));
     picContainer = maak<QFrame>(werkvlak, QStringLiteral("picContainer"));
+    Line.assign(5, nullptr);
+    for (int i = 1; i <= 4; ++i) {
+        Line[size_t(i)] = maak<QFrame>(werkvlak, QStringLiteral("Line%1").arg(i));
+        Line[size_t(i)]->setFrameShape(QFrame::HLine);
+        Line[size_t(i)]->setFrameShadow(QFrame::Sunken);
+    }
+    picVoorbeeld = maak<QLabel>(werkvlak, QStringLiteral("picVoorbeeld"));
+    picVoorbeeld->hide();
     const QString vaste_labels[][2] = {{QStringLiteral("lblRingKop"), QStringLiteral("Ring:")},
                                        {QStringLiteral("lblDatumKop"), QStringLiteral("Datum en tijd:")},
                                        {QStringLiteral("lblRubriekKop"), QStringLiteral("Rubriek:")},
@@ -154,15 +170,66 @@ AfrmRoosters::AfrmRoosters(QWidget* parent)
     resize(1200, 760);
 }
 
-AfrmRoosters::~AfrmRoosters() { model.labels_gewijzigd = nullptr; }
+AfrmRoosters::~AfrmRoosters()
+{
+    model.labels_gewijzigd = nullptr;
+    codeRoosterbestand::registreer_roosterscherm(nullptr);
+}
 
-QString AfrmRoosters::programmatitel() { return QStringLiteral("Hippodar 3.5 Veldorineprogramma"); }
+QString AfrmRoosters::programmatitel() { return codeHippodar::programmatitel(); }
+
+void AfrmRoosters::zet_caption(const QString& caption) { setWindowTitle(caption); }
+
+void AfrmRoosters::grid_focus() { grdRooster->setFocus(); }
+
+void AfrmRoosters::rooster_leegmaken(const QString& aanroeper) { model.rooster_leegmaken(aanroeper); }
+
+void AfrmRoosters::vulrooster(const QString& aanroeper, FlexGrid& grid, const QString& regel, bool vlag)
+{
+    model.vulrooster(aanroeper, grid, regel, vlag);
+}
+
+void AfrmRoosters::vullabels() { model.vullabels(); }
+
+void AfrmRoosters::maak_roosterinfo_regel(const QString& aanroeper, int16_t roosternummer)
+{
+    codeHippodar::maak_roosterinfo_regel(aanroeper, roosternummer);
+}
+
+void AfrmRoosters::kleur_myFormGridSelectie(FlexGrid& grid, bool wissen)
+{
+    codeHippodar::kleur_myFormGridSelectie(grid, wissen);
+}
+
+std::optional<QString> AfrmRoosters::CmDialog1_ShowOpen(const QString& beginmap, const QString& filter)
+{
+    return Ui::instance().open_file(this, QString(), QString(), beginmap, filter);
+}
 
 void AfrmRoosters::maak_menubalk()
 {
     // The file menu for now; the whole bar with its other menus follows.
     mnuBestand = menuBar()->addMenu(QStringLiteral("&Bestand"));
     mnuBestand->menuAction()->setObjectName(QStringLiteral("mnuBestand"));
+    // Each item's shortcut works wherever the focus is in the window, the grid included.
+    struct Item {
+        const char16_t* caption;
+        const char16_t* sleutel;
+        QKeySequence toetsen;
+    };
+    const Item bestandsitems[] = {
+        {u"&Importeren", u"mnuFileOpen", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {u"&Exporteren", u"mnuFileSave", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {u"&Exporteren als...", u"mnuFileSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+    };
+    for (const Item& item : bestandsitems) {
+        const QString sleutel = QString::fromUtf16(item.sleutel);
+        QAction* actie = mnuBestand->addAction(QString::fromUtf16(item.caption));
+        actie->setObjectName(sleutel);
+        actie->setShortcut(item.toetsen);
+        actie->setShortcutContext(Qt::WindowShortcut);
+        connect(actie, &QAction::triggered, this, [this, sleutel] { MenuBarRoosters_Click(sleutel); });
+    }
     auto* instellingen = mnuBestand->addAction(QStringLiteral("Instellingen"));
     instellingen->setObjectName(QStringLiteral("mnuBestandInstellingen"));
     auto* afsluiten = mnuBestand->addAction(QStringLiteral("&Afsluiten"));
@@ -175,8 +242,24 @@ void AfrmRoosters::maak_menubalk()
 
 void AfrmRoosters::MenuBarRoosters_Click(const QString& sleutel)
 {
-    if (sleutel == u"mnuBestandInstellingen")
-        AfrmRoostersWachtend::toon_instellingen();
+    if (sleutel == u"mnuFileOpen")
+        codeRoosterbestand::BestandOpenenOpdracht();
+    else if (sleutel == u"mnuFileSave" || sleutel == u"mnuFileSaveAs")
+        // A failed save reports itself and leaves the data marked as changed; nothing more to do here.
+        (void)codeRoosterbestand::BestandOpslaanOpdracht(sleutel == u"mnuFileSaveAs", QStringLiteral("save"));
+    else if (sleutel == u"mnuBestandInstellingen")
+        toon_instellingen();
+}
+
+void AfrmRoosters::toon_instellingen()
+{
+    toon_frmInstellingen(this);
+    // OK or Cancel, the grid takes the colours and font the settings hold now: the schedule's own
+    // background colour when it carries one.
+    FlexGrid& grid = codeHippodar::grdRooster();
+    const auto& info = codeHippodar::roosterinfo;
+    grid.setBackColor(!info.rbgcs.isEmpty() ? info.rbgcv : codeHippodar::grid_achtergrondkleurwaarde);
+    grid.setFontName(codeHippodar::grid_fontnaam);
 }
 
 void AfrmRoosters::MenuBarRoosters_Checked(const QString& sleutel, bool aangevinkt)
@@ -230,6 +313,9 @@ void AfrmRoosters::plaats_controls()
     plaats(lblRingmeesterMutatie, x + 240, 1700, 2400, 255);
     plaats(lblFTP, x + 2760, 1700, 4000, 255);
     plaats(lblCombinatie, 120, 2160, 8000, 255);
+    const double lijnen[] = {0, 15, 1560, 2100, 2700};
+    for (int i = 1; i <= 4; ++i)
+        plaats(Line[size_t(i)], 0, lijnen[i], breedte, 30);
     plaats(grdRooster, 0, 2760, breedte, std::max(600.0, hoogte - 2760));
 }
 
@@ -251,8 +337,6 @@ void AfrmRoosters::toon_labels()
     lblAantalCombinaties->setText(model.lblAantalCombinaties);
     lblAantalBarrage->setText(model.lblAantalBarrage);
 }
-
-void AfrmRoosters::rooster_leegmaken(const QString& naam) { model.rooster_leegmaken(naam); }
 
 void AfrmRoosters::Form_Load()
 {

@@ -1,6 +1,7 @@
 #pragma once
 // The ring-side program's main window. Its state and work live in AfrmRoostersModel; the window
 // builds the controls, copies the model's texts into them and forwards its events.
+#include "files/Roosterscherm.h"
 #include "mainwindow/AfrmRoostersModel.h"
 
 #include <QMainWindow>
@@ -17,7 +18,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 
-class AfrmRoosters : public QMainWindow {
+class AfrmRoosters : public QMainWindow, public codeRoosterbestand::Roosterscherm {
     Q_OBJECT
 public:
     explicit AfrmRoosters(QWidget* parent = nullptr);
@@ -27,7 +28,16 @@ public:
     // Closing the window; setting `cancel` keeps it open.
     void Form_Unload(bool& cancel);
 
-    static QString programmatitel();
+    // What opening and saving a schedule asks of the window.
+    QString programmatitel() override;
+    void zet_caption(const QString& caption) override;
+    void grid_focus() override;
+    void rooster_leegmaken(const QString& aanroeper) override;
+    void vulrooster(const QString& aanroeper, FlexGrid& grid, const QString& regel, bool vlag) override;
+    void vullabels() override;
+    void maak_roosterinfo_regel(const QString& aanroeper, int16_t roosternummer) override;
+    void kleur_myFormGridSelectie(FlexGrid& grid, bool wissen) override;
+    std::optional<QString> CmDialog1_ShowOpen(const QString& beginmap, const QString& filter) override;
 
     AfrmRoostersModel model;
 
@@ -49,6 +59,10 @@ public:
     std::vector<QPushButton*> snelknop;
     QPushButton *btnZoek = nullptr, *btnRekenmachine = nullptr, *btnCNR = nullptr, *btnHC = nullptr;
     QFrame *frameRoosterinstellingen = nullptr, *picContainer = nullptr;
+    // Horizontal separators across the window, index 1..4 (element 0 unused).
+    std::vector<QFrame*> Line;
+    // The measuring surface of the rich-text table rows: its font gives the widths of texts.
+    QLabel* picVoorbeeld = nullptr;
     QListWidget *lstFTPfilesIntern = nullptr, *lstFTPfilesExtern = nullptr, *lstSorteerStartlijst = nullptr;
     QLabel *lblRingmeesterMutatie = nullptr, *lblFTP = nullptr, *QuilloraDDElabel = nullptr, *statusbalk = nullptr;
     QTimer TimerImportExport;
@@ -61,7 +75,6 @@ public:
     void chkBarrageIngebouwd_Click();
     void chkWeb_Click(int index);
     void chkRangEnScoresVerbergen_Click();
-    void rooster_leegmaken(const QString& naam);
     // The ticks of the import/export and position timers; their work comes with later parts.
     void TimerImportExport_Timer();
     void TimerPosition_Timer();
@@ -75,5 +88,6 @@ protected:
 
 private:
     void maak_menubalk();
+    void toon_instellingen();
     void plaats_controls();
 };

@@ -1,13 +1,18 @@
 #include "mainwindow/ui/AfrmRoostersServices.h"
 
-#include "mainwindow/ui/AfrmRoosters.h"
-#include "mainwindow/AfrmRoostersWachtend.h"
+#include "files/BestandOpslaanOpdracht.h"
 #include "mainwindow/Standaardprogramma.h"
 #include "mainwindow/codeHelp.h"
+#include "mainwindow/ui/AfrmRoosters.h"
+#include "model/Starttijden.h"
 #include "output/Schermpositie.h"
 #include "platform/Twips.h"
+#include "platform/ui/FlexGridView.h"
+#include "ranking/codeBarrage.h"
+#include "platform/VbColor.h"
 
 #include <QLabel>
+#include <QPalette>
 #include <QRadioButton>
 
 AfrmRoostersServices::AfrmRoostersServices() = default;
@@ -55,7 +60,7 @@ bool AfrmRoostersServices::AfrmRoosters_timers_enabled() const
 
 bool AfrmRoostersServices::BestandOpslaanOpdracht(bool melding, const QString& soort)
 {
-    return AfrmRoostersWachtend::BestandOpslaanOpdracht(melding, soort);
+    return codeRoosterbestand::BestandOpslaanOpdracht(melding, soort);
 }
 
 void AfrmRoostersServices::MenuBarRoosters_Checked(const QString& sleutel, bool aangevinkt)
@@ -111,4 +116,72 @@ void AfrmRoostersServices::lblActieveOmloop_Visible(int16_t index, bool zichtbaa
     if (venster)
         if (auto* label = element(venster->lblActieveOmloop, index))
             label->setVisible(zichtbaar);
+}
+
+void AfrmRoostersServices::bereken_starttijden() { codeHippodar::bereken_starttijden(); }
+
+QWidget* AfrmRoostersServices::hoofdvenster_eigenaar() { return venster.get(); }
+
+QString AfrmRoostersServices::lblRoosterRubriekOmschrijvingen_Caption()
+{
+    return venster ? venster->model.lblRoosterRubriekOmschrijvingen : QString();
+}
+
+void AfrmRoostersServices::grdRooster_SetFocus()
+{
+    if (venster && venster->grdRooster)
+        venster->grdRooster->setFocus();
+}
+
+namespace {
+
+void toon_label(QLabel* label, const codeBarrage::Label& waarde)
+{
+    if (!label)
+        return;
+    label->setText(waarde.caption);
+    label->setToolTip(waarde.tooltip);
+    label->setCursor(waarde.pointer == codeBarrage::POINTER_EIGEN ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void toon_barragelabels(AfrmRoosters* venster)
+{
+    if (!venster)
+        return;
+    const codeBarrage::Labels& labels = codeBarrage::labels();
+    toon_label(venster->lblAantalCombinaties, labels.lblAantalCombinaties);
+    toon_label(venster->lblAantalBarrage, labels.lblAantalBarrage);
+    for (int16_t i = 1; i <= 3; ++i)
+        toon_label(element(venster->lblActieveOmloop, i), labels.lblActieveOmloop[size_t(i)]);
+}
+
+} // namespace
+
+void AfrmRoostersServices::toon_aantal_combinaties()
+{
+    codeBarrage::toon_aantal_combinaties();
+    toon_barragelabels(venster.get());
+}
+
+void AfrmRoostersServices::bepaal_barrage(const QString& /*naam*/, bool tonen)
+{
+    codeBarrage::bepaal_barrage(tonen);
+    toon_barragelabels(venster.get());
+}
+
+void AfrmRoostersServices::lblRingmeesterMutatie_Visible(bool zichtbaar)
+{
+    if (venster && venster->lblRingmeesterMutatie)
+        venster->lblRingmeesterMutatie->setVisible(zichtbaar);
+}
+
+void AfrmRoostersServices::lblRingmeesterMutatie_BackColor(int32_t kleur)
+{
+    if (!venster || !venster->lblRingmeesterMutatie)
+        return;
+    QLabel* label = venster->lblRingmeesterMutatie;
+    label->setAutoFillBackground(true);
+    QPalette palet = label->palette();
+    palet.setColor(QPalette::Window, vbcolor::to_qcolor(kleur));
+    label->setPalette(palet);
 }

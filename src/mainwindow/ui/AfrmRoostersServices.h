@@ -26,6 +26,14 @@ public:
     void optActieveOmloop_Visible(int16_t index, bool zichtbaar) override;
     void lblActieveOmloop_Move(int16_t index, int32_t links, int32_t boven) override;
     void lblActieveOmloop_Visible(int16_t index, bool zichtbaar) override;
+    void bereken_starttijden() override;
+    void toon_aantal_combinaties() override;
+    void bepaal_barrage(const QString& naam, bool tonen) override;
+    QWidget* hoofdvenster_eigenaar() override;
+    QString lblRoosterRubriekOmschrijvingen_Caption() override;
+    void grdRooster_SetFocus() override;
+    void lblRingmeesterMutatie_Visible(bool zichtbaar) override;
+    void lblRingmeesterMutatie_BackColor(int32_t kleur) override;
 
     AfrmRoosters* hoofdvenster() const { return venster.get(); }
 

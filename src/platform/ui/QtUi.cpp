@@ -131,6 +131,22 @@ std::optional<QString> QtUi::open_file(QWidget* owner, const QString& title, con
     return dialog.selectedFiles().constFirst();
 }
 
+std::optional<QString> QtUi::save_file(QWidget* owner, const QString& title, const QString& file_name,
+                                       const QString& filter)
+{
+    QFileDialog dialog(owner ? owner : QApplication::activeWindow(), title_or_application_name(title));
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QStringList filters = name_filters(filter);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+    if (!file_name.isEmpty())
+        dialog.selectFile(file_name);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 std::optional<int32_t> QtUi::choose_colour(const QString& title, int32_t colour, bool)
 {
     // Qt's dialog has no closed part for custom colours: it offers them always.

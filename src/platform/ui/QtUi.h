@@ -15,6 +15,8 @@ public:
     void beep() override;
     std::optional<QString> open_file(QWidget* owner, const QString& title, const QString& file_name,
                                      const QString& folder, const QString& filter) override;
+    std::optional<QString> save_file(QWidget* owner, const QString& title, const QString& file_name,
+                                     const QString& filter) override;
     std::optional<int32_t> choose_colour(const QString& title, int32_t colour, bool custom_colours) override;
     QString choose_folder(const QString& prompt) override;
     std::optional<int16_t> printer_setup(QWidget* owner, int16_t orientation) override;

@@ -1,7 +1,7 @@
 #include "calculators/dressage/ui/frmRekenmachineDressuur.h"
 
 #include "calculators/dressage/Rekenmachinekader.h"
-#include "core/ui/frmNotitie.h"
+#include "calculators/dressage/ui/Rekenmachinevenster.h"
 #include "model/jury_scorestring.h"
 #include "platform/Twips.h"
 #include "platform/Ui.h"
@@ -22,26 +22,11 @@ namespace {
 
 constexpr int vakbreedte = 900;
 constexpr int vakhoogte = 230;
-constexpr int knopbreedte = 1215;
-constexpr int knophoogte = 375;
 constexpr int rijhoogte = 240;
 
 using Model = frmRekenmachineDressuurModel;
-
-void zet_tekst(QLineEdit* vak, const QString& tekst)
-{
-    if (vak->text() != tekst)
-        vak->setText(tekst);
-}
-
-// A focus stop after a row's last mark, outside the tab order: the next key only moves the focus on.
-QWidget* maak_plaatshouder(QWidget* ouder, int index)
-{
-    auto* stop = new QWidget(ouder);
-    stop->setObjectName(QStringLiteral("Textaaa_%1").arg(index));
-    stop->setFocusPolicy(Qt::ClickFocus);
-    return stop;
-}
+using rekenmachinevenster::zet_kleur;
+using rekenmachinevenster::zet_tekst;
 
 } // namespace
 
@@ -111,8 +96,7 @@ void frmRekenmachineDressuur::bouw_controls()
         txtAftrekPerc[size_t(i)] = vak(QStringLiteral("txtAftrekPerc_%1").arg(i));
         txtTotaal[size_t(i)] = vak(QStringLiteral("txtTotaal_%1").arg(i));
         txtPercentage[size_t(i)] = vak(QStringLiteral("txtPercentage_%1").arg(i));
-        Textaaa[size_t(i)] = maak_plaatshouder(this, i);
-        Textaaa[size_t(i)]->installEventFilter(this);
+        Textaaa[size_t(i)] = rekenmachinevenster::plaatshouder(this, i, this);
         lblJury[size_t(i)] = i == 0 ? nullptr : label(QStringLiteral("lblJury_%1").arg(i), QStringLiteral("jury %1").arg(i));
     }
     const QStringList paneel{QStringLiteral("Straf abs"), QStringLiteral("Sub totaal"), QStringLiteral("Straf %"),
@@ -327,24 +311,8 @@ void frmRekenmachineDressuur::plaats_controleregel()
     if (zichtbaar)
         y += 840;
 
-    int x = binnenbreedte - 120;
-    for (QPushButton* k : {btnCancel, btnOK, btnNotitie, btnHelp}) {
-        const int b = k == btnNotitie ? 1800 : knopbreedte;
-        x -= b;
-        twips::plaats(*k, x, y, b, knophoogte);
-        x -= 120;
-    }
-    resize(width(), twips::to_pixels(y + knophoogte + 120));
-}
-
-void frmRekenmachineDressuur::zet_kleur(QLineEdit* vak, int32_t kleur)
-{
-    QPalette palet = vak->palette();
-    const QColor qkleur = vbcolor::to_qcolor(kleur);
-    if (palet.color(QPalette::Base) != qkleur) {
-        palet.setColor(QPalette::Base, qkleur);
-        vak->setPalette(palet);
-    }
+    const int hoogte = rekenmachinevenster::plaats_knoprij(btnCancel, btnOK, btnNotitie, btnHelp, binnenbreedte, y);
+    resize(width(), twips::to_pixels(y + hoogte + 120));
 }
 
 // Copies the model into the widgets; the widgets' own change handlers stay quiet meanwhile.
@@ -511,12 +479,8 @@ bool frmRekenmachineDressuur::eventFilter(QObject* object, QEvent* event)
         if (object == txtTotaal[s] && ascii != 0)
             return totaaltoets(i, ascii);
     }
-    // Enter on a focused button presses it, as the buttons take no default role here.
-    if (event->type() == QEvent::KeyPress && (toets->key() == Qt::Key_Return || toets->key() == Qt::Key_Enter))
-        if (auto* knop = qobject_cast<QPushButton*>(object)) {
-            knop->click();
-            return true;
-        }
+    if (rekenmachinevenster::enter_op_knop(object, *toets))
+        return true;
     return QDialog::eventFilter(object, event);
 }
 
@@ -533,10 +497,8 @@ void frmRekenmachineDressuur::btnCancel_Click()
 
 void frmRekenmachineDressuur::btnNotitie_Click()
 {
-    model.btnNotitie_Click_voor();
-    frmNotitie venster(this);
-    Ui::instance().show_modal(venster);
-    model.btnNotitie_Click_na();
+    rekenmachinevenster::bewerk_notitie(*this, [this] { model.btnNotitie_Click_voor(); },
+                                        [this] { model.btnNotitie_Click_na(); });
     toon();
 }
 

@@ -63,7 +63,6 @@ private:
     void toon();
     void na_gebeurtenis();
     void neem_focus();
-    void zet_kleur(QLineEdit* vak, int32_t kleur);
     bool deductietoets(QLineEdit* vak, int index, bool perc, int ascii);
     bool totaaltoets(int index, int ascii);
 

@@ -39,9 +39,16 @@ std::optional<QString> notitievenster(QWidget* eigenaar, const QString& notitie)
 
 } // namespace
 
-frmRekenmachineSpringenV5::frmRekenmachineSpringenV5(QWidget* eigenaar) : QDialog(eigenaar)
+frmRekenmachineSpringenV5::frmRekenmachineSpringenV5(QWidget* eigenaar)
+    : frmRekenmachineSpringenV5(eigenaar, variant_v5(), QStringLiteral("frmRekenmachineSpringenV5"))
 {
-    setObjectName(QStringLiteral("frmRekenmachineSpringenV5"));
+}
+
+frmRekenmachineSpringenV5::frmRekenmachineSpringenV5(QWidget* eigenaar, const tSPRINGVARIANT& variant,
+                                                     const QString& naam)
+    : QDialog(eigenaar), model(variant)
+{
+    setObjectName(naam);
     model.eigenaar = this;
 
     frameToelichting = new QGroupBox(QStringLiteral("Toelichting"), this);
@@ -110,6 +117,20 @@ void frmRekenmachineSpringenV5::bouw_stijlframe()
     const QString gewichten[] = {{}, QStringLiteral("x 5"), QStringLiteral("x 4"), QStringLiteral("x 1")};
     const int rijen[] = {0, 5, 4, 2};
     const QString koppen[] = {QStringLiteral("Let op"), QStringLiteral("Top"), QStringLiteral("Let op")};
+    if (!model.variant().stijlcriteria) {
+        // The three marks alone, in a frame the size of the points frame.
+        for (size_t i = 1; i <= 3; ++i) {
+            const int y = 360 + 420 * (int(i) - 1);
+            label(frameRijstijl, namen[i], 120, y, 1800, QStringLiteral("Label2(%1)").arg(i));
+            txtStijl[i] = vak(frameRijstijl, model.txtStijl[i], 1920, y - 45, 615);
+            label(frameRijstijl, gewichten[i], 2580, y, 375, QStringLiteral("Label5(%1)").arg(i - 1));
+            lblStijlSubtotaal[i] = label(frameRijstijl, {}, 2985, y, 675, QStringLiteral("lblStijlSubtotaal(%1)").arg(i));
+        }
+        label(frameRijstijl, QStringLiteral("Totaal"), 120, 1725, 1800);
+        txtStijlTotaal = vak(frameRijstijl, model.txtStijlTotaal, 1920, 1680, 615, false);
+        txtTipTop = nullptr;
+        return;
+    }
     int y = 300;
     for (size_t i = 1; i <= 3; ++i) {
         label(frameRijstijl, namen[i], 120, y, 1800, QStringLiteral("Label2(%1)").arg(i));
@@ -191,21 +212,23 @@ void frmRekenmachineSpringenV5::bouw_overige_frames()
     txtSpringFouten = vak(frameFouten, model.txtSpringFouten, 1440, 360, 855);
     label(frameFouten, QStringLiteral("Tijdfouten"), 120, 825, 1200);
     txtTijdFouten = vak(frameFouten, model.txtTijdFouten, 1440, 780, 855);
-    lblFoutenTotaal = label(frameFouten, QStringLiteral("Totaal"), 120, 1845, 1200, QStringLiteral("lblFoutenTotaal"));
+    lblFoutenTotaal = label(frameFouten, QStringLiteral("Totaal"), 120, 1845, 1200, model.variant().foutentotaal_label);
     txtFoutenTotaal = vak(frameFouten, model.txtFoutenTotaal, 1440, 1800, 855, false);
 
+    // The older window's time frames are narrower; their boxes keep 120 from the right edge.
+    const int tijdvak = model.variant().indeling_per_tabelsoort ? 1320 : 1080;
     frameTijden = new QGroupBox(QStringLiteral("Tijd"), this);
     frameTijden->setObjectName(QStringLiteral("frameTijden"));
     label(frameTijden, QStringLiteral("Basistijd"), 120, 405, 1200);
-    txtBasisTijd = vak(frameTijden, model.txtBasisTijd, 1320, 360, 975);
+    txtBasisTijd = vak(frameTijden, model.txtBasisTijd, tijdvak, 360, 975);
     label(frameTijden, QStringLiteral("Straftijd"), 120, 765, 1200);
-    txtStrafTijd = vak(frameTijden, model.txtStrafTijd, 1320, 720, 975);
+    txtStrafTijd = vak(frameTijden, model.txtStrafTijd, tijdvak, 720, 975);
     label(frameTijden, QStringLiteral("Eindtijd"), 120, 1125, 1200);
-    txtEindTijd = vak(frameTijden, model.txtEindTijd, 1320, 1080, 975, false);
+    txtEindTijd = vak(frameTijden, model.txtEindTijd, tijdvak, 1080, 975, false);
 
     frameEindTotaal = new QGroupBox(QStringLiteral("Eindtotaal"), this);
     frameEindTotaal->setObjectName(QStringLiteral("frameEindTotaal"));
-    txtEindTotaal = vak(frameEindTotaal, model.txtEindTotaal, 1320, 270, 975, false);
+    txtEindTotaal = vak(frameEindTotaal, model.txtEindTotaal, tijdvak, 270, 975, false);
 
     // The panels stand over the frames' top edges, so they come after the frames.
     picToegestaneTijd = new QLabel(this);
@@ -227,7 +250,8 @@ void frmRekenmachineSpringenV5::bouw_overige_frames()
                               QStringLiteral("\u25B6")};
     const QString tips[] = {QStringLiteral("Vorige combinatie (Alt + ^)"), QStringLiteral("Volgende combinatie (Alt + v)"),
                             QStringLiteral("Vorige omloop (Alt + <)"), QStringLiteral("Volgende omloop (Alt + >)")};
-    const QPoint plaatsen[] = {{840, 360}, {840, 1200}, {120, 780}, {1560, 780}};
+    const bool smal = !model.variant().indeling_per_tabelsoort; // the older window's frame is 1815 wide
+    const QPoint plaatsen[] = {{smal ? 540 : 840, 360}, {smal ? 540 : 840, 1200}, {120, 780}, {smal ? 960 : 1560, 780}};
     for (size_t i = 0; i < 4; ++i) {
         btnNavigate[i] = new QPushButton(pijlen[i], sevFrameNavigatie);
         btnNavigate[i]->setObjectName(QStringLiteral("btnNavigate(%1)").arg(i));
@@ -256,7 +280,7 @@ void frmRekenmachineSpringenV5::bouw_overige_frames()
     });
 
     frameCodes = new QGroupBox(QStringLiteral("Codes"), this);
-    frameCodes->setObjectName(QStringLiteral("frameCodes"));
+    frameCodes->setObjectName(model.variant().codesframe);
     for (size_t i = 0; i < 5; ++i) {
         btnCode[i] = new QPushButton(frameCodes);
         btnCode[i]->setObjectName(QStringLiteral("btnCode(%1)").arg(i));
@@ -362,7 +386,7 @@ void frmRekenmachineSpringenV5::vernieuw()
         control->setVisible(aan);
 
     for (QWidget* control : std::initializer_list<QWidget*>{
-             frameRijstijl, framePunten, frameJongePaarden1, frameJongePaarden2, frameFouten, frameTijden,
+             frameToelichting, lblToelichting, lblCombinatie, lblDierGegegevens, lblKlasseCategorie, frameRijstijl, framePunten, frameJongePaarden1, frameJongePaarden2, frameFouten, frameTijden,
              frameEindTotaal, sevFrameNavigatie, picToegestaneTijd, picStrafpuntenPerSeconden, frameHindernissen,
              frameCodes, btnHelp, btnNotitie, btnOK, btnCancel, lblFoutenTotaal, txtFoutenTotaal, gridHindernissen})
         plaats_uit(m.plaatsing, control->objectName(), *control);
@@ -422,6 +446,11 @@ bool frmRekenmachineSpringenV5::eventFilter(QObject* watched, QEvent* event)
 void frmRekenmachineSpringenV5::toon(QWidget* eigenaar)
 {
     frmRekenmachineSpringenV5 venster(eigenaar);
+    toon_venster(venster, eigenaar);
+}
+
+void frmRekenmachineSpringenV5::toon_venster(frmRekenmachineSpringenV5& venster, QWidget* eigenaar)
+{
     if (eigenaar) {
         // Its top edge 600 twips below the main window's.
         const QRect hoofd = eigenaar->frameGeometry();

@@ -29,6 +29,8 @@ public:
     static void registreer_vensters();
 
     frmRekenmachineSpringenV5Model model;
+    // Shows the window modally over the owner, its top edge 600 twips below the owner's.
+    static void toon_venster(frmRekenmachineSpringenV5& venster, QWidget* eigenaar);
 
     QGroupBox *frameToelichting, *frameRijstijl, *frameJongePaarden1, *frameJongePaarden2, *framePunten,
         *frameFouten, *frameTijden, *frameEindTotaal, *frameHindernissen, *frameCodes, *sevFrameNavigatie, *Frame2;
@@ -54,6 +56,8 @@ public:
     void vernieuw();
 
 protected:
+    // The same window for another variant of the calculator, under that window's name.
+    frmRekenmachineSpringenV5(QWidget* eigenaar, const tSPRINGVARIANT& variant, const QString& naam);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -1,0 +1,652 @@
+#include "calculators/dressage/frmRekenmachineDressuur7Model.h"
+
+#include "calculators/dressage/Dressuurdetail.h"
+#include "calculators/dressage/Rekenmachinekader.h"
+#include "core/Conversions.h"
+#include "core/MainWindowServices.h"
+#include "core/Roostergrids.h"
+#include "core/Tekstrecords.h"
+#include "core/Toetsenbord.h"
+#include "core/codeHippodar.h"
+#include "core/codeNotatiesSecretariaat.h"
+#include "core/codeStringbewerkingen.h"
+#include "model/jury_scorestring.h"
+#include "model/tPROEF.h"
+#include "model/tROOSTERINFO.h"
+#include "platform/VbColor.h"
+#include "platform/VbKeys.h"
+
+#include <algorithm>
+#include <memory>
+
+using codeHippodar::huidige_proef;
+using codeHippodar::roosterinfo;
+
+namespace {
+
+double num(const QString& tekst)
+{
+    return conv::leading_number(tekst);
+}
+
+QString punten(double waarde)
+{
+    return waarde == 0 ? QString() : conv::format_pattern(waarde, QStringLiteral("0.00"));
+}
+
+QString procent(double waarde)
+{
+    return conv::format_pattern(waarde, QStringLiteral("0.000"));
+}
+
+bool is_strafgewicht(const QString& gewicht)
+{
+    return gewicht == u"-%";
+}
+
+// The tests of 2022 whose older detail strings kept the technical penalty as a mark, and its
+// 1-based position there.
+int oude_strafpositie(const QString& proefid)
+{
+    static const std::pair<const char16_t*, int> tabel[] = {
+        {u"CH-I-22", 21}, {u"CH-PA-22", 18}, {u"CH-PB-22", 23}, {u"CH-T-22", 20}, {u"YH7-F-22", 32}, {u"YH7-P-22", 26},
+    };
+    const QString id = proefid.toUpper();
+    for (const auto& [naam, p] : tabel)
+        if (id == QString::fromUtf16(naam))
+            return p;
+    return 0;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- load
+
+void frmRekenmachineDressuur7Model::Form_Load()
+{
+    codeHippodar::geannuleerd = true;
+    tPROEF& proef = huidige_proef;
+    Caption = rekenmachinekader::titel(QStringLiteral("Rekenmachine 2"));
+    // The hint is shown on the test's own step flags, before the defaults below.
+    toon_toelichting();
+    naamlabel = rekenmachinekader::naamregel(codeHippodar::huidige_rij);
+    vorig_totaal = rekenmachinekader::vorig_totaal(codeHippodar::huidige_rij);
+    if (!proef.groep1_halven && !proef.groep1_tienden)
+        proef.groep1_halven = true;
+    if (!proef.groep2_halven && !proef.groep2_tienden)
+        proef.groep2_tienden = true;
+
+    chkFocus = codeHippodar::rekenmachine_focus;
+    // Checking the box shows the hint again, now on the default steps.
+    if (codeHippodar::rekenmachine_honderdtallen != chkHonderdtallen) {
+        chkHonderdtallen = codeHippodar::rekenmachine_honderdtallen;
+        toon_toelichting();
+    }
+
+    aantal_juryleden = std::clamp<int>(roosterinfo.rajl, 0, MAX_JURY);
+    for (int j = 1; j <= MAX_JURY; ++j)
+        lblJury[size_t(j)] = j <= aantal_juryleden ? rekenmachinekader::jurylabel(j) : QString();
+
+    bouw_grids(rekenmachinekader::aantal_kolommen(proef));
+    herstel_detail();
+    for (FlexGrid* raster : {&grdGewichten, &grdScores, &eindgrid})
+        raster->setRedraw(true);
+    bereken_alles();
+
+    lblProefID = QStringLiteral("proef: ") + proef.proefid + QStringLiteral("  (max ") +
+                 QString::number(proef.max_punten) + QStringLiteral(" ptn)");
+    const char16_t* regels[] = {u"Technical points",  u"Quality points",   u"",
+                                u"Technical score in %", u"Quality score in %", u"TOTAL score in %",
+                                u"Penalty in %",      u"FINAL score in %"};
+    for (int r = 1; r <= 8; ++r)
+        eindgrid.setTextMatrix(r, 0, QString::fromUtf16(regels[r - 1]));
+    zet_invoermodus();
+}
+
+void frmRekenmachineDressuur7Model::bouw_grids(int n)
+{
+    const tPROEF& proef = huidige_proef;
+    laatste_techkolom = proef.aantal_groep1 - 1;
+    gewichtsom_tech = gewichtsom_kwal = 0;
+    gewichten_.assign(size_t(n), {});
+    kolom_gesloten.assign(size_t(n), false);
+    kolomstap.assign(size_t(n), Stap::helen);
+
+    for (FlexGrid* raster : {&grdGewichten, &grdScores}) {
+        raster->setRedraw(false);
+        raster->setFixedRows(0);
+        raster->setFixedCols(0);
+        raster->setCols(n);
+    }
+    grdGewichten.setRows(1);
+    grdScores.setRows(aantal_juryleden + 1);
+    for (int c = 0; c < n; ++c) {
+        const QString gewicht = rekenmachinekader::gewicht(proef, c);
+        const bool tech = c <= laatste_techkolom;
+        gewichten_[size_t(c)] = gewicht;
+        kolomstap[size_t(c)] = tech ? stap_uit(proef.groep1_tienden, proef.groep1_halven)
+                                    : stap_uit(proef.groep2_tienden, proef.groep2_halven);
+        grdGewichten.setTextMatrix(0, c, gewicht);
+        const double w = num(gewicht);
+        const bool straf = is_strafgewicht(gewicht) || w < 0;
+        if (straf)
+            grdGewichten.set_cell_format(0, c, {LICHTROOD, 0, false});
+        else if (conv::is_number(gewicht))
+            rekenmachinekader::tel_gewicht_op(tech ? gewichtsom_tech : gewichtsom_kwal, w);
+        if (w > 1)
+            grdGewichten.set_cell_format(0, c, {GEEL, 0, false});
+        for (FlexGrid* raster : {&grdGewichten, &grdScores}) {
+            raster->setColWidth(c, 300);
+            raster->setColAlignment(c, flex::flexAlignCenterCenter);
+            raster->setFixedAlignment(c, flex::flexAlignCenterCenter);
+        }
+        grdScores.setTextMatrix(0, c, QString::number(c + 1));
+        if (straf)
+            for (int j = 1; j <= aantal_juryleden; ++j)
+                grdScores.set_cell_format(j, c, {LICHTROOD, 0, false});
+    }
+    grdScores.setFixedRows(1);
+    grdScores.set_current_cell(1, 0);
+    grdScores.clear_error();
+
+    eindgrid.setRedraw(false);
+    eindgrid.setFixedRows(0);
+    eindgrid.setFixedCols(0);
+    eindgrid.setRows(9);
+    eindgrid.setCols(aantal_juryleden + 2);
+    const int laatste = aantal_juryleden + 1;
+    eindgrid.setColWidth(0, 2100);
+    for (int j = 1; j <= aantal_juryleden; ++j) {
+        eindgrid.setColWidth(j, 720);
+        eindgrid.setTextMatrix(0, j, roosterinfo.rjp[size_t(j)]);
+    }
+    eindgrid.setColWidth(laatste, 750);
+    eindgrid.setTextMatrix(0, laatste, QStringLiteral("gem."));
+    for (int c = 0; c <= laatste; ++c) {
+        eindgrid.setColAlignment(c, c == 0 ? flex::flexAlignLeftCenter : flex::flexAlignCenterCenter);
+        for (int r = 0; r < 9; ++r)
+            if (c == 0 || c == laatste || r == 0 || r >= 6)
+                eindgrid.set_cell_format(r, c, {LICHTGEEL, 0, false});
+    }
+    eindgrid.set_cell_format(8, laatste, {LICHTBLAUW, 0, true});
+}
+
+void frmRekenmachineDressuur7Model::herstel_detail()
+{
+    if (!rekenmachinekader::geldig_inr(codeHippodar::huidige_inr))
+        return;
+    QString s = codeHippodar::haal_scores_dressuur(codeHippodar::huidige_inr, codeHippodar::roosternummer);
+    if (const int p = oude_strafpositie(huidige_proef.proefid); !s.isEmpty() && p > 0)
+        s = converteer_scorestring_2022(s, p);
+    const dressuurdetail::Detail detail = dressuurdetail::lees(s);
+    if (detail.heeft_notitie)
+        txtAlgemeneNotitie = detail.notitie;
+    for (const dressuurdetail::Juryitem& item : detail.items) {
+        const int j = item.jurylid;
+        if (j < 1 || j > aantal_juryleden)
+            continue;
+        const size_t i = size_t(j);
+        const QString& a = item.achtervoegsel;
+        int kolom = 0;
+        if (a == u"ts")
+            txtTechStraf[i] = item.waarde;
+        else if (a == u"t")
+            txtTechSubtotaal[i] = item.waarde;
+        else if (a == u"a")
+            txtArtSubtotaal[i] = item.waarde;
+        else if (a == u"m")
+            txtAftrekPerc[i] = item.waarde;
+        else if (a == u"s")
+            txtPercentage[i] = item.waarde;
+        else if (dressuurdetail::kolom_van(a, kolom) && kolom >= 0 && kolom < grdScores.Cols())
+            grdScores.setTextMatrix(j, kolom, item.waarde);
+    }
+}
+
+QString frmRekenmachineDressuur7Model::converteer_scorestring_2022(const QString& s, int p)
+{
+    const QStringList items = s.split(u'\t');
+    const auto sleutel_delen = [](const QString& sleutel, int& j, QString& achtervoegsel) {
+        j = conv::text_to_int16(sleutel.left(sleutel.indexOf(u'_')).trimmed());
+        achtervoegsel = sleutel.mid(2);
+    };
+    int aantal = 0;
+    for (const QString& item : items) {
+        const QString sleutel = codeHippodar::sleutel_van_regel(item);
+        int j = 0, kolom = 0;
+        QString achtervoegsel;
+        sleutel_delen(sleutel, j, achtervoegsel);
+        if (!sleutel.isEmpty() && sleutel != u"not" && j == 1 && dressuurdetail::kolom_van(achtervoegsel, kolom))
+            ++aantal;
+    }
+    if (aantal == huidige_proef.aantal_groep1 + huidige_proef.aantal_groep2)
+        return s;
+
+    QStringList nieuw;
+    const int rajl = std::clamp<int>(roosterinfo.rajl, 0, MAX_JURY);
+    for (const QString& item : items) {
+        const QString sleutel = codeHippodar::sleutel_van_regel(item);
+        if (sleutel.isEmpty())
+            continue;
+        if (sleutel == u"not") {
+            nieuw.append(item);
+            continue;
+        }
+        int j = 0, m = 0;
+        QString achtervoegsel;
+        sleutel_delen(sleutel, j, achtervoegsel);
+        if (j < 1 || j > rajl)
+            continue;
+        if (achtervoegsel == u"t" || achtervoegsel == u"a" || achtervoegsel == u"m" || achtervoegsel == u"s") {
+            nieuw.append(item);
+            continue;
+        }
+        if (!dressuurdetail::kolom_van(achtervoegsel, m))
+            continue;
+        const QString waarde = codeHippodar::waarde_van_regel(item);
+        const QString nieuw_achtervoegsel =
+            m < p - 1 ? QString::number(m) : m == p - 1 ? QStringLiteral("ts") : QString::number(m - 1);
+        nieuw.append(QString::number(j) + u'_' + nieuw_achtervoegsel + u':' + waarde);
+    }
+    return nieuw.join(u'\t');
+}
+
+void frmRekenmachineDressuur7Model::registreer()
+{
+    codeHippodar::registreer_dressuur_rekenmachine(QStringLiteral("7"), []() -> std::unique_ptr<DressuurRekenmachine> {
+        return std::make_unique<frmRekenmachineDressuur7Model>();
+    });
+}
+
+QString frmRekenmachineDressuur7Model::percentage(int jurylid) const
+{
+    return jurylid >= 0 && jurylid <= MAX_JURY ? txtPercentage[size_t(jurylid)] : QString();
+}
+
+int frmRekenmachineDressuur7Model::grid_breedte() const
+{
+    return std::max(15 + 300 * grdGewichten.Cols(), 6600);
+}
+
+bool frmRekenmachineDressuur7Model::strafkolom(int kolom) const
+{
+    return kolom >= 0 && size_t(kolom) < gewichten_.size() && is_strafgewicht(gewichten_[size_t(kolom)]);
+}
+
+// ---------------------------------------------------------------- arithmetic
+
+void frmRekenmachineDressuur7Model::bereken_subtotalen(int j)
+{
+    if (totalen_invoeren() || j < 1 || j > MAX_JURY || j >= grdScores.Rows())
+        return;
+    bool cijfers = false;
+    for (int c = 0; c < grdScores.Cols(); ++c)
+        cijfers = cijfers || !grdScores.TextMatrix(j, c).trimmed().isEmpty();
+    // Points typed in totals-only mode, or restored, stay until the judge's marks are typed.
+    if (!cijfers && !volgt_cijfers_[size_t(j)])
+        return;
+    double t = 0, q = 0;
+    for (int c = 0; c < grdScores.Cols(); ++c) {
+        const double m = num(grdScores.TextMatrix(j, c));
+        const bool tech = c <= laatste_techkolom;
+        double& som = tech ? t : q;
+        if (strafkolom(c))
+            som -= m * (tech ? gewichtsom_tech : gewichtsom_kwal) / 10.0;
+        else
+            som += m * num(gewichten_[size_t(c)]);
+    }
+    t -= num(txtTechStraf[size_t(j)]) * gewichtsom_tech / 10.0;
+    txtTechSubtotaal[size_t(j)] = punten(t);
+    txtArtSubtotaal[size_t(j)] = punten(q);
+}
+
+void frmRekenmachineDressuur7Model::bereken_jurypercentage(int j)
+{
+    if (j < 1 || j > MAX_JURY)
+        return;
+    const size_t i = size_t(j);
+    // A part whose weight sum is 0 has no percentage: it counts as absent.
+    const bool t = !txtTechSubtotaal[i].trimmed().isEmpty() && gewichtsom_tech != 0;
+    const bool q = !txtArtSubtotaal[i].trimmed().isEmpty() && gewichtsom_kwal != 0;
+    const double straf = num(txtAftrekPerc[i]);
+    double r = 0;
+    if (t && q)
+        r = (num(txtTechSubtotaal[i]) / gewichtsom_tech + num(txtArtSubtotaal[i]) / gewichtsom_kwal) / 2 * 10 - straf;
+    else if (t)
+        r = num(txtTechSubtotaal[i]) / gewichtsom_tech * 10 - straf;
+    else if (q)
+        r = num(txtArtSubtotaal[i]) / gewichtsom_kwal * 10 - straf;
+    txtPercentage[i] = (t || q) && r != 0 ? procent(r) : QString();
+}
+
+void frmRekenmachineDressuur7Model::bereken_alle_juryleden()
+{
+    for (int j = 1; j < grdScores.Rows(); ++j) {
+        bereken_subtotalen(j);
+        bereken_jurypercentage(j);
+    }
+}
+
+void frmRekenmachineDressuur7Model::bereken_eindtotalen()
+{
+    double st = 0, sq = 0, sp = 0;
+    int nt = 0, nq = 0, np = 0;
+    for (int j = 1; j <= aantal_juryleden; ++j) {
+        const size_t i = size_t(j);
+        if (gewichtsom_tech != 0 && !txtTechSubtotaal[i].trimmed().isEmpty()) {
+            st += num(txtTechSubtotaal[i]);
+            ++nt;
+        }
+        if (gewichtsom_kwal != 0 && !txtArtSubtotaal[i].trimmed().isEmpty()) {
+            sq += num(txtArtSubtotaal[i]);
+            ++nq;
+        }
+        if (!txtAftrekPerc[i].trimmed().isEmpty()) {
+            sp += num(txtAftrekPerc[i]);
+            ++np;
+        }
+    }
+    if (nt == 0 && nq == 0) {
+        lblTechTotaal.clear();
+        lblArtTotaal.clear();
+        lblStrafTotaal.clear();
+        lblEindPercentage.clear();
+        return;
+    }
+    const double tp = nt > 0 ? st / gewichtsom_tech / nt * 10 : 0;
+    const double qp = nq > 0 ? sq / gewichtsom_kwal / nq * 10 : 0;
+    const double pp = np > 0 ? sp / np : 0;
+    lblTechTotaal = nt > 0 ? procent(tp) : QString();
+    lblArtTotaal = nq > 0 ? procent(qp) : QString();
+    lblStrafTotaal = np > 0 ? procent(pp) : QString();
+    // A part without judge values counts as 0; a part the test does not have is left out.
+    const int delen = (gewichtsom_tech != 0 ? 1 : 0) + (gewichtsom_kwal != 0 ? 1 : 0);
+    lblEindPercentage = procent((tp + qp) / std::max(delen, 1) - pp);
+}
+
+void frmRekenmachineDressuur7Model::vul_eindgrid()
+{
+    const int laatste = eindgrid.Cols() - 1;
+    if (laatste < 1 || eindgrid.Rows() < 9)
+        return;
+    std::array<std::vector<QString>, 9> rijen;
+    for (int j = 1; j <= aantal_juryleden && j < laatste; ++j) {
+        const size_t i = size_t(j);
+        const auto deel = [](const QString& pnt, int som) {
+            return pnt.trimmed().isEmpty() || som == 0 ? QString() : procent(10 * num(pnt) / som);
+        };
+        const QString tech = deel(txtTechSubtotaal[i], gewichtsom_tech);
+        const QString kwal = deel(txtArtSubtotaal[i], gewichtsom_kwal);
+        const QString totaal = txtPercentage[i].trimmed().isEmpty() ? QString() : rekenmachinekader::gemiddelde({tech, kwal});
+        const QString cellen[9] = {{}, txtTechSubtotaal[i], txtArtSubtotaal[i], {}, tech, kwal, totaal, txtAftrekPerc[i], txtPercentage[i]};
+        for (int r = 1; r <= 8; ++r) {
+            eindgrid.setTextMatrix(r, j, cellen[r]);
+            rijen[size_t(r)].push_back(cellen[r]);
+        }
+    }
+    eindgrid.setTextMatrix(1, laatste, rekenmachinekader::gemiddelde(rijen[1]));
+    eindgrid.setTextMatrix(2, laatste, rekenmachinekader::gemiddelde(rijen[2]));
+    eindgrid.setTextMatrix(4, laatste, lblTechTotaal);
+    eindgrid.setTextMatrix(5, laatste, lblArtTotaal);
+    eindgrid.setTextMatrix(6, laatste, rekenmachinekader::gemiddelde({lblTechTotaal, lblArtTotaal}));
+    eindgrid.setTextMatrix(7, laatste, lblStrafTotaal);
+    eindgrid.setTextMatrix(8, laatste, lblEindPercentage);
+}
+
+void frmRekenmachineDressuur7Model::bereken_alles()
+{
+    bereken_alle_juryleden();
+    bereken_eindtotalen();
+    vul_eindgrid();
+}
+
+// ---------------------------------------------------------------- store
+
+bool frmRekenmachineDressuur7Model::opslag(bool controleren)
+{
+    using namespace codeHippodar;
+    geannuleerd = false;
+    gewijzigd = true;
+    rekenmachine_focus = int16_t(chkFocus);
+    rekenmachine_honderdtallen = int16_t(chkHonderdtallen);
+    bereken_alles();
+
+    if (controleren) {
+        if (!vorig_totaal.trimmed().isEmpty() && num(lblEindPercentage) != num(vorig_totaal) &&
+            !rekenmachinekader::doorgaan(QStringLiteral("Het totaal wijkt af van het eerdere totaal.")))
+            return false;
+        QStringList regels;
+        for (int j = 1; j <= aantal_juryleden; ++j) {
+            // Per part: some cell typed, and some cell of a positive weight left empty.
+            bool gevuld[2] = {false, false}, leeg[2] = {false, false};
+            for (int c = 0; c < grdScores.Cols(); ++c) {
+                const int deel = c <= laatste_techkolom ? 0 : 1;
+                if (!grdScores.TextMatrix(j, c).isEmpty())
+                    gevuld[deel] = true;
+                else if (num(grdGewichten.TextMatrix(0, c)) > 0)
+                    leeg[deel] = true;
+            }
+            const QString bij = QStringLiteral("Bij ") + lblJury[size_t(j)];
+            if (gevuld[0] && leeg[0])
+                regels.append(bij + QStringLiteral(" zijn 1 of meer punten van de technical score niet ingevuld."));
+            if (gevuld[1] && leeg[1])
+                regels.append(bij + QStringLiteral(" zijn 1 of meer punten van de quality scores niet ingevuld."));
+        }
+        if (!regels.isEmpty() && !rekenmachinekader::doorgaan(regels.join(QStringLiteral("\r\n"))))
+            return false;
+    }
+
+    // Without a valid entry number there is no detail string to keep the marks in: nothing is stored.
+    if (!rekenmachinekader::geldig_inr(huidige_inr))
+        return true;
+    grdRooster().setTextMatrix(huidige_rij, kolommen.a[1], lblEindPercentage);
+
+    dressuurdetail::Schrijver items;
+    for (int j = 1; j <= aantal_juryleden; ++j) {
+        const size_t i = size_t(j);
+        for (int c = 0; c < grdScores.Cols(); ++c)
+            items.voeg_toe(j, QString::number(c), grdScores.TextMatrix(j, c));
+        items.voeg_toe(j, QStringLiteral("ts"), txtTechStraf[i]);
+        items.voeg_toe(j, QStringLiteral("t"), txtTechSubtotaal[i]);
+        items.voeg_toe(j, QStringLiteral("as"), {});
+        items.voeg_toe(j, QStringLiteral("a"), txtArtSubtotaal[i]);
+        items.voeg_toe(j, QStringLiteral("m"), txtAftrekPerc[i]);
+        items.voeg_toe(j, QStringLiteral("s"), txtPercentage[i]);
+    }
+    items.notitie(txtAlgemeneNotitie);
+    wis_scores_dressuur(huidige_inr, roosternummer);
+    zet_scores_dressuur(huidige_inr, roosternummer, items.tekst());
+    return true;
+}
+
+// ---------------------------------------------------------------- entry
+
+void frmRekenmachineDressuur7Model::toon_toelichting()
+{
+    const tPROEF& p = huidige_proef;
+    QString tech = QStringLiteral("Voor de technical scores mogen alleen hele punten worden gegeven");
+    if (p.groep1_tienden)
+        tech = QStringLiteral("Voor de technical score mogen tiende punten worden gegeven.");
+    else if (p.groep1_halven)
+        tech = QStringLiteral("Voor de technical score mogen halve punten worden gegeven.");
+    QString kwal = QStringLiteral("Voor de quality score mogen alleen hele punten worden gegeven.");
+    if (p.groep2_tienden)
+        kwal = QStringLiteral("Voor de quality score mogen mogen tiende punten worden gegeven.");
+    else if (p.groep2_halven)
+        kwal = QStringLiteral("Voor de quality score mogen  mogen halve punten worden gegeven.");
+    QString hint = tech + u' ' + kwal;
+    const bool twee = chkHonderdtallen == 1;
+    if (p.groep1_halven)
+        hint += twee ? QStringLiteral("\r\nVoer scores in als 00 05 10 15 20, etc. (er is geen <Enter> nodig).")
+                     : QStringLiteral("\r\nVoer scores in als 0<Enter>0.5<Enter>1<Enter>1.5<Enter> etc.");
+    if (p.groep1_tienden)
+        hint += twee ? QStringLiteral("\r\nVoer scores in als 00 01 02 10 11 12, etc. (er is geen <Enter> nodig).")
+                     : QStringLiteral("\r\nVoer scores in als 0<Enter>0.1<Enter>1<Enter>1.1<Enter> etc.");
+    lblToelichting = hint;
+    chkHonderdtallen_Caption = p.groep1_tienden ? QStringLiteral("Scores invoeren als 00 01 02 03 etc.")
+                                                : QStringLiteral("Scores invoeren als 00 05 10 15 etc.");
+}
+
+void frmRekenmachineDressuur7Model::zet_invoermodus()
+{
+    grdScores.setBackColor(totalen_invoeren() ? vbcolor::vb3DLight : vbcolor::vbWindowBackground);
+}
+
+std::vector<QStringList> frmRekenmachineDressuur7Model::juryrijen() const
+{
+    std::vector<QStringList> rijen(size_t(grdScores.Rows()));
+    for (int r = 1; r < grdScores.Rows(); ++r)
+        for (int c = 0; c < grdScores.Cols(); ++c)
+            rijen[size_t(r)].append(grdScores.TextMatrix(r, c));
+    return rijen;
+}
+
+void frmRekenmachineDressuur7Model::na_raster_toets(const Invoeruitkomst& uitkomst, const std::vector<QStringList>& voor)
+{
+    if (uitkomst.naar_plaatshouder)
+        focus = Focus{Doel::Textaaa, grdScores.Row()};
+    const std::vector<QStringList> na = juryrijen();
+    for (size_t r = 1; r < na.size() && r <= MAX_JURY; ++r)
+        if (r >= voor.size() || na[r] != voor[r])
+            volgt_cijfers_[r] = true;
+    bereken_alles();
+}
+
+void frmRekenmachineDressuur7Model::grdScores_KeyDown(int& KeyCode, int Shift)
+{
+    const std::vector<QStringList> voor = juryrijen();
+    na_raster_toets(invoer_.KeyDown(KeyCode, Shift, codeHippodar::numlock_aan()), voor);
+}
+
+void frmRekenmachineDressuur7Model::grdScores_KeyPress(int& KeyAscii)
+{
+    const std::vector<QStringList> voor = juryrijen();
+    na_raster_toets(invoer_.KeyPress(KeyAscii, chkHonderdtallen == 1), voor);
+}
+
+void frmRekenmachineDressuur7Model::Textaaa_KeyPress(int index, int KeyAscii)
+{
+    if (KeyAscii == vbkeys::vbKeyReturn)
+        focus = Focus{Doel::txtAftrekPerc, index};
+}
+
+void frmRekenmachineDressuur7Model::box_keypress(int index, int& KeyAscii, const QString& tekst)
+{
+    if (index < 1 || index > MAX_JURY)
+        return;
+    if (KeyAscii == vbkeys::vbKeyReturn) {
+        KeyAscii = 0;
+        focus = Focus{Doel::volgende, index};
+        return;
+    }
+    int16_t code = int16_t(KeyAscii);
+    codeStringbewerkingen::filter_toets(QStringLiteral("cijfers-1punt"), code, tekst);
+    KeyAscii = code;
+}
+
+void frmRekenmachineDressuur7Model::txtTechStraf_KeyPress(int index, int& KeyAscii)
+{
+    box_keypress(index, KeyAscii, index >= 1 && index <= MAX_JURY ? txtTechStraf[size_t(index)] : QString());
+}
+
+void frmRekenmachineDressuur7Model::txtTechSubtotaal_KeyPress(int index, int& KeyAscii)
+{
+    box_keypress(index, KeyAscii, index >= 1 && index <= MAX_JURY ? txtTechSubtotaal[size_t(index)] : QString());
+}
+
+void frmRekenmachineDressuur7Model::txtArtSubtotaal_KeyPress(int index, int& KeyAscii)
+{
+    box_keypress(index, KeyAscii, index >= 1 && index <= MAX_JURY ? txtArtSubtotaal[size_t(index)] : QString());
+}
+
+void frmRekenmachineDressuur7Model::txtAftrekPerc_KeyPress(int index, int& KeyAscii)
+{
+    const bool enter = KeyAscii == vbkeys::vbKeyReturn;
+    box_keypress(index, KeyAscii, index >= 1 && index <= MAX_JURY ? txtAftrekPerc[size_t(index)] : QString());
+    if (enter && index >= 1 && index < aantal_juryleden && !totalen_invoeren()) {
+        grdScores.set_current_cell(index + 1, 0);
+        focus = Focus{Doel::grdScores, index + 1};
+    }
+}
+
+void frmRekenmachineDressuur7Model::txtTechStraf_KeyUp(int index)
+{
+    bereken_subtotalen(index);
+    bereken_jurypercentage(index);
+    bereken_eindtotalen();
+}
+
+void frmRekenmachineDressuur7Model::txtSubtotaal_KeyUp(int index)
+{
+    bereken_jurypercentage(index);
+    bereken_eindtotalen();
+}
+
+void frmRekenmachineDressuur7Model::txtAftrekPerc_KeyUp(int index)
+{
+    bereken_subtotalen(index);
+    bereken_jurypercentage(index);
+    bereken_eindtotalen();
+    vul_eindgrid();
+}
+
+void frmRekenmachineDressuur7Model::chkFocus_Click(int waarde)
+{
+    chkFocus = waarde;
+    codeHippodar::rekenmachine_focus = int16_t(waarde);
+    zet_invoermodus();
+}
+
+void frmRekenmachineDressuur7Model::chkHonderdtallen_Click(int waarde)
+{
+    chkHonderdtallen = waarde;
+    toon_toelichting();
+    focus = Focus{Doel::grdScores, grdScores.Row()};
+}
+
+void frmRekenmachineDressuur7Model::btnVerplaatsregels_Click(int index)
+{
+    const int r = grdScores.Row();
+    const int t = index == 0 ? r - 1 : r + 1;
+    const bool kan = index == 0 ? (r >= 2 && r <= aantal_juryleden) : (r >= 1 && r < aantal_juryleden);
+    if (!kan)
+        return;
+    const auto heeft_cijfers = [this](int rij) {
+        for (int c = 0; c < grdScores.Cols(); ++c)
+            if (!grdScores.TextMatrix(rij, c).trimmed().isEmpty())
+                return true;
+        return false;
+    };
+    // Points that came from marks follow the marks, also into a row that is left without them.
+    const bool volgen = heeft_cijfers(r) || heeft_cijfers(t) || volgt_cijfers_[size_t(r)] || volgt_cijfers_[size_t(t)];
+    grdScores.setRowPosition(r, t);
+    grdScores.setRow(t);
+    std::swap(txtTechStraf[size_t(r)], txtTechStraf[size_t(t)]);
+    std::swap(txtAftrekPerc[size_t(r)], txtAftrekPerc[size_t(t)]);
+    volgt_cijfers_[size_t(r)] = volgt_cijfers_[size_t(t)] = volgen;
+    bereken_alles();
+}
+
+void frmRekenmachineDressuur7Model::grdGewichten_MouseMove(int kolom)
+{
+    grdGewichten_ToolTipText.clear();
+    if (strafkolom(kolom))
+        grdGewichten_ToolTipText = kolom <= laatste_techkolom
+                                       ? QStringLiteral("penalty percentage technical faults (0.5, 1.0, etc.)")
+                                       : QStringLiteral("penalty percentage quality faults (0.5, 1.0, etc.)");
+}
+
+void frmRekenmachineDressuur7Model::btnHelp_Click()
+{
+    main_window_services().toon_help(HELPCONTEXT, -1);
+}
+
+void frmRekenmachineDressuur7Model::btnNotitie_Click_voor()
+{
+    codeNotatiesSecretariaat::notitie_secretariaat = txtAlgemeneNotitie;
+}
+
+void frmRekenmachineDressuur7Model::btnNotitie_Click_na()
+{
+    txtAlgemeneNotitie = codeNotatiesSecretariaat::notitie_secretariaat;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// One row of the printed start list: the caption row (row 0) or one entry of the schedule grid,
+// with its columns, frames, caption background and flag.
+#include "platform/FlexGrid.h"
+
+#include <cstdint>
+
+namespace codeStartlijstrij {
+
+// Prints grid row `rij` at the printer's current position and leaves the position at the start of
+// the line below it. `hc` is set when the row's HC cell is filled.
+void naarPRINTER_startlijstrij(int16_t rij, const FlexGrid& grid, bool hc);
+
+// The frame of one cell of line `regel` (1 or 2) of the current row; celx moves to its right edge.
+void printer_celkader(int32_t& celx, int32_t celbreedte, int16_t regel);
+
+// Forgets the measured sample widths and loaded flags; a print run starts with it.
+void vergeet_maten();
+
+} // namespace codeStartlijstrij

@@ -1,0 +1,69 @@
+// Opening and saving a schedule through the window's file menu, by its shortcuts.
+#include "core/Klok.h"
+#include "core/Paden.h"
+#include "core/Roostergrids.h"
+#include "core/codeHippodar.h"
+#include "files/Vervolgaanroepen.h"
+#include "mainwindow/ui/AfrmRoosters.h"
+#include "model/codeRubrieken.h"
+#include "model/tPROEF.h"
+#include "model/tROOSTERINFO.h"
+#include "platform/Keyring.h"
+#include "platform/ui/FlexGridView.h"
+#include "support/RecordingMainWindowServices.h"
+#include "support/SchoneToestand.h"
+#include "support/ScriptedUi.h"
+#include "support/TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace codeHippodar;
+
+TEST(AfrmRoostersBestand, CtrlOOpensTheScheduleIntoTheGridAndCtrlSSavesTheWorkingCopy)
+{
+    SchoneToestand::reset();
+    init_kolomnummers();
+    init_kolombreedtes();
+    zet_klok_voor_test(QDateTime(QDate(2024, 4, 6), QTime(9, 0, 0)));
+    QTemporaryDir map;
+    const QString rooster = map.filePath(QStringLiteral("ring1.rst"));
+    ASSERT_TRUE(testfiles::write_bytes(rooster, "[Hippodar 3.4]\r\n"
+                                                "organisatie:VAVU\r\n"
+                                                "dnr:1\tna:Jansen\r\n"
+                                                "dnr:2\tna:Pietersen\r\n"
+                                                "rnr:7\trid:R7\tdnr:1\t\t\t\t\t\t\tdnr:2\t\t\t\t\t\t\r\n"));
+    RecordingMainWindowServices diensten;
+    ScriptedUi ui;
+    AfrmRoosters venster;
+    venster.Form_Load();
+    venster.show();
+    venster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&venster));
+    venster.grdRooster->setFocus();
+    bestandspad = map.path() + u'/';
+
+    ui.pick_file(rooster);
+    QTest::keyClick(venster.grdRooster, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(venster.windowTitle(), rooster) << ui.messages().join(u'|').toStdString();
+    const FlexGrid& grid = grdRooster();
+    ASSERT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.TextMatrix(1, kolommen.ruiter), "Jansen");
+    EXPECT_EQ(grid.TextMatrix(2, kolommen.ruiter), "Pietersen");
+    const QString werkkopie = rooster + u's';
+    ASSERT_TRUE(QFile::exists(werkkopie));
+    EXPECT_TRUE(QFile::exists(werkkopie + QStringLiteral(".lock")));
+
+    QFile::remove(werkkopie);
+    QTest::keyClick(venster.grdRooster, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(QFile::exists(werkkopie));
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+
+    // Closing removes the lock.
+    venster.close();
+    EXPECT_FALSE(QFile::exists(werkkopie + QStringLiteral(".lock")));
+    SchoneToestand::reset();
+}

@@ -1,8 +1,8 @@
 // The jump-off determination after a typed score and the start-order operations on a generated
 // jumping schedule of 4,000 entries in 100 ranking groups.
 #include "core/MainWindowServices.h"
-#include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
+#include "core/codeHippodarRoostergrids.h"
 #include "mainwindow/AfrmRoostersStartvolgorde.h"
 #include "model/codeRubrieken.h"
 #include "model/tPROEF.h"

@@ -1,10 +1,10 @@
 // The ring-master exchange on a 4,000-entry schedule: a reorder of every row, the export written
 // again, and a tick that finds no new mutation file.
 #include "core/MainWindowServices.h"
-#include "core/Paden.h"
-#include "core/Roostergrids.h"
-#include "core/Klok.h"
 #include "core/codeHippodar.h"
+#include "core/codeHippodarKlok.h"
+#include "core/codeHippodarPaden.h"
+#include "core/codeHippodarRoostergrids.h"
 #include "files/codeRingmeester.h"
 #include "model/tROOSTERINFO.h"
 #include "platform/FlexGrid.h"

@@ -7,7 +7,7 @@
 #include "calculators/jumping/ui/frmRubrieken.h"
 #include "core/codeHippodar.h"
 #include "files/codeRingmeester.h"
-#include "mainwindow/Vervolgkoppeling.h"
+#include "mainwindow/codeRoosterbestandVervolgkoppeling.h"
 #include "mainwindow/ui/AfrmRoostersOpmaakdiensten.h"
 #include "mainwindow/ui/AfrmRoostersServices.h"
 #include "mainwindow/ui/frmBeste25Procent.h"

@@ -2,8 +2,8 @@
 
 #include "calculators/jumping/frmMinimarathonStraffenModel.h"
 #include "core/codeHippodar.h"
-#include "files/Vervolgaanroepen.h"
 #include "files/codeRingmeester.h"
+#include "files/codeRoosterbestandVervolgaanroepen.h"
 #include "mainwindow/codeHelp.h"
 #include "model/codeKolomTypen.h"
 #include "model/codeRubrieken.h"

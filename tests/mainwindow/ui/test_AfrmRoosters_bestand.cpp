@@ -1,9 +1,9 @@
 // Opening and saving a schedule through the window's file menu, by its shortcuts.
-#include "core/Klok.h"
-#include "core/Paden.h"
-#include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
-#include "files/Vervolgaanroepen.h"
+#include "core/codeHippodarKlok.h"
+#include "core/codeHippodarPaden.h"
+#include "core/codeHippodarRoostergrids.h"
+#include "files/codeRoosterbestandVervolgaanroepen.h"
 #include "mainwindow/ui/AfrmRoosters.h"
 #include "model/codeRubrieken.h"
 #include "model/tPROEF.h"

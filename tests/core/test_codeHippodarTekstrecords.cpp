@@ -65,7 +65,7 @@ TEST(Tekstrecords, KeyAndValueOfLine)
 namespace {
 // The reference algorithm: the record operations as first described, copying the record at every
 // step. The program's versions walk it by position and must give the same results.
-QString reference_trim(const QString& t)
+QString referentie_trim(const QString& t)
 {
     qsizetype b = 0, e = t.size();
     while (b < e && t[b] == u' ')
@@ -75,7 +75,7 @@ QString reference_trim(const QString& t)
     return t.mid(b, e - b);
 }
 
-QString reference_haal_veld(const QString& key, const QString& record, const QString& sep)
+QString referentie_haal_veld(const QString& key, const QString& record, const QString& sep)
 {
     const QString enclosed = sep + record + sep;
     const QString search = sep + key + u':';
@@ -86,7 +86,7 @@ QString reference_haal_veld(const QString& key, const QString& record, const QSt
     return rest.left(rest.indexOf(sep));
 }
 
-void reference_zet_veld(const QString& key, QString& record, const QString& value, const QString& sep)
+void referentie_zet_veld(const QString& key, QString& record, const QString& value, const QString& sep)
 {
     bool found = false;
     QString result, rest = record;
@@ -94,20 +94,20 @@ void reference_zet_veld(const QString& key, QString& record, const QString& valu
         QString item;
         const qsizetype pos = rest.indexOf(sep);
         if (pos >= 0) {
-            item = reference_trim(rest.left(pos));
-            rest = reference_trim(rest.mid(pos + sep.size()));
+            item = referentie_trim(rest.left(pos));
+            rest = referentie_trim(rest.mid(pos + sep.size()));
         } else {
-            item = reference_trim(rest);
+            item = referentie_trim(rest);
             rest.clear();
         }
         if (sleutel_van_regel(item) == key.toLower()) {
-            item = reference_trim(value).isEmpty() ? QString() : key + u':' + value;
+            item = referentie_trim(value).isEmpty() ? QString() : key + u':' + value;
             found = true;
         }
         result += item + sep;
     }
     if (!found)
-        result += (reference_trim(value).isEmpty() ? QString() : key + u':' + value) + sep;
+        result += (referentie_trim(value).isEmpty() ? QString() : key + u':' + value) + sep;
     if (result.endsWith(sep))
         result.chop(sep.size());
     if (result.startsWith(sep))
@@ -135,10 +135,10 @@ TEST(Tekstrecords, SameResultsAsTheReferenceAlgorithmOnRandomRecords)
         const QString record = random_text(14);
         const QString key = random_text(2).remove(u'\t').remove(u':');
         const QString value = random_text(3).remove(u'\t');
-        EXPECT_EQ(haal_veld(key, record, TAB), reference_haal_veld(key, record, TAB));
-        QString mine = record, reference = record;
+        EXPECT_EQ(haal_veld(key, record, TAB), referentie_haal_veld(key, record, TAB));
+        QString mine = record, referentie = record;
         zet_veld(key, mine, value, TAB);
-        reference_zet_veld(key, reference, value, TAB);
-        ASSERT_EQ(mine, reference) << record.toStdString() << " / " << key.toStdString() << " / " << value.toStdString();
+        referentie_zet_veld(key, referentie, value, TAB);
+        ASSERT_EQ(mine, referentie) << record.toStdString() << " / " << key.toStdString() << " / " << value.toStdString();
     }
 }

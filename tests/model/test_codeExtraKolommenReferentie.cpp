@@ -33,7 +33,7 @@ int16_t inr_van(int rij)
     return inr;
 }
 
-void plaatsen_reference(QStringList lijst, int kolom)
+void plaatsen_referentie(QStringList lijst, int kolom)
 {
     lijst.sort();
     int aantal = 0;
@@ -55,7 +55,7 @@ void plaatsen_reference(QStringList lijst, int kolom)
     }
 }
 
-void gecombineerd_reference()
+void gecombineerd_referentie()
 {
     int16_t hoogste = -1;
     codeRubrieken::rubriek_titels(roosterinfo, groepen, hoogste);
@@ -89,7 +89,7 @@ void gecombineerd_reference()
             lijst << r("000000", 10 * waarde(cel(rij, kolommen.a[1]))) + "-" + r("000000", 1000 - 10 * waarde(cel(rij, kolommen.a[2])))
                          + "-" + r("000000", 1000 - 10 * waarde(cel(rij, kolommen.b[1]))) + "\t" + QString::number(inr_van(rij));
         }
-        plaatsen_reference(lijst, kolommen.b[2]);
+        plaatsen_referentie(lijst, kolommen.b[2]);
         lijst.clear();
         for (int rij : gekozen) {
             if (cel(rij, kolommen.a[3]).isEmpty() || is_statuscode(cel(rij, kolommen.a[3]))) {
@@ -100,7 +100,7 @@ void gecombineerd_reference()
             lijst << r("000000", 10 * waarde(cel(rij, kolommen.a[3]))) + "-" + r("0000000000", 1000 * waarde(cel(rij, kolommen.a[4])))
                          + "\t" + QString::number(inr_van(rij));
         }
-        plaatsen_reference(lijst, kolommen.b[3]);
+        plaatsen_referentie(lijst, kolommen.b[3]);
         for (int rij : gekozen) {
             const double b2 = waarde(cel(rij, kolommen.b[2])), b3 = waarde(cel(rij, kolommen.b[3]));
             grdRooster().setTextMatrix(rij, kolommen.b[4], b2 > 0 && b3 > 0 ? conv::number_text(b2 + b3) : "");
@@ -119,7 +119,7 @@ std::string b_cellen()
 
 } // namespace
 
-TEST(GecombineerdReference, SamePlacesAsTheReferenceAlgorithm)
+TEST(GecombineerdReferentie, SamePlacesAsTheReferenceAlgorithm)
 {
     QRandomGenerator gen(7);
     auto een_van = [&gen](const QStringList& keuzes) { return keuzes[gen.bounded(int(keuzes.size()))]; };
@@ -170,7 +170,7 @@ TEST(GecombineerdReference, SamePlacesAsTheReferenceAlgorithm)
         for (int rij = 1; rij < grid.Rows(); ++rij)
             for (int i = 1; i <= 4; ++i)
                 grid.setTextMatrix(rij, kolommen.b[i], voor[(rij - 1) * 4 + i - 1]);
-        gecombineerd_reference();
+        gecombineerd_referentie();
         ASSERT_EQ(snel, b_cellen()) << "ronde " << ronde;
         if (snel != voor.join(u'|').toStdString())
             ++gerangschikt;

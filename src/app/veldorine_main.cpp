@@ -1,6 +1,7 @@
 // The ring-side program: the start routine shows the main window; the program lives while a window
 // is open.
 #include "calculators/dressage/ui/frmRekenmachineDressuur.h"
+#include "calculators/freestyle/ui/frmRekenmachineDressuurKur1.h"
 #include "calculators/jumping/ui/frmRekenmachineSpringenV5.h"
 #include "calculators/jumping/ui/frmRubrieken.h"
 #include "core/codeHippodar.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     frmUitgesloten::registreer_als_venster();
     frmRekenmachineSpringenV5::registreer_vensters();
     frmRekenmachineDressuur::registreer();
+    frmRekenmachineDressuurKur1::registreer();
     frmTekstverwerker1::registreer_als_venster();
     AfrmRoostersOpmaakdiensten opmaakvensters;
     registreer_opmaakdiensten(&opmaakvensters);

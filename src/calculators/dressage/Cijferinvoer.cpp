@@ -85,16 +85,17 @@ Invoeruitkomst Cijferinvoer::KeyPress(int& KeyAscii, bool honderdtallen)
         return uitkomst;
     const QString tekst = grid_.TextMatrix(rij, kolom).trimmed();
     const Stap s = stap(kolom);
+    const bool per_toets = s == Stap::helen && !regels_.helen_getypt;
     const auto zet = [&](const QString& nieuw) { grid_.setTextMatrix(rij, kolom, nieuw); };
 
     if (toets_code == vbkeys::vbKeyBack) {
         if (!tekst.isEmpty()) {
-            zet(s == Stap::helen ? QString() : tekst.left(tekst.size() - 1));
+            zet(per_toets ? QString() : tekst.left(tekst.size() - 1));
             uitkomst.geleegd = true;
         } else if (kolom > 0) {
             grid_.setCol(kolom - 1);
             // One key is one whole mark, so going back takes the mark before with it.
-            if (s == Stap::helen && !grid_.TextMatrix(rij, kolom - 1).isEmpty()) {
+            if (per_toets && !grid_.TextMatrix(rij, kolom - 1).isEmpty()) {
                 grid_.setTextMatrix(rij, kolom - 1, {});
                 uitkomst.geleegd = true;
             }
@@ -102,7 +103,7 @@ Invoeruitkomst Cijferinvoer::KeyPress(int& KeyAscii, bool honderdtallen)
         return uitkomst;
     }
     if (toets_code == vbkeys::vbKeyReturn) {
-        if (s != Stap::helen && !honderdtallen)
+        if (!per_toets && !honderdtallen)
             uitkomst.naar_plaatshouder = volgende_cel();
         return uitkomst;
     }
@@ -110,7 +111,7 @@ Invoeruitkomst Cijferinvoer::KeyPress(int& KeyAscii, bool honderdtallen)
         return uitkomst;
 
     QString toets = QString(QChar(toets_code));
-    if (s == Stap::helen) {
+    if (per_toets) {
         if (!regels_.helen_toetsen.isEmpty()) {
             if (!regels_.helen_toetsen.contains(toets))
                 return uitkomst;
@@ -126,7 +127,9 @@ Invoeruitkomst Cijferinvoer::KeyPress(int& KeyAscii, bool honderdtallen)
         return uitkomst;
     }
 
-    const QString stapwaarde = s == Stap::halven ? QStringLiteral("0.5") : QStringLiteral("0.1");
+    const QString stapwaarde = s == Stap::halven    ? QStringLiteral("0.5")
+                               : s == Stap::tienden ? QStringLiteral("0.1")
+                                                    : QStringLiteral("1.0");
     if (!honderdtallen) {
         if (toets == u",")
             toets = QStringLiteral(".");
@@ -147,7 +150,8 @@ Invoeruitkomst Cijferinvoer::KeyPress(int& KeyAscii, bool honderdtallen)
     if (QStringLiteral("0123456789").contains(toets)) {
         const double waarde = conv::leading_number(tekst + toets);
         if (waarde <= 100 && tekst.size() < 3) {
-            if (tekst.size() + 1 >= 2 && s == Stap::halven && std::fmod(waarde, 5.0) != 0)
+            const double veelvoud = s == Stap::halven ? 5.0 : s == Stap::helen ? 10.0 : 1.0;
+            if (tekst.size() + 1 >= 2 && std::fmod(waarde, veelvoud) != 0)
                 Ui::instance().beep();
             else
                 nieuw = tekst + toets;

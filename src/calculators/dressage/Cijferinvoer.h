@@ -16,6 +16,9 @@ QString stap_tekst(Stap stap);
 // What differs between calculators.
 struct Invoerregels {
     QString helen_toetsen; // the keys of a whole mark; empty for every digit
+    // Whole marks typed as the finer steps are (a "." and a digit that beeps, Enter to move on,
+    // two digits a multiple of ten) instead of one key per mark.
+    bool helen_getypt = false;
 };
 
 struct Invoeruitkomst {

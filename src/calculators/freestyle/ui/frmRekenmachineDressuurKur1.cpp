@@ -247,9 +247,9 @@ void frmRekenmachineDressuurKur1::bouw_controls()
     QWidget* vorige = grdScores;
     for (int j = 1; j <= Model::MAX_JURY; ++j) {
         const size_t s = size_t(j);
-        const std::initializer_list<QWidget*> rij =
-            kur2 ? std::initializer_list<QWidget*>{Textaaa[s], txtTechStraf[s], txtTechSubtotaal[s], txtArtStraf[s], txtArtSubtotaal[s], txtStraf[s]}
-                 : std::initializer_list<QWidget*>{txtTechSubtotaal[s], txtArtSubtotaal[s], chkTijdsoverschrijding[s], txtAftrek[s]};
+        const std::vector<QWidget*> rij =
+            kur2 ? std::vector<QWidget*>{Textaaa[s], txtTechStraf[s], txtTechSubtotaal[s], txtArtStraf[s], txtArtSubtotaal[s], txtStraf[s]}
+                 : std::vector<QWidget*>{txtTechSubtotaal[s], txtArtSubtotaal[s], chkTijdsoverschrijding[s], txtAftrek[s]};
         for (QWidget* w : rij) {
             QWidget::setTabOrder(vorige, w);
             vorige = w;
@@ -290,8 +290,7 @@ void frmRekenmachineDressuurKur1::plaats_controls()
                     {lblArtSubtotaal, als_widgets(txtArtSubtotaal), true},
                     {lblStraf, als_widgets(txtStraf), model.picStraf_Visible},
                     {lblTotaal, als_widgets(lblPercentage), true}};
-        for (QWidget* w : {static_cast<QWidget*>(findChild<QLabel*>(QStringLiteral("lblTO")))})
-            w->hide();
+        findChild<QLabel*>(QStringLiteral("lblTO"))->hide();
     } else {
         kolommen = {{lblTechSubtotaal, als_widgets(txtTechSubtotaal), true},
                     {lblArtSubtotaal, als_widgets(txtArtSubtotaal), true},
@@ -302,8 +301,8 @@ void frmRekenmachineDressuurKur1::plaats_controls()
     // Boxes that belong to the other calculator stay hidden.
     for (int j = 1; j <= Model::MAX_JURY; ++j) {
         const size_t s = size_t(j);
-        for (QWidget* w : kur2 ? std::initializer_list<QWidget*>{txtAftrek[s], chkTijdsoverschrijding[s]}
-                               : std::initializer_list<QWidget*>{txtTechStraf[s], txtArtStraf[s], txtStraf[s]})
+        for (QWidget* w : kur2 ? std::vector<QWidget*>{txtAftrek[s], chkTijdsoverschrijding[s]}
+                               : std::vector<QWidget*>{txtTechStraf[s], txtArtStraf[s], txtStraf[s]})
             w->hide();
         twips::plaats(*Textaaa[s], 0, textaaa_boven, 15, 15);
         twips::plaats(*lblJury[s], 120, scores_boven + rijhoogte * j + 15, grid_links - 240, 225);

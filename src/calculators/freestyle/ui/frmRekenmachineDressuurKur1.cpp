@@ -17,12 +17,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <map>
 
 namespace {
 
 constexpr int grid_links = 1800;
-constexpr int gewichten_boven = 1140;
-constexpr int scores_boven = 1440;
 constexpr int rijhoogte = 240;
 constexpr int vakbreedte = 720;
 constexpr int knopbreedte = 1215;
@@ -88,6 +87,10 @@ frmRekenmachineDressuurKur1::Vakken& frmRekenmachineDressuurKur1::vakken(Vak vak
 void frmRekenmachineDressuurKur1::bouw_controls()
 {
     const bool kur2 = model.uitvoering == Model::Uitvoering::Kur2;
+    // The second calculator's explanation takes a line more, and its column heads three lines.
+    gewichten_boven_ = kur2 ? 1770 : 1140;
+    scores_boven_ = gewichten_boven_ + 300;
+    const int gewichten_boven = gewichten_boven_, scores_boven = scores_boven_;
     const auto label = [this](const QString& naam, const QString& tekst) {
         auto* l = new QLabel(tekst, this);
         l->setObjectName(naam);
@@ -124,7 +127,10 @@ void frmRekenmachineDressuurKur1::bouw_controls()
     eindgrid = new FlexGridView(model.eindgrid, this);
     eindgrid->setObjectName(QStringLiteral("eindgrid"));
     eindgrid->setFocusPolicy(Qt::NoFocus);
+    QFont klein = font();
+    klein.setPointSizeF(klein.pointSizeF() * 0.85);
     for (FlexGridView* raster : {grdGewichten, grdScores, eindgrid}) {
+        raster->setFont(klein);
         raster->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         raster->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         raster->installEventFilter(this);
@@ -261,6 +267,7 @@ void frmRekenmachineDressuurKur1::bouw_controls()
 void frmRekenmachineDressuurKur1::plaats_controls()
 {
     const bool kur2 = model.uitvoering == Model::Uitvoering::Kur2;
+    const int gewichten_boven = gewichten_boven_, scores_boven = scores_boven_;
     setWindowTitle(model.Caption);
     const int jury = model.aantal_juryleden;
     const int breedte = model.grid_breedte();
@@ -313,7 +320,9 @@ void frmRekenmachineDressuurKur1::plaats_controls()
             w->hide();
     const int kopboven = kur2 ? scores_boven - 720 : scores_boven - 240;
     int x = rechts + 15;
+    std::map<QWidget*, int> kolom_x;
     for (const Kolom& k : kolommen) {
+        kolom_x[k.kop] = x;
         const int w = k.kop == findChild<QLabel*>(QStringLiteral("lblTO")) ? 480 : vakbreedte;
         twips::plaats(*k.kop, x, kopboven, w, kur2 ? 690 : 225);
         k.kop->setVisible(k.zichtbaar);
@@ -329,43 +338,60 @@ void frmRekenmachineDressuurKur1::plaats_controls()
     twips::plaats(*lblArtGewicht, x + 660, gewichten_boven + 15, 600, 225);
     lblTechGewicht->setVisible(!kur2);
     lblArtGewicht->setVisible(!kur2);
-    const int binnenbreedte = std::max(x + (kur2 ? 120 : 1380), model.eindgrid_breedte() + 4800);
+    const int binnenbreedte = std::max(x + (kur2 ? 120 : 1380), 4800 + 120);
 
     twips::plaats(*naamlabel, 120, 120, binnenbreedte - 240 - 3600, 255);
     twips::plaats(*lblProefID, binnenbreedte - 120 - 3600, 120, 3600, 255);
-    twips::plaats(*fraToelichting, 120, 420, binnenbreedte - 240, 690);
-    twips::plaats(*lblToelichting, 120, 210, binnenbreedte - 240 - 240, 450);
+    const int toelichting_hoogte = kur2 ? 900 : gewichten_boven - 510;
+    twips::plaats(*fraToelichting, 120, 420, binnenbreedte - 240, toelichting_hoogte);
+    twips::plaats(*lblToelichting, 120, 210, binnenbreedte - 240 - 240, toelichting_hoogte - 270);
 
     // The result table's right edge lines up with the grid's; the means stand to its right.
-    const int eind_links = std::max(rechts - model.eindgrid_breedte(), 4800);
+    const int eind_links = std::max(rechts - model.eindgrid_breedte(), 120);
+    // The options and the note stand left of the result table, or under it where it leaves no room.
+    const bool ernaast = eind_links >= 4800;
+    const int opties_boven = ernaast ? b + 720 : b + 9 * rijhoogte + 15 + 120;
     const int eind_hoogte = 9 * rijhoogte + 15;
     twips::plaats(*eindgrid, eind_links, b, model.eindgrid_breedte(), eind_hoogte);
-    const int gem_x = kur2 ? x - 3 * vakbreedte : eind_links + model.eindgrid_breedte() + 120;
-    const auto plaats_gem = [&](const QString& naam, QLabel* waarde, int kol) {
+    // The means: beside the result table in the first calculator, under their columns in the second.
+    const int gem_x = eind_links + model.eindgrid_breedte() + 120;
+    const auto plaats_gem = [&](const QString& naam, QLabel* waarde, int links, int boven) {
         QWidget* kop = findChild<QLabel*>(naam);
-        twips::plaats(*kop, gem_x + kol * vakbreedte, b - 225, vakbreedte - 15, 225);
-        twips::plaats(*waarde, gem_x + kol * vakbreedte, b, vakbreedte - 15, 225);
+        twips::plaats(*kop, links, boven - 225, vakbreedte - 15, 225);
+        twips::plaats(*waarde, links, boven, vakbreedte - 15, 225);
     };
     if (kur2) {
-        plaats_gem(QStringLiteral("lblTechPerc"), lblTechPercentage, 0);
-        plaats_gem(QStringLiteral("lblArtPerc"), lblArtPercentage, 1);
-        plaats_gem(QStringLiteral("lblTotaalPerc"), lblEindPercentage, 2);
+        const int boven = scores_boven + scores_hoogte + 540 - 240;
+        plaats_gem(QStringLiteral("lblTechPerc"), lblTechPercentage, kolom_x[lblTechSubtotaal], boven);
+        plaats_gem(QStringLiteral("lblArtPerc"), lblArtPercentage, kolom_x[lblArtSubtotaal], boven);
+        plaats_gem(QStringLiteral("lblTotaalPerc"), lblEindPercentage, kolom_x[lblTotaal], boven);
     } else {
-        plaats_gem(QStringLiteral("lblTotaalPerc"), lblEindPercentage, 0);
-        plaats_gem(QStringLiteral("lblArtPerc"), lblArtPercentage, 1);
+        plaats_gem(QStringLiteral("lblTotaalPerc"), lblEindPercentage, gem_x, b);
+        plaats_gem(QStringLiteral("lblArtPerc"), lblArtPercentage, gem_x + vakbreedte, b);
     }
 
-    const int onder_rijen = scores_boven + rijhoogte * (jury + 1) + 60;
-    twips::plaats(*btnVerplaatsregels[0], 120, onder_rijen, 360, 300);
-    twips::plaats(*btnVerplaatsregels[1], 540, onder_rijen, 360, 300);
-    twips::plaats(*findChild<QLabel*>(QStringLiteral("lblBackspace")), 120, onder_rijen + 360, 1800, 225);
-    twips::plaats(*findChild<QLabel*>(QStringLiteral("lblShift0")), 120, onder_rijen + 600, 1800, 225);
-    twips::plaats(*chkFocus, 120, b + 720, 4500, 255);
-    twips::plaats(*chkHonderdtallen, 120, b + 1020, 4500, 255);
-    twips::plaats(*fraNotitie, 120, b + 1320, 4500, 840);
+    QLabel* lblBackspace = findChild<QLabel*>(QStringLiteral("lblBackspace"));
+    QLabel* lblShift0 = findChild<QLabel*>(QStringLiteral("lblShift0"));
+    int opties = opties_boven;
+    if (ernaast) {
+        const int onder_rijen = scores_boven + rijhoogte * (jury + 1) + 60;
+        twips::plaats(*btnVerplaatsregels[0], 120, onder_rijen, 360, 300);
+        twips::plaats(*btnVerplaatsregels[1], 540, onder_rijen, 360, 300);
+        twips::plaats(*lblBackspace, 120, onder_rijen + 360, 1800, 225);
+        twips::plaats(*lblShift0, 120, onder_rijen + 600, 1800, 225);
+    } else {
+        twips::plaats(*btnVerplaatsregels[0], 120, opties, 360, 300);
+        twips::plaats(*btnVerplaatsregels[1], 540, opties, 360, 300);
+        twips::plaats(*lblBackspace, 1020, opties + 45, 1800, 225);
+        twips::plaats(*lblShift0, 2880, opties + 45, 1800, 225);
+        opties += 420;
+    }
+    twips::plaats(*chkFocus, 120, opties, 4500, 255);
+    twips::plaats(*chkHonderdtallen, 120, opties + 300, 4500, 255);
+    twips::plaats(*fraNotitie, 120, opties + 600, 4500, 840);
     twips::plaats(*txtAlgemeneNotitie, 90, 240, 4320, 510);
 
-    const int knoppen_boven = std::max(b + eind_hoogte + 360, b + 1320 + 840 + 120);
+    const int knoppen_boven = std::max(b + eind_hoogte + 360, opties + 600 + 840 + 120);
     int kx = binnenbreedte - 120;
     for (QPushButton* k : {btnCancel, btnOK, btnNotitie, btnHelp}) {
         const int kb = k == btnNotitie ? 1800 : knopbreedte;

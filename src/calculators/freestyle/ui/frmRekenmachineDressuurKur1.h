@@ -64,4 +64,6 @@ private:
     bool vaktoets(QLineEdit* vak, Model::Vak soort, int j, int ascii);
 
     bool bijwerken_ = false;
+    int gewichten_boven_ = 1140; // twips
+    int scores_boven_ = 1440;
 };

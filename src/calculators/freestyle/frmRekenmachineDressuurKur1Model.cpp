@@ -30,6 +30,8 @@ using Model = frmRekenmachineDressuurKur1Model;
 
 double waarde(const QString& tekst)
 {
+    if (!tekst.contains(u','))
+        return conv::leading_number(tekst);
     QString t = tekst;
     return conv::leading_number(t.replace(u',', u'.'));
 }
@@ -170,6 +172,8 @@ void frmRekenmachineDressuurKur1Model::bouw_grids(int n)
     techgewicht = 0;
     artgewicht = 0;
     gewichten_.assign(size_t(n), QString());
+    gewichtwaarden_.assign(size_t(n), 0);
+    procentkolom_.assign(size_t(n), false);
     kolom_gesloten_.assign(size_t(n), false);
     kolomstap_.assign(size_t(n), Stap::helen);
 
@@ -185,6 +189,8 @@ void frmRekenmachineDressuurKur1Model::bouw_grids(int n)
     for (int c = 0; c < n; ++c) {
         gewicht = proef.gewicht[size_t(c + 1)];
         gewichten_[size_t(c)] = gewicht;
+        gewichtwaarden_[size_t(c)] = waarde(gewicht);
+        procentkolom_[size_t(c)] = gewicht == u"-%";
         const bool tech = c <= laatste_techkolom;
         kolomstap_[size_t(c)] = tech ? stap_uit(proef.groep1_tienden, proef.groep1_halven)
                                      : stap_uit(proef.groep2_tienden, proef.groep2_halven);
@@ -380,14 +386,14 @@ int frmRekenmachineDressuurKur1Model::grid_breedte() const
 
 double frmRekenmachineDressuurKur1Model::gewichtwaarde(int kolom) const
 {
-    return kolom >= 0 && size_t(kolom) < gewichten_.size() ? waarde(gewichten_[size_t(kolom)]) : 0;
+    return kolom >= 0 && size_t(kolom) < gewichtwaarden_.size() ? gewichtwaarden_[size_t(kolom)] : 0;
 }
 
 bool frmRekenmachineDressuurKur1Model::is_strafkolom(int kolom) const
 {
     if (kolom < 0 || size_t(kolom) >= gewichten_.size())
         return false;
-    return gewichten_[size_t(kolom)] == u"-%" || waarde(gewichten_[size_t(kolom)]) < 0;
+    return procentkolom_[size_t(kolom)] || gewichtwaarden_[size_t(kolom)] < 0;
 }
 
 // ---------------------------------------------------------------- arithmetic
@@ -400,12 +406,14 @@ void frmRekenmachineDressuurKur1Model::bereken_subtotalen(int j)
     bool gevuld = false;
     double t = 0, a = 0;
     for (int c = 0; c < grdScores.Cols(); ++c) {
-        const QString cel = grdScores.TextMatrix(j, c);
-        gevuld = gevuld || !cel.isEmpty();
+        const QString& cel = grdScores.TextMatrix(j, c);
+        if (cel.isEmpty())
+            continue;
+        gevuld = true;
         const double m = waarde(cel);
         const bool tech = c <= laatste_techkolom;
         double& som = tech ? t : a;
-        if (gewichten_[size_t(c)] == u"-%") {
+        if (procentkolom_[size_t(c)]) {
             // Kur1: the mark is a percentage off the part; Kur2: the column adds nothing.
             if (uitvoering == Uitvoering::Kur1)
                 som -= m * (tech ? techgewicht : artgewicht) / 10.0;

@@ -124,6 +124,8 @@ private:
     std::vector<bool> kolom_gesloten_;
     std::vector<Stap> kolomstap_;
     std::vector<QString> gewichten_;
+    std::vector<double> gewichtwaarden_;
+    std::vector<bool> procentkolom_; // weight "-%"
     Cijferinvoer invoer_{grdScores, kolom_gesloten_, kolomstap_, regels_};
     // A judge whose row has had no mark typed keeps the totals it was loaded or typed with.
     std::array<bool, MAX_JURY + 1> cijfer_getypt_{};

@@ -3,6 +3,7 @@
 #include "calculators/dressage/ui/frmRekenmachineDressuur.h"
 #include "calculators/dressage/ui/frmRekenmachineDressuur7.h"
 #include "calculators/dressage/ui/frmRekenmachineDressuurVrijeProef.h"
+#include "calculators/freestyle/ui/frmRekenmachineDressuurKur1.h"
 #include "calculators/jumping/ui/frmRekenmachineSpringenV5.h"
 #include "calculators/jumping/ui/frmRubrieken.h"
 #include "core/codeHippodar.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv)
     frmRekenmachineDressuur::registreer();
     frmRekenmachineDressuur7::registreer();
     frmRekenmachineDressuurVrijeProef::registreer();
+    frmRekenmachineDressuurKur1::registreer();
     frmTekstverwerker1::registreer_als_venster();
     frmUitslagScherm::registreer_als_venster();
     frmChoosePrinter::registreer_als_venster();

@@ -4,11 +4,14 @@
 #include "calculators/jumping/ui/frmRekenmachineSpringenV5.h"
 #include "calculators/jumping/ui/frmRubrieken.h"
 #include "core/codeHippodar.h"
+#include "files/Vervolgaanroepen.h"
 #include "mainwindow/ui/AfrmRoostersOpmaakdiensten.h"
 #include "mainwindow/ui/AfrmRoostersServices.h"
 #include "output/ui/frmTekstverwerker1.h"
 #include "platform/Keyring.h"
 #include "platform/ui/QtUi.h"
+#include "publication/codeMonitor.h"
+#include "publication/ui/frmPublicatieOverzicht.h"
 #include "ranking/ui/frmUitgesloten.h"
 
 #include <QApplication>
@@ -27,6 +30,9 @@ int main(int argc, char** argv)
     AfrmRoostersOpmaakdiensten opmaakvensters;
     registreer_opmaakdiensten(&opmaakvensters);
     frmRubrieken::registreer_vensters();
+    frmPublicatieOverzicht::registreer_als_venster();
+    codeRoosterbestand::vervolgaanroepen().publiceer_monitor_startlijst = codeMonitor::publiceer_monitor_startlijst;
+    codeRoosterbestand::vervolgaanroepen().publiceer_monitor_uitslag = codeMonitor::publiceer_monitor_uitslag;
     AfrmRoostersServices diensten;
     register_main_window_services(&diensten);
     QStringList argumenten = QApplication::arguments();

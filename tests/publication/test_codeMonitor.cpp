@@ -230,7 +230,9 @@ TEST_F(Monitor, JumpingResultRanksGroupsWithPrizeSeparator)
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
     roosterinfo.rdis = QStringLiteral("S");
     roosterinfo.rcom = 2;
-    for (int p = 1; p <= 3; ++p)
+    roosterinfo.rhcapu = 1; // the groups the header names
+    roosterinfo.rhcap = QStringLiteral("*L/B*");
+    for (int p = 1; p <= 2; ++p)
         roosterinfo.rprijs[size_t(p)] = QStringLiteral("10");
     rij("1", "1", "na:A|sk:L|ca:B", "0|65.2|4|38.0", "0|65.2");
     rij("2", "2", "na:B|sk:L|ca:B", "0|66.0|0|40.5");
@@ -255,13 +257,14 @@ TEST_F(Monitor, JumpingResultRanksGroupsWithPrizeSeparator)
     QStringList soorten;
     for (const QString& l : groep.mid(3))
         soorten << l.section(u':', 0, 0) + (l.startsWith(u"bold:") ? l.mid(4) : QString());
-    EXPECT_EQ(soorten, QStringList({"bold:True", "rij_d", "rij_db", "bold:True", "rij_d", "rij_db", "bold:True", "rij_d",
-                                    "rij_db", "rij_s", "bold:False", "rij_d", "rij_db", "bold:False", "rij_d", "rij_db",
+    // Five starters give two prize places.
+    EXPECT_EQ(soorten, QStringList({"bold:True", "rij_d", "rij_db", "bold:True", "rij_d", "rij_db", "rij_s", "bold:False",
+                                    "rij_d", "rij_db", "bold:False", "rij_d", "rij_db", "bold:False", "rij_d", "rij_db",
                                     "rij_w"}));
     // Rank 2 is entry 1: its cells in three rounds, decimal comma.
     EXPECT_EQ(groep[7], QStringLiteral("rij_d:2\t1\tRuiter 1\tPaard 1\tClub\t\t0\t65,2\t0\t65,2\t\t4\t38,0\t\t\t\t\t\t\t\t"));
-    EXPECT_TRUE(groep[15].startsWith(QStringLiteral("rij_d:x\t4\t")));
-    EXPECT_TRUE(groep[15].contains(QStringLiteral("\t\tUit\t")));
+    EXPECT_TRUE(groep[17].startsWith(QStringLiteral("rij_d:x\t4\t")));
+    EXPECT_TRUE(groep[17].contains(QStringLiteral("\t\tUit\t")));
     EXPECT_EQ(groep[8].count(u'\t'), 16);
 }
 

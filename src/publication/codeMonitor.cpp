@@ -699,4 +699,9 @@ void btnMonitorbestand_Click(int16_t index)
     }
 }
 
+void btnOverzichtPublicaties_Click(QWidget* hoofdvenster)
+{
+    toon_publicatieoverzicht(hoofdvenster);
+}
+
 } // namespace codeMonitor

@@ -65,5 +65,6 @@ void toon_publicatieoverzicht(QWidget* eigenaar);
 void chkMonitor_Click(int16_t index, int16_t waarde);
 bool monitor_knoppen_aan(int16_t index);
 void btnMonitorbestand_Click(int16_t index);
+void btnOverzichtPublicaties_Click(QWidget* hoofdvenster);
 
 } // namespace codeMonitor

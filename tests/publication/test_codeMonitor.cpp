@@ -266,6 +266,17 @@ TEST_F(Monitor, JumpingResultRanksGroupsWithPrizeSeparator)
     EXPECT_TRUE(groep[17].startsWith(QStringLiteral("rij_d:x\t4\t")));
     EXPECT_TRUE(groep[17].contains(QStringLiteral("\t\tUit\t")));
     EXPECT_EQ(groep[8].count(u'\t'), 16);
+
+    // Hidden ranks: the prize places show "?" for the rank and every filled score, the rest shows all.
+    chkRangEnScoresVerbergen = 1;
+    codeMonitor::publiceer_monitor_uitslag(true);
+    const QStringList verborgen = vanaf(regels(uitslag()), QStringLiteral("rij_c:"));
+    ASSERT_EQ(verborgen.size(), groep.size());
+    for (int i : {4, 7}) {
+        EXPECT_TRUE(verborgen[i].startsWith(QStringLiteral("rij_d:?\t"))) << verborgen[i].toStdString();
+        EXPECT_FALSE(verborgen[i].contains(u'.')) << verborgen[i].toStdString();
+    }
+    EXPECT_EQ(verborgen[11], QString(groep[11]).replace(u',', u'.')); // written without the comma locale
 }
 
 TEST_F(Monitor, ResultFlatListAndDeletion)

@@ -31,7 +31,7 @@ frmPublicatieOverzicht::frmPublicatieOverzicht(QWidget* eigenaar)
 {
     setObjectName(QStringLiteral("frmPublicatieOverzicht"));
     setWindowTitle(QStringLiteral("Overzicht monitorbestanden"));
-    setFixedSize(twips::to_pixels(grid_breedte + 240), twips::to_pixels(7680));
+    setFixedSize(twips::to_pixels(grid_breedte + 240), twips::to_pixels(8040));
 
     model.grdRoosters_Width = grid_breedte;
     grdRoosters = new FlexGridView(model.grdRoosters, this);
@@ -40,26 +40,26 @@ frmPublicatieOverzicht::frmPublicatieOverzicht(QWidget* eigenaar)
 
     auto* frame = new QGroupBox(QStringLiteral("Toelichting"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    twips::plaats(*frame, 120, 5040, grid_breedte, 1920);
+    twips::plaats(*frame, 120, 5040, grid_breedte, 2280);
     label(frame, QStringLiteral("Label1"),
           QStringLiteral("Dit overzicht laat zien van welke roosters er een S(tartlijst) of U(itslag) is gepuliceerd."),
-          120, 300, grid_breedte - 240, 420);
+          120, 300, grid_breedte - 240, 480);
     label(frame, QStringLiteral("Label2"),
-          QStringLiteral("Klik op een bolletje om de betreffende startlijst of uitslag te verwijderen ."), 120, 720,
-          grid_breedte - 240, 285);
+          QStringLiteral("Klik op een bolletje om de betreffende startlijst of uitslag te verwijderen ."), 120, 840,
+          grid_breedte - 240, 480);
     label(frame, QStringLiteral("Label3"),
-          QStringLiteral("Een startljst of uitslag kan via dit overzicht niet weer geplaatst worden."), 120, 1020,
-          grid_breedte - 240, 285);
+          QStringLiteral("Een startljst of uitslag kan via dit overzicht niet weer geplaatst worden."), 120, 1380,
+          grid_breedte - 240, 480);
     imgGroen = new QLabel(frame);
     imgGroen->setObjectName(QStringLiteral("imgGroen"));
     imgGroen->setPixmap(QPixmap::fromImage(model.imgGroen));
-    twips::plaats(*imgGroen, 120, 1440, 240, 240);
-    label(frame, QStringLiteral("Label4"), QStringLiteral("Startlijst of uitslag is gepubliceerd"), 480, 1420,
+    twips::plaats(*imgGroen, 120, 1920, 240, 240);
+    label(frame, QStringLiteral("Label4"), QStringLiteral("Startlijst of uitslag is gepubliceerd"), 480, 1900,
           grid_breedte - 600, 285);
 
     btnCancel = new QPushButton(QStringLiteral("&Afsluiten"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    twips::plaats(*btnCancel, grid_breedte + 120 - 1335, 7080, 1335, 375);
+    twips::plaats(*btnCancel, grid_breedte + 120 - 1335, 7440, 1335, 375);
 
     connect(grdRoosters, &FlexGridView::Click, this, &frmPublicatieOverzicht::grdRoosters_Click);
     connect(btnCancel, &QPushButton::clicked, this, &frmPublicatieOverzicht::btnCancel_Click);

@@ -6,6 +6,7 @@
 #include "model/codeRubrieken.h"
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
+#include "platform/TextFile.h"
 #include "publication/codeMonitor.h"
 
 #include <QString>
@@ -40,6 +41,10 @@ void bouw_rooster(bool dressuur, const QString& map)
     roosterinfo.rprijzen1op4 = 1;
     for (int p = 1; p <= 15; ++p)
         roosterinfo.rprijs[p] = QString::number(200 - 10 * p);
+    QStringList groepen;
+    for (int k = 1; k <= AANTAL_RUBRIEKEN; ++k)
+        groepen << QString::number(k);
+    roosterinfo.rrubi = groepen.join(u'/'); // one group per class
     for (int k = 1; k <= AANTAL_RUBRIEKEN; ++k) {
         tRUBRIEK& r = codeRubrieken::rubrieken[k];
         r.discode = roosterinfo.rdis;
@@ -70,6 +75,15 @@ void bouw_rooster(bool dressuur, const QString& map)
     }
 }
 
+// Shows that the run ranked the groups: the groups and lines of the result file written last.
+void tel_uitslag(benchmark::State& state)
+{
+    const QStringList regels =
+        textfile::read_lines(codeMonitor::uitslagbestand(codeMonitor::monitor_pad(roosterinfo.rdis), roosternummer)).lines;
+    state.counters["groepen"] = double(regels.count(QStringLiteral("rij_w:")));
+    state.counters["regels"] = double(regels.size());
+}
+
 void BM_MonitorbestandenSpringen(benchmark::State& state)
 {
     QTemporaryDir map;
@@ -78,6 +92,7 @@ void BM_MonitorbestandenSpringen(benchmark::State& state)
         codeMonitor::publiceer_monitor_startlijst(true);
         codeMonitor::publiceer_monitor_uitslag(true);
     }
+    tel_uitslag(state);
 }
 BENCHMARK(BM_MonitorbestandenSpringen)->Unit(benchmark::kMillisecond);
 
@@ -89,6 +104,7 @@ void BM_MonitorbestandenDressuurVijfJuryleden(benchmark::State& state)
         codeMonitor::publiceer_monitor_startlijst(true);
         codeMonitor::publiceer_monitor_uitslag(true);
     }
+    tel_uitslag(state);
 }
 BENCHMARK(BM_MonitorbestandenDressuurVijfJuryleden)->Unit(benchmark::kMillisecond);
 

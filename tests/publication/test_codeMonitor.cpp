@@ -279,6 +279,30 @@ TEST_F(Monitor, JumpingResultRanksGroupsWithPrizeSeparator)
     EXPECT_EQ(verborgen[11], QString(groep[11]).replace(u',', u'.')); // written without the comma locale
 }
 
+TEST_F(Monitor, DressageResultWritesJudgeTotalsWithCommonDecimals)
+{
+    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    roosterinfo.rdis = QStringLiteral("D");
+    roosterinfo.rcom = 0;
+    roosterinfo.rajl = 2;
+    roosterinfo.rjp[1] = QStringLiteral("C");
+    roosterinfo.rjp[2] = QStringLiteral("E");
+    roosterinfo.rhcapu = 1;
+    roosterinfo.rhcap = QStringLiteral("*L/B*");
+    rij("1", "1", "dk:L|ca:B", "65.5");
+    rij("2", "2", "dk:L|ca:B", "64.25");
+    juryscoresregels[1] = QStringLiteral("1_s:65.5\t2_s:66");
+    juryscoresregels[2] = QStringLiteral("1_s:64.25\t2_s:63.125");
+    codeMonitor::publiceer_monitor_uitslag(true);
+    QLocale::setDefault(QLocale::c());
+    const QStringList r = regels(uitslag());
+    EXPECT_TRUE(r.contains(QStringLiteral("coltype13:jury")));
+    EXPECT_TRUE(r.filter(QStringLiteral("rij_k:")).value(0).endsWith(QStringLiteral("\t\tC\tE")));
+    EXPECT_TRUE(r.filter(QStringLiteral("Ruiter 1")).value(0).endsWith(QStringLiteral("\t65,5\t\t\t\t\t\t\t65,500\t66,000")));
+    EXPECT_TRUE(r.filter(QStringLiteral("Ruiter 2")).value(0).endsWith(QStringLiteral("\t64,250\t63,125")));
+    EXPECT_EQ(r.filter(QStringLiteral("rij_db:")).value(0).count(u'\t'), 12);
+}
+
 TEST_F(Monitor, ResultFlatListAndDeletion)
 {
     roosterinfo.rdis = QStringLiteral("D");

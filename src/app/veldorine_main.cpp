@@ -18,6 +18,7 @@
 #include "output/ui/frmUitslagScherm.h"
 #include "platform/Keyring.h"
 #include "platform/ui/QtUi.h"
+#include "publication/ui/frmPublicatieOverzicht.h"
 #include "ranking/ui/frmUitgesloten.h"
 
 #include <QApplication>
@@ -44,6 +45,7 @@ int main(int argc, char** argv)
     frmRubrieken::registreer_vensters();
     frmBeste25Procent::registreer_als_venster();
     frmHC::registreer_als_vensters();
+    frmPublicatieOverzicht::registreer_als_venster();
     AfrmRoostersServices diensten;
     register_main_window_services(&diensten);
     codeRoosterbestand::verbind_vervolgaanroepen();

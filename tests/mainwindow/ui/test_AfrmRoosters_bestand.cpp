@@ -5,6 +5,7 @@
 #include "core/codeHippodar.h"
 #include "files/Vervolgaanroepen.h"
 #include "mainwindow/ui/AfrmRoosters.h"
+#include "mainwindow/ui/Vensterregistratie.h"
 #include "model/codeRubrieken.h"
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
@@ -14,7 +15,9 @@
 #include "support/ScriptedUi.h"
 #include "support/TestFiles.h"
 
+#include <QDialog>
 #include <QDir>
+#include <QPushButton>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,6 +46,7 @@ TEST(AfrmRoostersBestand, CtrlOOpensTheScheduleIntoTheGridAndCtrlSSavesTheWorkin
                                                 "rnr:7\trid:R7\tdnr:1\t\t\t\t\t\t\tdnr:2\t\t\t\t\t\t\r\n"));
     RecordingMainWindowServices diensten;
     ScriptedUi ui;
+    registreer_vensters();
     AfrmRoosters venster;
     venster.Form_Load();
     venster.show();
@@ -66,6 +70,12 @@ TEST(AfrmRoostersBestand, CtrlOOpensTheScheduleIntoTheGridAndCtrlSSavesTheWorkin
     QTest::keyClick(venster.grdRooster, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(QFile::exists(werkkopie));
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+
+    // The quick button "Uitslag | Naar Scherm" shows the result window over the main window.
+    ui.on_dialog([](QDialog& venster_uitslag) { venster_uitslag.reject(); });
+    venster.snelknop[6]->click();
+    ASSERT_FALSE(ui.shown().empty());
+    EXPECT_EQ(ui.shown().back().prompt, "frmUitslagScherm");
 
     // Closing removes the lock.
     venster.close();

@@ -43,12 +43,12 @@ struct GeenVenster : MainWindowServices {
 
 void bouw_rooster()
 {
-    reset_state();
+    reset_programmatoestand();
     reset_roosterinfo();
     reset_roostergrids();
     reset_proeven();
     reset_wedstrijdgegevens();
-    codeRubrieken::reset_state();
+    codeRubrieken::reset_rubrieken();
     init_kolomnummers();
     roosternummer = 7;
     roosterinfo.rdis = QStringLiteral("S");

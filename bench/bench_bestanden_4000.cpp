@@ -59,7 +59,7 @@ void opzetten(const QTemporaryDir& map)
 {
     static StilScherm scherm;
     codeRoosterbestand::registreer_roosterscherm(&scherm);
-    reset_state();
+    reset_programmatoestand();
     reset_roostergrids();
     init_kolomnummers();
     init_kolombreedtes();
@@ -75,7 +75,7 @@ void BM_rooster_openen(benchmark::State& state)
     QTemporaryDir map;
     opzetten(map);
     for (auto _ : state) {
-        codeRubrieken::reset_state();
+        codeRubrieken::reset_rubrieken();
         codeRoosterbestand::open_bestand(roosterbestand_pad);
         benchmark::DoNotOptimize(regelrecords[AANTAL_INSCHRIJVINGEN]);
     }

@@ -19,11 +19,11 @@ using namespace codeHippodar;
 // A rubric-based schedule of `rubrieken` classes of the method, entries spread over them in turn.
 void bouw_rooster(int16_t methode, int rubrieken)
 {
-    reset_state();
+    reset_programmatoestand();
     reset_roosterinfo();
     reset_roostergrids();
     reset_proeven();
-    codeRubrieken::reset_state();
+    codeRubrieken::reset_rubrieken();
     init_kolomnummers();
     singlesignin = 1;
     roosternummer = 7;

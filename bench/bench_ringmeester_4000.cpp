@@ -49,7 +49,7 @@ void opzetten(const QTemporaryDir& map)
 {
     static StilleDiensten diensten;
     register_main_window_services(&diensten);
-    reset_state();
+    reset_programmatoestand();
     reset_roosterinfo();
     init_kolomnummers();
     paden[PAD_LIJSTEN] = map.path() + u'/';

@@ -26,10 +26,10 @@ using namespace codeHippodar;
 // titles of three classes each, every entry with three rounds of scores over the allowed time.
 void bouw_rooster()
 {
-    reset_state();
+    reset_programmatoestand();
     reset_roosterinfo();
     reset_roostergrids();
-    codeRubrieken::reset_state();
+    codeRubrieken::reset_rubrieken();
     codeWijzigingenlog::reset_wijzigingenlog();
     init_kolomnummers();
     singlesignin = 1;

@@ -23,11 +23,11 @@ using namespace codeHippodar;
 // A rubric-based jumping schedule with a jump-off, entries spread over the classes in turn.
 void bouw_rooster()
 {
-    reset_state();
+    reset_programmatoestand();
     reset_roosterinfo();
     reset_roostergrids();
     reset_proeven();
-    codeRubrieken::reset_state();
+    codeRubrieken::reset_rubrieken();
     init_kolomnummers();
     singlesignin = 1;
     roosternummer = 7;

@@ -15,7 +15,7 @@ using namespace codeHippodar;
 
 QString bouw_rooster()
 {
-    reset_state();
+    reset_programmatoestand();
     reset_roosterinfo();
     reset_roostergrids();
     init_kolomnummers();

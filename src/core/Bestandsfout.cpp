@@ -3,29 +3,9 @@
 #include "core/Bestandsnamen.h"
 #include "platform/Ui.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QStringList>
 
 namespace codeHippodar {
-
-int16_t foutnummer_bestand(QFileDevice::FileError fout, const QString& bestand)
-{
-    switch (fout) {
-    case QFileDevice::NoError:
-        return 0;
-    case QFileDevice::OpenError:
-    case QFileDevice::PermissionsError:
-        return QFileInfo(bestand).absoluteDir().exists() ? 70 : 76;
-    case QFileDevice::ResourceError: // what the file engine reports for a full disk
-        return 61;
-    case QFileDevice::RenameError:
-    case QFileDevice::RemoveError:
-    case QFileDevice::CopyError:
-        return 75;
-    default:
-        return 57;
-    }
-}
 
 QString foutbeschrijving(int16_t foutnummer)
 {

@@ -1,11 +1,12 @@
 #include "core/Bestandsnamen.h"
 
+#include "core/codeFiles.h"
+
 namespace codeHippodar {
 
 QString pad_van_bestand(const QString& pad)
 {
-    const qsizetype laatste = std::max(pad.lastIndexOf(u'/'), pad.lastIndexOf(u'\\'));
-    return laatste < 0 ? QString() : pad.left(laatste + 1);
+    return codeFiles::deel_pad(pad, u"/\\").map;
 }
 
 namespace {

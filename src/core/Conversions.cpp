@@ -131,7 +131,12 @@ double leading_number(const QString& text)
     for (; i < start + len; ++i)
         body.push_back(static_cast<char>(text[i].unicode()));
     double value = 0.0;
-    std::from_chars(body.data(), body.data() + body.size(), value);
+    if (std::from_chars(body.data(), body.data() + body.size(), value).ec == std::errc::result_out_of_range) {
+        // Out of range with a non-zero whole part is too large for a double: no integer conversion
+        // takes infinity, so the target keeps its value. Otherwise it is too small, as good as 0.
+        const std::string whole = body.substr(0, body.find('.'));
+        value = whole.find_first_not_of('0') == std::string::npos ? 0.0 : std::numeric_limits<double>::infinity();
+    }
     return negative ? -value : value;
 }
 

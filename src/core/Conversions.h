@@ -10,6 +10,8 @@ namespace conv {
 // The leading number of a text: leading blanks skipped, an optional sign, digits and at most one
 // ".". A "," ends the number (callers that accept a decimal comma replace it first). No exponent,
 // hex or "inf". 0 when the text does not start with a number. Independent of the process locale.
+// A number too large for a double gives infinity (with its sign), which counts as a number that
+// does not fit: the integer conversions below refuse it and keep their target.
 double leading_number(const QString& text);
 
 // True when the whole text, trimmed, is one number in the form leading_number reads.

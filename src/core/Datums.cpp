@@ -20,14 +20,6 @@ QString rechts_met_nullen(const QString& tekst, int breedte)
     return (QString(breedte, u'0') + tekst).right(breedte);
 }
 
-// The leading number rounded halves to even; 0 when there is none or it does not fit.
-int16_t heel_getal(const QString& tekst)
-{
-    int16_t getal = 0;
-    conv::to_int16(conv::leading_number(tekst), getal);
-    return getal;
-}
-
 struct Datumdelen {
     int dag = 0;
     int maand = 0;
@@ -45,11 +37,11 @@ Datumdelen splits_datum(const QString& datum)
     d.aantal = delen.size();
     if (d.aantal > 3)
         return d;
-    d.jaar = heel_getal(delen.last());
+    d.jaar = conv::text_to_int16(delen.last());
     if (d.aantal >= 2)
-        d.maand = heel_getal(delen[d.aantal - 2]);
+        d.maand = conv::text_to_int16(delen[d.aantal - 2]);
     if (d.aantal == 3)
-        d.dag = heel_getal(delen[0]);
+        d.dag = conv::text_to_int16(delen[0]);
     return d;
 }
 
@@ -320,17 +312,17 @@ QDate tekst_naar_datum(const QString& datum, bool jjjjmmdd)
     int jaar = 0;
     if (tekst.contains(u'-')) {
         const QStringList delen = tekst.split(u'-');
-        dag = heel_getal(delen[0]);
-        maand = heel_getal(delen[1]);
-        jaar = delen.size() > 2 ? heel_getal(delen[2]) : 0;
+        dag = conv::text_to_int16(delen[0]);
+        maand = conv::text_to_int16(delen[1]);
+        jaar = delen.size() > 2 ? conv::text_to_int16(delen[2]) : 0;
     } else if (jjjjmmdd) {
-        jaar = heel_getal(tekst.mid(0, 4));
-        maand = heel_getal(tekst.mid(4, 2));
-        dag = heel_getal(tekst.mid(6, 2));
+        jaar = conv::text_to_int16(tekst.mid(0, 4));
+        maand = conv::text_to_int16(tekst.mid(4, 2));
+        dag = conv::text_to_int16(tekst.mid(6, 2));
     } else {
-        dag = heel_getal(tekst.mid(0, 2));
-        maand = heel_getal(tekst.mid(2, 2));
-        jaar = heel_getal(tekst.mid(4, 4));
+        dag = conv::text_to_int16(tekst.mid(0, 2));
+        maand = conv::text_to_int16(tekst.mid(2, 2));
+        jaar = conv::text_to_int16(tekst.mid(4, 4));
     }
     return datum_uit_delen(jaar, maand, dag);
 }

@@ -1,5 +1,6 @@
 #include "core/Debugtrace.h"
 
+#include "core/Bestandsfout.h"
 #include "core/Klok.h"
 #include "core/Paden.h"
 #include "platform/TextFile.h"
@@ -41,13 +42,16 @@ void debug_schrijf(const tDEBUGPLAATS& plaats, const QString& tekst)
     const QString regel = QString(4 * std::max<int>(debugniveau, 0), u' ') + stempel + u'\t' + plaats.module + u'\t'
         + plaats.procedure + u'\t' + tekst;
 
-    // Appending: the lines so far, then this one. A line that cannot be written is lost silently,
-    // and a trace that cannot be read is not overwritten.
+    // Appending: the lines so far, then this one. A trace that cannot be read is not overwritten;
+    // a line that cannot be written is reported and the trace kept as it was.
     textfile::ReadResult bestand;
     if (QFileInfo::exists(debugbestand))
         bestand = textfile::read_lines(debugbestand);
-    if (bestand.ok())
-        textfile::save_lines(debugbestand, bestand.lines << regel);
+    if (bestand.ok()) {
+        const textfile::Result geschreven = textfile::save_lines(debugbestand, bestand.lines << regel);
+        if (!geschreven.ok())
+            meld_fout_bestand_maken(geschreven.number, debugbestand, QString());
+    }
 
     if (debugschakelaars[2])
         Ui::instance().msgbox(plaats.module + u'\t' + plaats.procedure + u'\t' + tekst, vb::vbOKOnly);

@@ -1,5 +1,6 @@
 #include "core/Inigegevens.h"
 
+#include "core/Bestandsfout.h"
 #include "core/Conversions.h"
 #include "core/Paden.h"
 #include "core/PublicatieInstellingenBestand.h"
@@ -40,7 +41,9 @@ Instellingsregel ftp_wachtwoordregel()
                 const QString wachtwoord = codeFTP::decodeer_wachtwoord(waarde);
                 if (!wachtwoord.isEmpty()) {
                     ftp_instellingen.ftp_password = wachtwoord;
-                    keyring::write(ftp_wachtwoord_sleutel, wachtwoord);
+                    // A keyring that does not take it now is tried again, and reported, when the
+                    // settings are saved.
+                    (void)keyring::write(ftp_wachtwoord_sleutel, wachtwoord);
                 }
                 return QString();
             },
@@ -97,11 +100,18 @@ Instellingstabel inigegevensregels()
 
 void schrijf_inigegevens(const QString& pad)
 {
-    Ui::instance().set_hourglass(true);
-    keyring::write(ftp_wachtwoord_sleutel, ftp_instellingen.ftp_password);
-    // A failed write keeps the old file and shows no message.
-    textfile::save_lines(pad, instellingsregels_schrijven(inigegevensregels()));
-    Ui::instance().set_hourglass(false);
+    textfile::Result wachtwoord;
+    textfile::Result bestand;
+    {
+        const Zandloper zandloper;
+        wachtwoord = keyring::write(ftp_wachtwoord_sleutel, ftp_instellingen.ftp_password);
+        bestand = textfile::save_lines(pad, instellingsregels_schrijven(inigegevensregels()));
+    }
+    // A failed write keeps the old file.
+    if (!wachtwoord.ok())
+        meld_fout_bestand_maken(wachtwoord.number, keyring::fallback_path(ftp_wachtwoord_sleutel), QString());
+    if (!bestand.ok())
+        meld_fout_bestand_maken(bestand.number, pad, QString());
 }
 
 void haal_inigegevens(const QString& pad)

@@ -28,8 +28,10 @@ public:
     virtual void vulrooster(const QString& naam, FlexGrid& grid, const QString& regel, bool melding) = 0;
     // The labels above the grid from the header record.
     virtual void vullabels() = 0;
-    // The import/export timer on or off.
+    // The import/export timer on or off, and whether it is on. Work that must not be interrupted
+    // by it uses TimersUit.
     virtual void AfrmRoosters_timers_enabled(bool aan) = 0;
+    virtual bool AfrmRoosters_timers_enabled() const = 0;
     // Saves the working copy; false when it was not saved.
     virtual bool BestandOpslaanOpdracht(bool melding, const QString& soort) = 0;
 
@@ -66,3 +68,18 @@ void register_main_window_services(MainWindowServices* services);
 // naming the mistake; the start routine asks first, so a program that forgot to register never
 // gets past its start.
 MainWindowServices& main_window_services();
+
+// The main window's import/export timer off while the guard lives, then back as it was found.
+class TimersUit {
+public:
+    TimersUit() : was_aan_(main_window_services().AfrmRoosters_timers_enabled())
+    {
+        main_window_services().AfrmRoosters_timers_enabled(false);
+    }
+    ~TimersUit() { main_window_services().AfrmRoosters_timers_enabled(was_aan_); }
+    TimersUit(const TimersUit&) = delete;
+    TimersUit& operator=(const TimersUit&) = delete;
+
+private:
+    bool was_aan_;
+};

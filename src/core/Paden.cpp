@@ -22,10 +22,8 @@ const QString eigen_map = QStringLiteral("Mijn Hippodar 3.5 bestanden/");
 
 QString documentenbasis(QWidget* venster)
 {
-    int16_t index = 0;
-    conv::to_int16(conv::leading_number(registry::get_setting(QStringLiteral("Hippodar 3.5"), QStringLiteral("Database"),
-                                                              QStringLiteral("InstallPathIndex"), QStringLiteral("0"))),
-                   index);
+    const int16_t index = conv::text_to_int16(registry::get_setting(
+        QStringLiteral("Hippodar 3.5"), QStringLiteral("Database"), QStringLiteral("InstallPathIndex"), QStringLiteral("0")));
     if (index == 2) {
         const QString pad = registry::get_setting(QStringLiteral("Hippodar 3.5"), QStringLiteral("Database"),
                                                   QStringLiteral("InstallPath"));

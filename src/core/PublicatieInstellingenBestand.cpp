@@ -1,12 +1,12 @@
 #include "core/PublicatieInstellingenBestand.h"
 
+#include "core/Bestandsfout.h"
 #include "core/Testboodschap.h"
 #include "core/codeHippodar.h"
 #include "core/tOPMAAK.h"
 #include "platform/TextFile.h"
 #include "platform/Ui.h"
 
-#include <QFileInfo>
 
 namespace codeHippodar {
 namespace {
@@ -27,12 +27,6 @@ void lege_marges_aanvullen(tOPMAAK& opmaak)
     for (QString* marge : {&opmaak.bovenmarge, &opmaak.ondermarge, &opmaak.linkermarge, &opmaak.rechtermarge})
         if (marge->isEmpty())
             *marge = QStringLiteral("20");
-}
-
-// The description of the error that opening a file for reading raises.
-QString openfout(const QString& pad)
-{
-    return QFileInfo::exists(pad) ? QStringLiteral("Path/File access error") : QStringLiteral("File not found");
 }
 
 } // namespace
@@ -105,17 +99,15 @@ Instellingstabel publicatieregels(tPublicatieInstellingen& p)
 
 textfile::Result schrijf_publicatie_instellingen(const tPublicatieInstellingen& p, const QString& pad)
 {
-    Ui::instance().set_hourglass(true);
+    const Zandloper zandloper;
     tPublicatieInstellingen kopie = p;
     // A failed write keeps the old file.
-    textfile::Result resultaat = textfile::save_lines(pad, instellingsregels_schrijven(publicatieregels(kopie)));
-    Ui::instance().set_hourglass(false);
-    return resultaat;
+    return textfile::save_lines(pad, instellingsregels_schrijven(publicatieregels(kopie)));
 }
 
 void haal_inigegevens_beperkt(const QString& pad)
 {
-    Ui::instance().set_hourglass(true);
+    const Zandloper zandloper;
     QString fout;
     testboodschap(QStringLiteral("codeHippodar: Sub haal_inigegevens_beperkt 0"), fout);
     const textfile::ReadResult bestand = textfile::read_lines(pad);
@@ -129,10 +121,9 @@ void haal_inigegevens_beperkt(const QString& pad)
         lege_marges_aanvullen(codeOpmaak::opmaak_startlijst);
         lege_marges_aanvullen(codeOpmaak::opmaak_uitslag);
     } else {
-        fout = openfout(pad);
+        fout = foutbeschrijving(bestand.number);
     }
     testboodschap(QStringLiteral("codeHippodar: Sub haal_inigegevens_beperkt 2"), fout);
-    Ui::instance().set_hourglass(false);
 }
 
 } // namespace codeHippodar

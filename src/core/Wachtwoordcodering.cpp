@@ -9,7 +9,11 @@ namespace codeFTP {
 namespace {
 
 constexpr int LENGTE = 100;
-constexpr int MAX_WACHTWOORD = LENGTE - 2;
+// The last position is always filler: a password ending in a blank (left as it is, as every
+// character outside the shifted range) would otherwise end the stored form and be trimmed away.
+constexpr int MAX_WACHTWOORD = LENGTE - 3;
+// Forms written before the last position was kept for filler may hold one character more.
+constexpr int MAX_GELEZEN = LENGTE - 2;
 // Printable characters without the blank, so the stored form never starts or ends in a blank that
 // a line reader would trim away.
 constexpr char16_t EERSTE = u'!';
@@ -50,9 +54,7 @@ QString decodeer_wachtwoord(const QString& gecodeerd)
     for (qsizetype i = 0; i < tekst.size(); ++i)
         if (in_bereik(tekst[i]))
             tekst[i] = verschuif(tekst[i], -verschuiving(i));
-    int16_t lengte = 0;
-    conv::to_int16(conv::leading_number(tekst.left(2)), lengte);
-    lengte = std::clamp<int16_t>(lengte, 0, MAX_WACHTWOORD);
+    const int16_t lengte = std::clamp<int16_t>(conv::text_to_int16(tekst.left(2)), 0, MAX_GELEZEN);
     return tekst.mid(2, lengte);
 }
 

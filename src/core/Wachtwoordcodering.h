@@ -6,8 +6,9 @@
 namespace codeFTP {
 
 // A 100-character text: the length in two digits, the password, random filler, each character
-// shifted by a rule of its position. The form holds at most 98 characters; a longer password is cut
-// to its first 98. An empty password gives a full 100-character text as well.
+// shifted by a rule of its position. The form holds at most 97 characters, so that it always ends in
+// filler; a longer password is cut to its first 97. An empty password gives a full 100-character
+// text as well.
 QString codeer_wachtwoord(const QString& wachtwoord);
 
 // The password in clear from its scrambled form; an empty text gives an empty password. A damaged

@@ -12,18 +12,17 @@ namespace {
 
 using codeStringbewerkingen::trim_blanks;
 
-// Position of the last separator, -1 when there is none.
-qsizetype laatste_scheiding(const QString& pad)
-{
-    for (qsizetype i = pad.size() - 1; i >= 0; --i)
-        if (pad[i] == u'/' || pad[i] == u'\\' || pad[i] == u':')
-            return i;
-    return -1;
-}
-
 QString afgesloten(const QString& map) { return map.endsWith(u'/') ? map : map + u'/'; }
 
 } // namespace
+
+Paddelen deel_pad(const QString& pad, QStringView scheidingstekens)
+{
+    qsizetype na = pad.size();
+    while (na > 0 && !scheidingstekens.contains(pad[na - 1]))
+        --na;
+    return {pad.left(na), pad.mid(na)};
+}
 
 QString kies_bestand(QWidget* eigenaar, const QString& titel, const QString& huidig_bestand,
                      const QString& terugvalnaam, const QString& beginmap, const QString& filter)
@@ -46,8 +45,7 @@ bool kies_kleur(int32_t& kleur, bool eigen_kleuren)
 
 QString bestandsnaam_uit_pad(const QString& pad)
 {
-    const QString p = trim_blanks(pad);
-    return p.mid(laatste_scheiding(p) + 1);
+    return deel_pad(trim_blanks(pad)).naam;
 }
 
 QString map_uit_pad(const QString& pad)
@@ -55,8 +53,8 @@ QString map_uit_pad(const QString& pad)
     const QString p = trim_blanks(pad);
     if (p.isEmpty())
         return {};
-    const qsizetype scheiding = laatste_scheiding(p);
-    return afgesloten(scheiding < 0 ? QString() : p.left(scheiding));
+    const QString map = deel_pad(p).map;
+    return afgesloten(map.isEmpty() ? map : map.chopped(1));
 }
 
 void splits_pad(const QString& pad, QString& map, QString& bestandsnaam)
@@ -67,9 +65,9 @@ void splits_pad(const QString& pad, QString& map, QString& bestandsnaam)
         bestandsnaam.clear();
         return;
     }
-    const qsizetype scheiding = laatste_scheiding(p);
-    bestandsnaam = p.mid(scheiding + 1);
-    map = afgesloten(p.left(scheiding + 1));
+    const Paddelen delen = deel_pad(p);
+    bestandsnaam = delen.naam;
+    map = afgesloten(delen.map);
 }
 
 QColor kleur_bestandsveld(const QString& naam)

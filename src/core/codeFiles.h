@@ -20,6 +20,15 @@ QString kies_bestand(QWidget* eigenaar, const QString& titel, const QString& hui
 // True with the chosen colour in `kleur`, or False with `kleur` unchanged on Cancel.
 bool kies_kleur(int32_t& kleur, bool eigen_kleuren);
 
+// A path cut after its last separator: the folder with that separator, and the name after it; an
+// empty folder and the whole path when it has none. The separators of the path helpers are "/",
+// "\" and ":"; where a ":" belongs to the name, callers give "/" and "\" alone.
+struct Paddelen {
+    QString map;
+    QString naam;
+};
+Paddelen deel_pad(const QString& pad, QStringView scheidingstekens = u"/\\:");
+
 // The part after the last "/", "\" or ":" of the trimmed path (the whole of it when there is none).
 QString bestandsnaam_uit_pad(const QString& pad);
 // The part before the last "/", "\" or ":", closed with "/"; "/" when there is nothing before it,

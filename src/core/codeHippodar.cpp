@@ -81,7 +81,7 @@ QString grid_achtergrondkleurnaam, grid_selectiekleurnaam, grid_fontnaam;
 
 tPublicatieInstellingen publicatie_instellingen;
 
-void reset_state()
+void reset_programmatoestand()
 {
     testboodschappen_aan = developer_modus = developer_modus_publicatie = false;
     versie.clear();
@@ -140,12 +140,12 @@ void reset_state()
     reset_klassenlijsten();
     reset_debugtrace();
     reset_paden();
-    codeOpmaak::reset_state();
-    codeFTP::reset_state();
+    codeOpmaak::reset_opmaak();
+    codeFTP::reset_ftp_instellingen();
     zet_klok_voor_test(std::nullopt);
     reset_uitvoertaal();
-    codeKleuren::reset_state();
-    codeNotatiesSecretariaat::reset_state();
+    codeKleuren::reset_kleuren();
+    codeNotatiesSecretariaat::reset_notitie_secretariaat();
     reset_roostergrids();
 }
 

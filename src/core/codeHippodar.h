@@ -103,8 +103,9 @@ extern QString grid_achtergrondkleurnaam, grid_selectiekleurnaam, grid_fontnaam;
 // Output settings.
 extern tPublicatieInstellingen publicatie_instellingen;
 
-// Puts every value above back to its start value (tests call it in their fixtures).
-void reset_state();
+// Puts every value above, and the state of the other modules of the core, back to its start value
+// (the tests' fixture base calls it).
+void reset_programmatoestand();
 
 void init_kolomnummers();
 void init_kolombreedtes();

@@ -205,7 +205,7 @@ QStringList namen_van_klasse(const QString& klasse)
 
 } // namespace
 
-void reset_state()
+void reset_kleuren()
 {
     kleurnamen.assign(1, QString());
     kleurwaarden.assign(1, 0);

@@ -16,7 +16,7 @@ extern std::vector<QString> kleurnamen;
 extern std::vector<int32_t> kleurwaarden;
 
 // Puts the table back to its empty element (tests call it in their fixtures).
-void reset_state();
+void reset_kleuren();
 
 void vul_kleurentabel();
 void voeg_kleur_toe(const QString& naam, int32_t waarde);

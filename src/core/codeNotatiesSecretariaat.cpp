@@ -40,7 +40,7 @@ QString knip_witruimte_rechts(const QString& tekst)
     return tekst.left(einde);
 }
 
-void reset_state()
+void reset_notitie_secretariaat()
 {
     notitie_secretariaat.clear();
 }

@@ -18,6 +18,6 @@ QString bel_naar_crlf(const QString& tekst);
 // Without trailing blanks, characters 7, LFs, CRs and TABs.
 QString knip_witruimte_rechts(const QString& tekst);
 
-void reset_state();
+void reset_notitie_secretariaat();
 
 } // namespace codeNotatiesSecretariaat

@@ -54,7 +54,7 @@ void kies_map_voor(QString& veld, const QString& prompt)
 void frmInstellingenModel::Form_Load()
 {
     geannuleerd = true;
-    Ui::instance().set_hourglass(true);
+    const Zandloper zandloper;
 
     Text1 = trim_blanks(tekstverwerker);
     Label1 = QStringLiteral("De automatische exports van startlijsten/uitslagen voor het monitorprogramma komen "
@@ -105,8 +105,6 @@ void frmInstellingenModel::Form_Load()
     txtFTPpassword = trim_blanks(ftp_instellingen.ftp_password);
     txtFTPmapUitslagen = trim_blanks(ftp_instellingen.ftp_doeldiruitslagen);
     chkFTPPassiveModus = conv::leading_number(ftp_instellingen.ftp_passivemodus) == 1 ? 1 : 0;
-
-    Ui::instance().set_hourglass(false);
 }
 
 void frmInstellingenModel::cmbAchtergrondkleur_Click()

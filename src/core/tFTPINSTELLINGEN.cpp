@@ -4,6 +4,6 @@ namespace codeFTP {
 
 tFTPINSTELLINGEN ftp_instellingen;
 
-void reset_state() { ftp_instellingen = tFTPINSTELLINGEN{}; }
+void reset_ftp_instellingen() { ftp_instellingen = tFTPINSTELLINGEN{}; }
 
 } // namespace codeFTP

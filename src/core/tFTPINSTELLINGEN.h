@@ -15,6 +15,6 @@ namespace codeFTP {
 
 extern tFTPINSTELLINGEN ftp_instellingen;
 
-void reset_state();
+void reset_ftp_instellingen();
 
 } // namespace codeFTP

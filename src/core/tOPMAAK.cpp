@@ -7,7 +7,7 @@ tOPMAAK opmaak_startlijst;
 tOPMAAK opmaak_uitslag;
 QString opmaak_titel;
 
-void reset_state()
+void reset_opmaak()
 {
     opmaak = opmaak_startlijst = opmaak_uitslag = tOPMAAK{};
     opmaak_titel.clear();

@@ -25,6 +25,6 @@ extern tOPMAAK opmaak_startlijst;
 extern tOPMAAK opmaak_uitslag;
 extern QString opmaak_titel;
 
-void reset_state();
+void reset_opmaak();
 
 } // namespace codeOpmaak

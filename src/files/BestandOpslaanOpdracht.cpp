@@ -62,7 +62,7 @@ bool BestandOpslaanOpdracht(bool /*vlag*/, const QString& modus)
         if (gelukt) {
             gewijzigd = false;
         } else {
-            const int16_t nummer = foutnummer_bestand(resultaat.error, werkkopie_pad);
+            const int16_t nummer = resultaat.number;
             Ui::instance().set_hourglass(false);
             Ui::instance().msgbox(opslagfout_tekst(nummer, foutbeschrijving(nummer), werkkopie_pad), vb::vbOKOnly);
         }

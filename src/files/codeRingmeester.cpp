@@ -416,7 +416,7 @@ void ringmeester_make_export_file()
         QFile::remove(eerdere.first());
 
     if (const textfile::Result r = textfile::save_lines(ringmeester_exportbestand, exportregels()); !r.ok())
-        spoor(procedure, QStringLiteral("Error ") + QString::number(int(r.error)) + QStringLiteral(": ") + r.error_text);
+        spoor(procedure, QStringLiteral("Error ") + QString::number(r.number) + QStringLiteral(": ") + r.text);
 }
 
 void ringmeester_verwijder_exportbestand()
@@ -547,6 +547,6 @@ void verbind()
     v.ringmeester_check_for_mutations = [] { (void)ringmeester_check_for_mutations(); };
 }
 
-void reset_codeRingmeester() { ringmeester_rapport.clear(); }
+void reset_ringmeester_rapport() { ringmeester_rapport.clear(); }
 
 } // namespace codeRingmeester

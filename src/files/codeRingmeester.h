@@ -39,6 +39,6 @@ Mutatiekeuze kies_mutatiebestand(const QStringList& namen, const QString& rid, c
 // Connects the open command's calls to this module.
 void verbind();
 
-void reset_codeRingmeester();
+void reset_ringmeester_rapport();
 
 } // namespace codeRingmeester

@@ -69,17 +69,9 @@ void herstel_niet_gedragen(const tROOSTERINFO& voor, const QStringList& gelezen)
             v << QStringLiteral("rjp%1").arg(j) << QStringLiteral("rjn%1").arg(j);
         return v;
     }();
-    auto& vorige = const_cast<tROOSTERINFO&>(voor);
-    for (const tROOSTERINFO_sleutel& s : roosterinfo_sleutels()) {
-        if (!velden.contains(s.sleutel) || gelezen.contains(s.sleutel))
-            continue;
-        if (s.tekstveld)
-            s.tekstveld(roosterinfo) = s.tekstveld(vorige);
-        else if (s.geheel16veld)
-            s.geheel16veld(roosterinfo) = s.geheel16veld(vorige);
-        else if (s.geheel32veld)
-            s.geheel32veld(roosterinfo) = s.geheel32veld(vorige);
-    }
+    for (const tROOSTERINFO_sleutel& s : roosterinfo_sleutels())
+        if (velden.contains(s.sleutel) && !gelezen.contains(s.sleutel))
+            roosterinfo_veld_kopieren(roosterinfo, voor, s);
 }
 
 void vul_regel(FlexGrid& grid, int rij, int32_t n, const QStringList& scores, const QString& discipline)
@@ -229,46 +221,46 @@ void AfrmRoostersModel::vulrooster(const QString& naam, FlexGrid& grid, const QS
     herstel_niet_gedragen(voor, gelezen);
 
     // All rows in one go while the views wait; the fill is what a schedule open waits for.
-    const bool redraw = grid.Redraw();
-    grid.setRedraw(false);
     const auto& k = kolommen;
-    grid.setRows(1 + int(dnr_waarden.size()));
-    int gemarkeerde_rij = 0;
-    for (int i = 0; i < dnr_waarden.size(); ++i) {
-        const int rij = i + 1;
-        QString v = dnr_waarden[i];
-        int32_t n = conv::text_to_int32(v, 0);
-        // Numbers outside the table have no record: an empty row.
-        if (n > MAX_INSCHRIJVINGEN || n < 0) {
-            n = 0;
-            v = QStringLiteral("0");
-        }
-        grid.setTextMatrix(rij, k.inr, v);
-        const QStringList& scores = scoregroepen[size_t(i)];
-        if (n == 0) {
-            if (v == u"P") {
-                const int32_t duur = conv::text_to_int32(scores.value(0), 0);
-                grid.setTextMatrix(rij, k.ruiter, scores.value(1));
-                grid.setRowData(rij, duur);
+    {
+        const RedrawOff redraw_uit(grid);
+        grid.setRows(1 + int(dnr_waarden.size()));
+        int gemarkeerde_rij = 0;
+        for (int i = 0; i < dnr_waarden.size(); ++i) {
+            const int rij = i + 1;
+            QString v = dnr_waarden[i];
+            int32_t n = conv::text_to_int32(v, 0);
+            // Numbers outside the table have no record: an empty row.
+            if (n > MAX_INSCHRIJVINGEN || n < 0) {
+                n = 0;
+                v = QStringLiteral("0");
+            }
+            grid.setTextMatrix(rij, k.inr, v);
+            const QStringList& scores = scoregroepen[size_t(i)];
+            if (n == 0) {
+                if (v == u"P") {
+                    const int32_t duur = conv::text_to_int32(scores.value(0), 0);
+                    grid.setTextMatrix(rij, k.ruiter, scores.value(1));
+                    grid.setRowData(rij, duur);
+                }
+                kleur_vaste_cellen(grid, rij);
+                continue;
+            }
+            vul_regel(grid, rij, n, scores, discipline);
+            const QString& r = regelrecords[size_t(n)];
+            if (haal_veld(QStringLiteral("type"), r, TAB).isEmpty()
+                && combinatienummer_is_tekst(haal_veld(QStringLiteral("co"), r, TAB))) {
+                flex::CellFormat cel = grid.cell_format(rij, k.cnr);
+                cel.back_color = 0xA0A0FF;
+                grid.set_cell_format(rij, k.cnr, cel);
+                gemarkeerde_rij = rij;
             }
             kleur_vaste_cellen(grid, rij);
-            continue;
         }
-        vul_regel(grid, rij, n, scores, discipline);
-        const QString& r = regelrecords[size_t(n)];
-        if (haal_veld(QStringLiteral("type"), r, TAB).isEmpty()
-            && combinatienummer_is_tekst(haal_veld(QStringLiteral("co"), r, TAB))) {
-            flex::CellFormat cel = grid.cell_format(rij, k.cnr);
-            cel.back_color = 0xA0A0FF;
-            grid.set_cell_format(rij, k.cnr, cel);
-            gemarkeerde_rij = rij;
-        }
-        kleur_vaste_cellen(grid, rij);
+        // The last marked number cell ends as the current cell, as marking cell by cell leaves it.
+        if (gemarkeerde_rij > 0)
+            grid.set_current_cell(gemarkeerde_rij, k.cnr);
     }
-    // The last marked number cell ends as the current cell, as marking cell by cell leaves it.
-    if (gemarkeerde_rij > 0)
-        grid.set_current_cell(gemarkeerde_rij, k.cnr);
-    grid.setRedraw(redraw);
 
     roosterinfo.rproeven = proeven_opgeruimd(roosterinfo.rproeven);
     lblRoosterOmschrijving = QStringLiteral("Rooster ") + QString::number(roosternummer) + QStringLiteral(": ")
@@ -347,7 +339,7 @@ void AfrmRoostersModel::rooster_leegmaken(const QString& naam)
 {
     for (auto* lijst : {&regelrecords, &juryscoresregels, &scoresregels, &restbedragen})
         lijst->fill(QString());
-    codeRubrieken::reset_state();
+    codeRubrieken::reset_rubrieken();
     roosterinfo_regel.clear();
     roosterinfo.rkop.clear();
     roosterinfo.rvoet.clear();

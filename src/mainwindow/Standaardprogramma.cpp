@@ -1,5 +1,6 @@
 #include "mainwindow/Standaardprogramma.h"
 
+#include "core/codeFiles.h"
 #include "platform/Shell.h"
 #include "platform/Ui.h"
 
@@ -17,7 +18,7 @@ constexpr int32_t GEOPEND = 42;
 // The text after the last "." of the name part of the path.
 QString bestandsextensie(const QString& pad)
 {
-    const QString naam = pad.mid(std::max(pad.lastIndexOf(u'/'), pad.lastIndexOf(u'\\')) + 1);
+    const QString naam = codeFiles::deel_pad(pad, u"/\\").naam;
     const qsizetype punt = naam.lastIndexOf(u'.');
     return punt < 0 ? QString() : naam.mid(punt + 1);
 }

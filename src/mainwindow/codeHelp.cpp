@@ -120,7 +120,7 @@ void toon_help(int16_t pagina, int16_t anker)
     link().close();
 }
 
-void reset_codeHelp()
+void reset_help()
 {
     link().close();
     QuilloraDDElabel_Caption.clear();

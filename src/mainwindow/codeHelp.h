@@ -18,6 +18,6 @@ int16_t maak_help_link();
 // seconds.
 void stuur_help_opdracht(const QString& opdracht);
 
-void reset_codeHelp();
+void reset_help();
 
 } // namespace codeHelp

@@ -29,8 +29,7 @@ void gelijke_decimalen_rooster()
     if (discipline == u"S" || discipline == u"MV" || roosterinfo.runo != 2)
         return;
     FlexGrid& grid = grdRooster();
-    const bool redraw = grid.Redraw();
-    grid.setRedraw(false);
+    const RedrawOff redraw_uit(grid);
     for (size_t i = 1; i <= 3; ++i) {
         const int kolom = kolommen.a[i];
         int16_t decimalen = 2;
@@ -47,7 +46,6 @@ void gelijke_decimalen_rooster()
                 grid.setTextMatrix(rij, kolom, codeStringbewerkingen::formatteer_decimalen(tekst, decimalen));
         }
     }
-    grid.setRedraw(redraw);
 }
 
 } // namespace codeHippodar

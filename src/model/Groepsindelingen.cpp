@@ -1,16 +1,17 @@
 #include "model/Groepsindelingen.h"
 
 #include "core/Categorieteksten.h"
+#include "core/Conversions.h"
 #include "core/Disciplines.h"
 #include "core/Klassenlijsten.h"
 #include "core/codeStringbewerkingen.h"
-#include "model/Rubrieknummer.h"
 #include "model/codeRubrieken.h"
 #include "model/tROOSTERINFO.h"
 
 #include <QRegularExpression>
 #include <QStringList>
-#include <set>
+#include <algorithm>
+#include <vector>
 
 namespace codeHippodar {
 namespace {
@@ -88,6 +89,33 @@ QString pair_met_spancode(const QString& paar)
     if (streep < 0)
         return paar;
     return paar.left(streep + 1) + spancode_lang(paar.mid(streep + 1));
+}
+
+enum class Paarzijde { klasse, categorie };
+
+// Pairs "class/category" that share one side, in the order in which that side first appears, each
+// with its other sides in the order of their first appearance, each once.
+struct Paargroep {
+    QString gedeeld;
+    QStringList anderen;
+};
+
+std::vector<Paargroep> groepeer_paren(const QStringList& paren, Paarzijde zijde)
+{
+    std::vector<Paargroep> groepen;
+    for (const QString& paar : paren) {
+        const QString klasse = paar.section(u'/', 0, 0);
+        const QString categorie = paar.section(u'/', 1);
+        const QString& gedeeld = zijde == Paarzijde::klasse ? klasse : categorie;
+        const QString& ander = zijde == Paarzijde::klasse ? categorie : klasse;
+        const auto groep = std::find_if(groepen.begin(), groepen.end(),
+                                        [&](const Paargroep& g) { return g.gedeeld == gedeeld; });
+        if (groep == groepen.end())
+            groepen.push_back({gedeeld, {ander}});
+        else if (!groep->anderen.contains(ander))
+            groep->anderen << ander;
+    }
+    return groepen;
 }
 
 // The category of a class in the group texts: its age band when it names one, else `cat`.
@@ -184,7 +212,7 @@ QString rubrieken_omschrijving(const QString& groep, int16_t ringtype)
             paren = delen(categorie, u'\t');
         } else {
             for (const QString& item : groep.split(u',')) {
-                const int16_t nummer = rubrieknummer(item);
+                const int16_t nummer = conv::text_to_int16(item);
                 if (nummer < 1 || nummer > codeRubrieken::MAX_RUBRIEKEN)
                     continue;
                 const tRUBRIEK& rubriek = codeRubrieken::rubrieken[nummer];
@@ -221,7 +249,7 @@ QString bepaal_groepen(const tROOSTERINFO& info)
         for (int g = 0; g <= hoogste; ++g) {
             QStringList paren;
             for (const QString& item : groepen[g].split(u',')) {
-                const int16_t nummer = rubrieknummer(item);
+                const int16_t nummer = conv::text_to_int16(item);
                 if (nummer < 1 || nummer > codeRubrieken::MAX_RUBRIEKEN)
                     continue;
                 const tRUBRIEK& rubriek = codeRubrieken::rubrieken[nummer];
@@ -258,28 +286,16 @@ QString bepaal_groepen(const tROOSTERINFO& info)
 QString voeg_categorieen_samen(QString& groep, int16_t ringtype)
 {
     const bool rijden = is_rijdrooster(ringtype);
-    const QStringList paren = delen(groep, u'\t');
-    std::vector<bool> verbruikt(paren.size(), false);
     QStringList uit;
-    for (qsizetype i = 0; i < paren.size(); ++i) {
-        if (verbruikt[i])
-            continue;
-        const QString klasse = paren[i].section(u'/', 0, 0);
-        std::set<QString> categorieen{paren[i].section(u'/', 1)};
-        for (qsizetype j = i + 1; j < paren.size(); ++j) {
-            if (!verbruikt[j] && paren[j].section(u'/', 0, 0) == klasse) {
-                categorieen.insert(paren[j].section(u'/', 1));
-                verbruikt[j] = true;
-            }
-        }
-        QStringList delen_van_paar;
+    for (const Paargroep& klasse : groepeer_paren(delen(groep, u'\t'), Paarzijde::klasse)) {
+        QStringList categorieen;
         for (char16_t letter = u'A'; letter <= u'Z'; ++letter)
-            if (categorieen.count(QString(QChar(letter))))
-                delen_van_paar << (rijden ? spancode_lang(QString(QChar(letter))) : QString(QChar(letter)));
+            if (klasse.anderen.contains(QString(QChar(letter))))
+                categorieen << (rijden ? spancode_lang(QString(QChar(letter))) : QString(QChar(letter)));
         for (const char16_t* band : leeftijdsbanden)
-            if (categorieen.count(QString::fromUtf16(band)))
-                delen_van_paar << QString::fromUtf16(band);
-        uit << klasse + u'/' + delen_van_paar.join(middenpunt);
+            if (klasse.anderen.contains(QString::fromUtf16(band)))
+                categorieen << QString::fromUtf16(band);
+        uit << klasse.gedeeld + u'/' + categorieen.join(middenpunt);
     }
     groep = uit.join(u'\t');
     return groep;
@@ -287,24 +303,9 @@ QString voeg_categorieen_samen(QString& groep, int16_t ringtype)
 
 QString voeg_klassen_samen(QString& groep)
 {
-    const QStringList paren = delen(groep, u'\t');
-    std::vector<bool> verbruikt(paren.size(), false);
     QStringList uit;
-    for (qsizetype i = 0; i < paren.size(); ++i) {
-        if (verbruikt[i])
-            continue;
-        const QString categorie = paren[i].section(u'/', 1);
-        QStringList klassen{paren[i].section(u'/', 0, 0)};
-        for (qsizetype j = i + 1; j < paren.size(); ++j) {
-            if (!verbruikt[j] && paren[j].section(u'/', 1) == categorie) {
-                const QString klasse = paren[j].section(u'/', 0, 0);
-                if (!klassen.contains(klasse))
-                    klassen << klasse;
-                verbruikt[j] = true;
-            }
-        }
-        uit << klassen.join(middenpunt) + u'/' + categorie;
-    }
+    for (const Paargroep& categorie : groepeer_paren(delen(groep, u'\t'), Paarzijde::categorie))
+        uit << categorie.anderen.join(middenpunt) + u'/' + categorie.gedeeld;
     groep = uit.join(u'\t');
     return groep;
 }

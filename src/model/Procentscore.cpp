@@ -3,6 +3,7 @@
 #include "core/Conversions.h"
 #include "core/Tekstrecords.h"
 #include "core/codeHippodar.h"
+#include "model/Rubrieknummer.h"
 #include "model/codeRubrieken.h"
 #include "model/tROOSTERINFO.h"
 
@@ -40,10 +41,7 @@ QString punten_naar_procent(const QString& score, int16_t inr, int16_t k)
         return score;
     const double s = conv::leading_number(met_punt(score));
 
-    int16_t rubriek = 0;
-    if (inr >= 0 && inr <= MAX_INSCHRIJVINGEN)
-        conv::to_int16(conv::leading_number(haal_veld(QStringLiteral("rubi"), regelrecords[static_cast<size_t>(inr)], TAB)),
-                       rubriek);
+    const int16_t rubriek = rubrieknummer_van_inschrijving(inr);
     if (rubriek < 1 || rubriek > codeRubrieken::MAX_RUBRIEKEN)
         return score;
 

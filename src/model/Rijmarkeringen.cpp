@@ -5,7 +5,6 @@
 #include "core/Tekstrecords.h"
 #include "core/codeHippodar.h"
 #include "model/Resultaathulpen.h"
-#include "model/Rubrieknummer.h"
 #include "model/codeRubrieken.h"
 #include "model/tROOSTERINFO.h"
 #include "model/tWEDSTRIJD.h"
@@ -51,7 +50,7 @@ bool buiten_prestatieklassen(const tROOSTERINFO& info, const QString& regelrecor
 {
     QString open_lijst, klasse_lijst;
     if (info.rpkmode == 1) {
-        const int16_t rubriek = rubrieknummer(haal_veld(QStringLiteral("rubi"), regelrecord, TAB));
+        const int16_t rubriek = conv::text_to_int16(haal_veld(QStringLiteral("rubi"), regelrecord, TAB));
         if (rubriek >= 0 && rubriek <= codeRubrieken::MAX_RUBRIEKEN && codeRubrieken::rubrieken[rubriek].pkmode == 1) {
             open_lijst = codeRubrieken::rubrieken[rubriek].pkopen;
             klasse_lijst = codeRubrieken::rubrieken[rubriek].pkklas;

@@ -9,7 +9,6 @@
 #include "core/codeStringbewerkingen.h"
 #include "model/Groepsindelingen.h"
 #include "model/Rubriekkoppen.h"
-#include "model/Rubrieknummer.h"
 #include "model/codeRubrieken.h"
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
@@ -59,7 +58,7 @@ QString klassen_proeven_rubrieken(const tROOSTERINFO& info, Proeflijst& proeven)
     QString lijst = info.rrubi;
     lijst.remove(u' ').remove(u'/');
     for (const QString& deel : lijst.split(u',')) {
-        const int16_t nummer = rubrieknummer(deel);
+        const int16_t nummer = conv::text_to_int16(deel);
         if (nummer < 1 || nummer > codeRubrieken::MAX_RUBRIEKEN)
             continue;
         const tRUBRIEK& rubriek = codeRubrieken::rubrieken[nummer];

@@ -1,6 +1,7 @@
 #include "model/Rubriekkoppen.h"
 
 #include "core/Categorieteksten.h"
+#include "core/Conversions.h"
 #include "core/Tekstrecords.h"
 #include "core/codeHippodar.h"
 #include "model/Rubrieknummer.h"
@@ -21,7 +22,7 @@ QString sterlijst_van_rubrieken(const QString& rubrieknummers, Rubriekveld veld)
     lijst.remove(u' ').remove(u'/');
     QString uit = QStringLiteral("*");
     for (const QString& item : lijst.split(u',')) {
-        const int16_t nummer = rubrieknummer(item);
+        const int16_t nummer = conv::text_to_int16(item);
         if (nummer < 1 || nummer > codeRubrieken::MAX_RUBRIEKEN)
             continue;
         const QString& waarde = codeRubrieken::rubrieken[nummer].*veld;

@@ -8,7 +8,6 @@
 #include "core/codeStringbewerkingen.h"
 #include "model/Jeugdcategorie.h"
 #include "model/Rijmarkeringen.h"
-#include "model/Rubrieknummer.h"
 #include "model/codeRoosterregels.h"
 #include "model/codeRubrieken.h"
 #include "model/tROOSTERINFO.h"
@@ -40,9 +39,7 @@ bool leeg_of_status(const QString& tekst)
 
 int16_t inr_van_rij(int rij)
 {
-    int16_t inr = 0;
-    conv::to_int16(conv::leading_number(cel(rij, kolommen.inr)), inr);
-    return inr;
+    return conv::text_to_int16(cel(rij, kolommen.inr));
 }
 
 // What the steps need of a grid row with an entry number, read once per call.
@@ -69,7 +66,7 @@ std::vector<Regel> regels(int16_t rij)
         QString rubi;
         if (inr <= codeHippodar::MAX_INSCHRIJVINGEN)
             rubi = codeHippodar::haal_veld(QStringLiteral("rubi"), codeHippodar::regelrecords[inr], codeHippodar::TAB);
-        const int16_t rubriek = codeHippodar::rubrieknummer(rubi);
+        const int16_t rubriek = conv::text_to_int16(rubi);
         gevonden.push_back({r, inr, rubi, codeRoosterregels::manier_van_rubriek(info.rcom, rubriek),
                             codeRoosterregels::mex_van_rubriek(info.rmex, rubriek)});
     }
@@ -239,8 +236,7 @@ private:
         for (const QString& item : lijst) {
             const qsizetype tab = item.indexOf(u'\t');
             const QString sleutel = item.left(tab);
-            int16_t inr = 0;
-            conv::to_int16(conv::leading_number(item.mid(tab + 1)), inr);
+            const int16_t inr = conv::text_to_int16(item.mid(tab + 1));
             if (inr < 1)
                 continue;
             ++aantal;

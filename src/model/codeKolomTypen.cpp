@@ -66,7 +66,7 @@ QString bepaal_kolomtype(int16_t methode, int16_t kolom)
     return {};
 }
 
-void reset_state()
+void reset_kolomtypen()
 {
     for (auto& rij : kolomtypen)
         rij.fill(QString());

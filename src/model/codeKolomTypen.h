@@ -19,6 +19,6 @@ void vul_kolomtypen();
 QString bepaal_kolomtype(int16_t methode, int16_t kolom);
 
 // Empties the table (tests call it in their fixtures).
-void reset_state();
+void reset_kolomtypen();
 
 } // namespace codeKolomTypen

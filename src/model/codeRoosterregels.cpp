@@ -19,13 +19,6 @@ namespace {
 using codeHippodar::haal_veld;
 using codeHippodar::TAB;
 
-int16_t als_int16(const QString& tekst, int16_t standaard)
-{
-    int16_t waarde = standaard;
-    conv::to_int16(conv::leading_number(tekst), waarde);
-    return waarde;
-}
-
 // The class record in a rubric-based schedule, or nothing.
 const tRUBRIEK* rubriek_record(int16_t rubriek)
 {
@@ -46,14 +39,26 @@ int16_t manier_van(const tRUBRIEK* r)
 {
     if (!r || r->discode != u"S" || r->cpc.isEmpty())
         return -1;
-    return als_int16(r->cpc, -1);
+    return conv::text_to_int16(r->cpc, -1);
 }
 
 int16_t mex_van(const tRUBRIEK* r)
 {
     if (!r || r->mnc.isEmpty())
         return -1;
-    return als_int16(r->mnc, -1);
+    return conv::text_to_int16(r->mnc, -1);
+}
+
+// What applies to a row: the value of its class where the class has one (a number 0 or more, a
+// text not empty), else the schedule's.
+int16_t rubriek_of_rooster(int16_t van_rubriek, int16_t van_rooster)
+{
+    return van_rubriek >= 0 ? van_rubriek : van_rooster;
+}
+
+QString rubriek_of_rooster(const QString& van_rubriek, const QString& van_rooster)
+{
+    return van_rubriek.isEmpty() ? van_rooster : van_rubriek;
 }
 
 } // namespace
@@ -86,39 +91,33 @@ QString rubriekjurypart_van_regel(int16_t inr)
 
 int16_t manier_van_regel(int16_t manier, int16_t inr)
 {
-    const int16_t rubriekmanier = rubriekmanier_van_regel(inr);
-    return rubriekmanier >= 0 ? rubriekmanier : manier;
+    return rubriek_of_rooster(rubriekmanier_van_regel(inr), manier);
 }
 
 int16_t manier_van_rubriek(int16_t manier, int16_t rubriek)
 {
-    const int16_t rubriekmanier = manier_van(rubriek_record(rubriek));
-    return rubriekmanier >= 0 ? rubriekmanier : manier;
+    return rubriek_of_rooster(manier_van(rubriek_record(rubriek)), manier);
 }
 
 int16_t barragemodus_van_regel(int16_t barragemodus, int16_t inr)
 {
-    if (barragemodus != 0)
-        return barragemodus;
-    return codeHippodar::singlesignin == 1 ? rubriekbarrage_van_regel(inr) : int16_t(2);
+    // Here the schedule's mode comes first; without a class record the class's answer is 2.
+    return barragemodus != 0 ? barragemodus : rubriekbarrage_van_regel(inr);
 }
 
 int16_t mex_van_regel(int16_t mex, int16_t inr)
 {
-    const int16_t rubriekmex = rubriekmex_van_regel(inr);
-    return rubriekmex >= 0 ? rubriekmex : mex;
+    return rubriek_of_rooster(rubriekmex_van_regel(inr), mex);
 }
 
 int16_t mex_van_rubriek(int16_t mex, int16_t rubriek)
 {
-    const int16_t rubriekmex = mex_van(rubriek_record(rubriek));
-    return rubriekmex >= 0 ? rubriekmex : mex;
+    return rubriek_of_rooster(mex_van(rubriek_record(rubriek)), mex);
 }
 
 QString jurypart_van_regel(const QString& jurypart, int16_t inr)
 {
-    const QString rubriekjurypart = rubriekjurypart_van_regel(inr);
-    return rubriekjurypart.isEmpty() ? jurypart : rubriekjurypart;
+    return rubriek_of_rooster(rubriekjurypart_van_regel(inr), jurypart);
 }
 
 QString proefid_rubriek_of_rooster(int16_t inr)
@@ -149,21 +148,21 @@ int16_t aantal_omlopen()
         if (codeRubrieken::lijst_heeft_inhoud(r)) {
             int16_t grootste = 0;
             for (const QString& deel : codeRubrieken::lijst_normaliseren(r).split(u',')) {
-                const int16_t n = als_int16(deel, 0);
+                const int16_t n = conv::text_to_int16(deel, 0);
                 if (n < 1 || n > codeRubrieken::MAX_RUBRIEKEN)
                     continue;
                 const tRUBRIEK& rubriek = codeRubrieken::rubrieken[n];
-                int16_t k = codeRubrieken::aantal_omlopen_van_manier(als_int16(rubriek.cpc, 0));
+                int16_t k = codeRubrieken::aantal_omlopen_van_manier(conv::text_to_int16(rubriek.cpc, 0));
                 if (rubriek.oms.toLower().contains(u"zonder barrage"))
                     --k;
                 grootste = std::max(grootste, k);
             }
             return grootste;
         }
-        return codeRubrieken::aantal_omlopen_van_manier(als_int16(haal_veld(QStringLiteral("rcom"), regel, TAB), 0));
+        return codeRubrieken::aantal_omlopen_van_manier(conv::text_to_int16(haal_veld(QStringLiteral("rcom"), regel, TAB), 0));
     }
     if (d == u"MV")
-        return codeRubrieken::aantal_omlopen_van_manier(als_int16(haal_veld(QStringLiteral("rcom"), regel, TAB), 0));
+        return codeRubrieken::aantal_omlopen_van_manier(conv::text_to_int16(haal_veld(QStringLiteral("rcom"), regel, TAB), 0));
     return 0;
 }
 

@@ -24,13 +24,6 @@ using codeHippodar::zet_veld;
 using codeStringbewerkingen::trim_blanks;
 using namespace Qt::Literals::StringLiterals;
 
-int16_t als_int16(const QString& tekst)
-{
-    int16_t waarde = 0;
-    conv::to_int16(conv::leading_number(tekst), waarde);
-    return waarde;
-}
-
 bool is_parcoursdiscipline(const tRUBRIEK& rubriek)
 {
     return rubriek.discode == u"S" || rubriek.discode == u"MV";
@@ -133,7 +126,7 @@ public:
     explicit Herberekening(bool toepassen)
         : toepassen_(toepassen)
         , roosternummer_(QString::number(codeHippodar::roosternummer))
-        , standaardmanier_(als_int16(haal_veld(QStringLiteral("rcom"), codeHippodar::roosterinfo_regel, TAB)))
+        , standaardmanier_(conv::text_to_int16(haal_veld(QStringLiteral("rcom"), codeHippodar::roosterinfo_regel, TAB)))
         , groepen_(codeHippodar::roosterinfo_regel)
     {
     }
@@ -147,7 +140,7 @@ public:
         if (lijst.isEmpty())
             return;
         for (const QString& waarde : lijst.split(u',')) {
-            const int16_t inr = als_int16(waarde);
+            const int16_t inr = conv::text_to_int16(waarde);
             if (inr < 1 || inr > codeHippodar::MAX_INSCHRIJVINGEN)
                 continue;
             int16_t rubriek = 0;
@@ -167,7 +160,7 @@ public:
         if (lijst.isEmpty())
             return;
         for (const QString& waarde : lijst.split(u',')) {
-            const int16_t inr = als_int16(waarde);
+            const int16_t inr = conv::text_to_int16(waarde);
             if (inr < 1 || inr > codeHippodar::MAX_INSCHRIJVINGEN)
                 continue;
             // The class test of rubric_recalculate: the leading number of "rubi" equals the class.

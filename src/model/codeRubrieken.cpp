@@ -3,6 +3,7 @@
 #include "core/Conversions.h"
 #include "core/Disciplines.h"
 #include "core/Tekstrecords.h"
+#include "platform/TextFile.h"
 #include "model/tWEDSTRIJD.h"
 
 #include "platform/Ui.h"
@@ -104,7 +105,7 @@ int16_t rubrieknummer_van_rij(int16_t inr)
 
 } // namespace
 
-void reset_state()
+void reset_rubrieken()
 {
     rubrieken.fill(tRUBRIEK{});
     gewijzigde_rubrieken.clear();
@@ -132,7 +133,7 @@ void create_rubric_record(const QString& regel, int16_t rubrieknummer)
             rubriek.*veld.tekst = waarde;
             break;
         case Soort::hoofdletters:
-            rubriek.*veld.tekst = waarde.toUpper();
+            rubriek.*veld.tekst = textfile::to_upper(waarde);
             break;
         case Soort::geheel16:
             if (!conv::to_int16(conv::leading_number(waarde), rubriek.*veld.geheel))
@@ -170,7 +171,7 @@ QString maak_rubriekregel(int16_t rubrieknummer)
             waarde = rubriek.*veld.tekst;
             break;
         case Soort::hoofdletters:
-            waarde = (rubriek.*veld.tekst).toUpper();
+            waarde = textfile::to_upper(rubriek.*veld.tekst);
             break;
         case Soort::geheel16:
             waarde = QString::number(rubriek.*veld.geheel);
@@ -291,7 +292,7 @@ QString rubriek_code_rij(int16_t inr)
     if (codeHippodar::singlesignin != 1)
         return codeHippodar::wedstrijden[1].nummer;
     const int16_t nummer = rubrieknummer_van_rij(inr);
-    return is_rubrieknummer(nummer) ? rubrieken[nummer].vpn.toUpper() : QString();
+    return is_rubrieknummer(nummer) ? textfile::to_upper(rubrieken[nummer].vpn) : QString();
 }
 
 int16_t aantal_omlopen_van_manier(int16_t manier)

@@ -52,7 +52,7 @@ extern QString gewijzigde_rubrieken;
 extern QString geselecteerde_rubrieken;
 
 // Empties every class record and the change list.
-void reset_state();
+void reset_rubrieken();
 
 // Reads a class line into the class record; keys the line lacks keep their earlier values.
 void create_rubric_record(const QString& regel, int16_t rubrieknummer);

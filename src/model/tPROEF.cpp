@@ -353,7 +353,7 @@ QString laad_proevenlijst(bool forceer, const QString& datum)
         return naam;
 
     const QString prive = filelookup::find_path(paden[PAD_PROTOCOLLEN], QStringLiteral("PRIVE/proevenprive.lst"));
-    Ui::instance().set_hourglass(true);
+    const Zandloper zandloper;
     proefcodes.clear();
     proefdefinities.clear();
     // The lists are emptied, so no path counts as loaded until a read succeeds.
@@ -363,7 +363,6 @@ QString laad_proevenlijst(bool forceer, const QString& datum)
         geladen_proevenlijst = volledig;
     if (!prive.isEmpty() && QFileInfo(prive).isFile())
         lees_proevenlijst(prive, teller);
-    Ui::instance().set_hourglass(false);
     return naam;
 }
 

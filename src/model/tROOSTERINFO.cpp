@@ -2,6 +2,7 @@
 
 #include "core/Conversions.h"
 #include "core/Tekstrecords.h"
+#include "platform/TextFile.h"
 
 #include <QHash>
 #include <QStringView>
@@ -26,19 +27,18 @@ struct Tabelbouwer {
                                 Vorm vorm = Vorm::tekst)
     {
         auto& s = nieuw(sleutel, vorm, terug);
-        s.tekstveld = [veld](tROOSTERINFO& r) -> QString& { return r.*veld; };
+        s.tekst = veld;
         return s;
     }
     tROOSTERINFO_sleutel& geheel16(const char* sleutel, int16_t tROOSTERINFO::*veld, bool terug = false)
     {
         auto& s = nieuw(sleutel, Vorm::geheel16, terug);
-        s.geheel16veld = [veld](tROOSTERINFO& r) -> int16_t& { return r.*veld; };
+        s.geheel16 = veld;
         return s;
     }
     void geheel32(const char* sleutel, int32_t tROOSTERINFO::*veld)
     {
-        auto& s = nieuw(sleutel, Vorm::geheel32, false);
-        s.geheel32veld = [veld](tROOSTERINFO& r) -> int32_t& { return r.*veld; };
+        nieuw(sleutel, Vorm::geheel32, false).geheel32 = veld;
     }
     // Keys prefix1 .. prefixN fill elements 1..N of an array field.
     template <std::size_t N>
@@ -48,10 +48,31 @@ struct Tabelbouwer {
         for (int i = 1; i <= laatste; ++i) {
             auto& s = nieuw(prefix, vorm, false);
             s.sleutel += QString::number(i);
-            s.tekstveld = [veld, i](tROOSTERINFO& r) -> QString& { return (r.*veld)[i]; };
+            s.index = i;
+            if constexpr (N == 2)
+                s.reeks2 = veld;
+            else if constexpr (N == 6)
+                s.reeks6 = veld;
+            else {
+                static_assert(N == 16);
+                s.reeks16 = veld;
+            }
         }
     }
 };
+
+// The text field of a key, in a record or in a const one.
+template <typename Info>
+auto& tekstveld(Info& info, const tROOSTERINFO_sleutel& s)
+{
+    if (s.reeks2)
+        return (info.*s.reeks2)[s.index];
+    if (s.reeks6)
+        return (info.*s.reeks6)[s.index];
+    if (s.reeks16)
+        return (info.*s.reeks16)[s.index];
+    return info.*s.tekst;
+}
 
 std::vector<tROOSTERINFO_sleutel> bouw_tabel()
 {
@@ -167,21 +188,17 @@ void zet_waarde(tROOSTERINFO& info, const tROOSTERINFO_sleutel& s, const QString
     switch (s.vorm) {
     case Vorm::tekst:
     case Vorm::getrimd: // waarde_van_regel has trimmed the value already
-        s.tekstveld(info) = waarde;
+        tekstveld(info, s) = waarde;
         break;
     case Vorm::tekst_hoofdletters_huidig:
-        s.tekstveld(info) = lezing == Roosterinfolezing::huidig ? waarde.toUpper() : waarde;
+        tekstveld(info, s) = lezing == Roosterinfolezing::huidig ? textfile::to_upper(waarde) : waarde;
         break;
-    case Vorm::geheel16: {
-        int16_t& veld = s.geheel16veld(info);
-        veld = conv::text_to_int16(waarde, veld);
+    case Vorm::geheel16:
+        info.*s.geheel16 = conv::text_to_int16(waarde, info.*s.geheel16);
         break;
-    }
-    case Vorm::geheel32: {
-        int32_t& veld = s.geheel32veld(info);
-        veld = conv::text_to_int32(waarde, veld);
+    case Vorm::geheel32:
+        info.*s.geheel32 = conv::text_to_int32(waarde, info.*s.geheel32);
         break;
-    }
     }
 }
 
@@ -210,15 +227,27 @@ const std::vector<tROOSTERINFO_sleutel>& roosterinfo_sleutels()
 
 QString roosterinfo_veldtekst(const tROOSTERINFO& info, const tROOSTERINFO_sleutel& sleutel)
 {
-    // The accessors hand out references for the parse; reading through them changes nothing.
-    auto& r = const_cast<tROOSTERINFO&>(info);
     switch (sleutel.vorm) {
     case Vorm::geheel16:
-        return QString::number(sleutel.geheel16veld(r));
+        return QString::number(info.*sleutel.geheel16);
     case Vorm::geheel32:
-        return QString::number(sleutel.geheel32veld(r));
+        return QString::number(info.*sleutel.geheel32);
     default:
-        return sleutel.tekstveld(r);
+        return tekstveld(info, sleutel);
+    }
+}
+
+void roosterinfo_veld_kopieren(tROOSTERINFO& naar, const tROOSTERINFO& van, const tROOSTERINFO_sleutel& sleutel)
+{
+    switch (sleutel.vorm) {
+    case Vorm::geheel16:
+        naar.*sleutel.geheel16 = van.*sleutel.geheel16;
+        break;
+    case Vorm::geheel32:
+        naar.*sleutel.geheel32 = van.*sleutel.geheel32;
+        break;
+    default:
+        tekstveld(naar, sleutel) = tekstveld(van, sleutel);
     }
 }
 

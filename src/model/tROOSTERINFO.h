@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 struct tROOSTERINFO {
@@ -139,9 +138,15 @@ struct tROOSTERINFO_sleutel {
     bool in_werkrecord = true;
     bool in_huidig = true;
     bool terugschrijven = false; // the header-line writer writes it back
-    std::function<QString&(tROOSTERINFO&)> tekstveld;
-    std::function<int16_t&(tROOSTERINFO&)> geheel16veld;
-    std::function<int32_t&(tROOSTERINFO&)> geheel32veld;
+    // The field, by vorm: a text, element `index` of one of the text arrays (judges, the first
+    // tune, prizes), or a number.
+    QString tROOSTERINFO::*tekst = nullptr;
+    std::array<QString, 2> tROOSTERINFO::*reeks2 = nullptr;
+    std::array<QString, 6> tROOSTERINFO::*reeks6 = nullptr;
+    std::array<QString, 16> tROOSTERINFO::*reeks16 = nullptr;
+    int index = 0;
+    int16_t tROOSTERINFO::*geheel16 = nullptr;
+    int32_t tROOSTERINFO::*geheel32 = nullptr;
 };
 
 // Every key of the header line, in the record's field order.
@@ -149,6 +154,9 @@ const std::vector<tROOSTERINFO_sleutel>& roosterinfo_sleutels();
 
 // The field of a key as the header-line writer writes it: text as stored, numbers as plain decimals.
 QString roosterinfo_veldtekst(const tROOSTERINFO& info, const tROOSTERINFO_sleutel& sleutel);
+
+// Copies the field of a key from one record to another.
+void roosterinfo_veld_kopieren(tROOSTERINFO& naar, const tROOSTERINFO& van, const tROOSTERINFO_sleutel& sleutel);
 
 // Fills the record from a header line by the key table; fields whose key the line lacks keep their
 // value. Returns the values of the "dnr" items, one per entry group, in line order.

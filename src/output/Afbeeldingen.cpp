@@ -13,7 +13,7 @@ namespace Afbeeldingen {
 Afbeeldingshouder picLogo;
 Afbeeldingshouder picFlag;
 
-void reset_state()
+void reset_afbeeldingen()
 {
     picLogo = {};
     picFlag = {};

@@ -27,7 +27,7 @@ struct Laadfout {
 // The hidden holders into which the printed logo and flags are loaded.
 extern Afbeeldingshouder picLogo;
 extern Afbeeldingshouder picFlag;
-void reset_state();
+void reset_afbeeldingen();
 
 // Loads the file into the holder. A width or height of -1 asks for the picture's own size; both are
 // then replaced by it (PNG only). On failure the holder keeps its old picture, `fout` (when given)

@@ -13,7 +13,7 @@ namespace codeRTF {
 
 std::array<QString, 201> kleurnamen;
 
-void reset_state() { kleurnamen.fill(QString()); }
+void reset_kleurnamen() { kleurnamen.fill(QString()); }
 
 namespace {
 

@@ -12,7 +12,7 @@ namespace codeRTF {
 
 // The names ("#RRGGBB") of the generated palette entries 6..145, filled by each document header.
 extern std::array<QString, 201> kleurnamen;
-void reset_state();
+void reset_kleurnamen();
 
 // Writes the document header; empty margins of the record become "20" (millimetres).
 void rtf_documentkop(RTFbestand& bestand, tOPMAAK& opmaak);

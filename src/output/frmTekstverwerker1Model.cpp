@@ -143,7 +143,7 @@ void frmTekstverwerker1Model::Form_Load()
     using namespace codeHippodar;
     // The wheel registration comes first; the window does it before it runs this load.
     vertaal_veldbijschriften();
-    Ui::instance().set_hourglass(true);
+    const Zandloper zandloper;
 
     picContainer_Top = 0;
     picContainer_Height = 7650;
@@ -275,7 +275,6 @@ void frmTekstverwerker1Model::Form_Load()
     }
 
     geannuleerd = true;
-    Ui::instance().set_hourglass(false);
 }
 
 void frmTekstverwerker1Model::schik_velden(int16_t regels)
@@ -410,7 +409,7 @@ bool frmTekstverwerker1Model::btnSavePublicatieInstellingen_Click()
     const QString pad = paden[PAD_LIJSTEN] + QStringLiteral("PublicatieUitslag.ini");
     const textfile::Result resultaat = schrijf_publicatie_instellingen(kopie, pad);
     if (!resultaat.ok()) {
-        meld_fout_bestand_maken(foutnummer_bestand(resultaat.error, pad), pad, QString());
+        meld_fout_bestand_maken(resultaat.number, pad, QString());
         return false;
     }
     return true;

@@ -13,18 +13,15 @@ FlexGrid::FlexGrid(QObject* parent)
 {
     cols_ = 2;
     columns_.resize(2);
-    rows_ = {new_row(), new_row()};
+    rows_.push_back(new_row());
+    rows_.push_back(new_row());
 }
 
-FlexGrid::~FlexGrid()
-{
-    for (GridRow* row : rows_)
-        delete row;
-}
+FlexGrid::~FlexGrid() = default;
 
-FlexGrid::GridRow* FlexGrid::new_row() const
+std::unique_ptr<FlexGrid::GridRow> FlexGrid::new_row() const
 {
-    auto* row = new GridRow;
+    auto row = std::make_unique<GridRow>();
     row->cells.resize(size_t(cols_));
     return row;
 }
@@ -155,8 +152,6 @@ void FlexGrid::setRows(int rows)
     const Position before = position();
     const int fixed_rows_before = fixed_rows_;
     const int old_rows = Rows();
-    for (size_t r = size_t(rows); r < rows_.size(); ++r)
-        delete rows_[r];
     rows_.resize(size_t(rows));
     for (size_t r = size_t(old_rows); r < rows_.size(); ++r)
         rows_[r] = new_row();
@@ -176,7 +171,7 @@ void FlexGrid::setCols(int cols)
     const Position before = position();
     cols_ = cols;
     columns_.resize(size_t(cols));
-    for (GridRow* row : rows_)
+    for (const auto& row : rows_)
         row->cells.resize(size_t(cols));
     fixed_cols_ = std::min(fixed_cols_, cols);
     clamp_position();
@@ -320,6 +315,45 @@ void FlexGrid::setLeftCol(int col)
     announce(before);
 }
 
+// ---- the grid's place and its columns' positions ----
+
+void FlexGrid::set_geometry(int left, int top, int width, int height)
+{
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+}
+
+int FlexGrid::ColPos(int col) const
+{
+    if (!valid_col(col)) {
+        fail(flex::errSubscriptOutOfRange);
+        return 0;
+    }
+    int pos = 0;
+    for (int c = 0; c < std::min(col, fixed_cols_); ++c)
+        pos += ColWidth(c);
+    if (col < fixed_cols_)
+        return pos;
+    for (int c = left_col_; c < col; ++c)
+        pos += ColWidth(c);
+    for (int c = col; c < left_col_; ++c)
+        pos -= ColWidth(c);
+    return pos;
+}
+
+bool FlexGrid::ColIsVisible(int col) const
+{
+    if (!valid_col(col)) {
+        fail(flex::errSubscriptOutOfRange);
+        return false;
+    }
+    if (col >= fixed_cols_ && col < left_col_)
+        return false;
+    return ColWidth(col) > 0 && ColPos(col) < width_;
+}
+
 // ---- widths, heights, alignment ----
 
 int FlexGrid::ColWidth(int col) const
@@ -342,25 +376,6 @@ void FlexGrid::setColWidth(int col, int twips)
         return;
     columns_[size_t(col)].width = twips;
     notify_layout();
-}
-
-int FlexGrid::ColPos(int col) const
-{
-    if (!valid_col(col)) {
-        fail(flex::errSubscriptOutOfRange);
-        return 0;
-    }
-    int pos = 0;
-    for (int c = 0; c < std::min(col, fixed_cols_); ++c)
-        pos += ColWidth(c);
-    if (col < fixed_cols_)
-        return pos;
-    // Scrollable columns count from LeftCol; those scrolled out to the left lie before it.
-    for (int c = left_col_; c < col; ++c)
-        pos += ColWidth(c);
-    for (int c = col; c < left_col_; ++c)
-        pos -= ColWidth(c);
-    return pos;
 }
 
 int FlexGrid::RowHeight(int row) const
@@ -569,13 +584,32 @@ void FlexGrid::setRowPosition(int row, int position)
         fail(flex::errSubscriptOutOfRange);
         return;
     }
-    GridRow* moving = rows_[size_t(row)];
     const auto begin = rows_.begin();
     if (row < position)
-        std::move(begin + row + 1, begin + position + 1, begin + row);
+        std::rotate(begin + row, begin + row + 1, begin + position + 1);
     else
-        std::move_backward(begin + position, begin + row, begin + row + 1);
-    rows_[size_t(position)] = moving;
+        std::rotate(begin + position, begin + row, begin + row + 1);
+    notify_layout();
+}
+
+void FlexGrid::reorder_rows(const std::vector<int>& order)
+{
+    std::vector<bool> taken(rows_.size(), false);
+    bool permutation = order.size() == rows_.size();
+    for (size_t i = 0; permutation && i < order.size(); ++i) {
+        permutation = valid_row(order[i]) && !taken[size_t(order[i])];
+        if (permutation)
+            taken[size_t(order[i])] = true;
+    }
+    if (!permutation) {
+        fail(flex::errInvalidPropertyValue);
+        return;
+    }
+    std::vector<std::unique_ptr<GridRow>> reordered;
+    reordered.reserve(rows_.size());
+    for (int old : order)
+        reordered.push_back(std::move(rows_[size_t(old)]));
+    rows_ = std::move(reordered);
     notify_layout();
 }
 
@@ -587,12 +621,12 @@ void FlexGrid::AddItem(const QString& item, int index)
         fail(flex::errSubscriptOutOfRange);
         return;
     }
-    GridRow* row = new_row();
+    std::unique_ptr<GridRow> row = new_row();
     const QStringList fields = item.split(u'\t');
     for (int c = 0; c < cols_ && c < fields.size(); ++c)
         row->cells[size_t(c)].text = fields.at(c);
     const Position before = position();
-    rows_.insert(rows_.begin() + index, row);
+    rows_.insert(rows_.begin() + index, std::move(row));
     clamp_position();
     notify_rows(true, index, 1, fixed_rows_);
     announce(before);
@@ -606,7 +640,6 @@ void FlexGrid::RemoveItem(int index)
     }
     const Position before = position();
     const int fixed_rows_before = fixed_rows_;
-    delete rows_[size_t(index)];
     rows_.erase(rows_.begin() + index);
     fixed_rows_ = std::min(fixed_rows_, Rows());
     clamp_position();
@@ -616,7 +649,7 @@ void FlexGrid::RemoveItem(int index)
 
 void FlexGrid::Clear()
 {
-    for (GridRow* row : rows_)
+    for (const auto& row : rows_)
         for (Cell& c : row->cells)
             c = Cell{};
     notify_layout();
@@ -658,7 +691,7 @@ void FlexGrid::setSort(int setting)
     const int key2 = std::max(col_, col_sel_);
     const Qt::CaseSensitivity cs = no_case ? Qt::CaseInsensitive : Qt::CaseSensitive;
     std::stable_sort(rows_.begin() + first, rows_.begin() + last + 1,
-                     [=](const GridRow* a, const GridRow* b) {
+                     [=](const std::unique_ptr<GridRow>& a, const std::unique_ptr<GridRow>& b) {
                          for (int c = key1; c <= key2; ++c) {
                              const int order = QString::compare(a->cells[size_t(c)].text,
                                                                 b->cells[size_t(c)].text, cs);

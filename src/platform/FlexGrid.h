@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace flex {
@@ -99,12 +100,25 @@ public:
     int LeftCol() const { return left_col_; }
     void setLeftCol(int col);
 
+    // The grid's own place in its window and its size, in twips (0 until a view or window gives
+    // them).
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void set_geometry(int left, int top, int width, int height);
+
+    // The distance in twips from the grid's left edge to the column's left edge as the grid
+    // scrolls: the fixed columns first, then the columns from LeftCol on (a column scrolled out to
+    // the left lies before that, at a smaller distance).
+    int ColPos(int col) const;
+    // Whether any of the column is in view: a fixed column or one from LeftCol on, with a width,
+    // whose left edge lies within the grid's width.
+    bool ColIsVisible(int col) const;
+
     // Twips; a width or height of 0 hides the column or row, -1 gives back the default.
     int ColWidth(int col) const;
     void setColWidth(int col, int twips);
-    // Left edge of a column in twips from the grid's left edge as the grid is scrolled: the fixed
-    // columns first, then the scrollable ones from LeftCol (columns scrolled out lie left of it).
-    int ColPos(int col) const;
     int RowHeight(int row) const;
     void setRowHeight(int row, int twips);
 
@@ -147,6 +161,12 @@ public:
     // Moves a row to another position; the rows in between shift by one. Texts, formats, row data
     // and height move with the row; the current cell keeps its numbers.
     void setRowPosition(int row, int position);
+
+    // Puts all rows in a new order: row i becomes the row that stood at order[i]. Texts, formats,
+    // row data and heights move with their rows; the current cell keeps its numbers. Views hear
+    // of it once. An order that is not a permutation of 0..Rows-1 is refused with
+    // errInvalidPropertyValue.
+    void reorder_rows(const std::vector<int>& order);
 
     // Inserts a row at index (at the end for -1) with the TAB-separated fields of item in columns 0,
     // 1, ...; fields beyond the last column are dropped.
@@ -228,10 +248,10 @@ private:
 
     GridRow& row_at(int row) { return *rows_[size_t(row)]; }
     const GridRow& row_at(int row) const { return *rows_[size_t(row)]; }
-    GridRow* new_row() const;
+    std::unique_ptr<GridRow> new_row() const;
 
-    // Owned; held by pointer so that moving a row among thousands is one memmove.
-    std::vector<GridRow*> rows_;
+    // Held by pointer so that moving a row among thousands moves pointers only.
+    std::vector<std::unique_ptr<GridRow>> rows_;
     std::vector<Column> columns_;
     int cols_ = 0;
     int fixed_rows_ = 1;
@@ -239,6 +259,7 @@ private:
     int row_ = 1, col_ = 1, row_sel_ = 1, col_sel_ = 1, top_row_ = 1, left_col_ = 1;
     int fill_style_ = flex::flexFillSingle;
     int32_t back_color_;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     QString font_name_;
     bool redraw_ = true;
     uint64_t revision_;
@@ -246,4 +267,18 @@ private:
     QString tag_;
     mutable int error_number_ = 0;
     mutable QString error_description_;
+};
+
+// Redrawing off while the guard lives, then the switch back as it was found (views are refreshed
+// once when that is on).
+class RedrawOff {
+public:
+    explicit RedrawOff(FlexGrid& grid) : grid_(grid), was_on_(grid.Redraw()) { grid_.setRedraw(false); }
+    ~RedrawOff() { grid_.setRedraw(was_on_); }
+    RedrawOff(const RedrawOff&) = delete;
+    RedrawOff& operator=(const RedrawOff&) = delete;
+
+private:
+    FlexGrid& grid_;
+    bool was_on_;
 };

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #ifdef VELDORINE_HAVE_KEYCHAIN
@@ -74,25 +73,16 @@ bool read_file(const QString& key, QString& value)
     return true;
 }
 
-bool write_file(const QString& key, const QString& value)
+textfile::Result write_file(const QString& key, const QString& value)
 {
     const QString path = fallback_path(key);
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // Owner only before a byte of the secret is written.
-    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        file.cancelWriting();
-        return false;
-    }
-    const QByteArray bytes = value.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return textfile::save_file(path, [&](QFileDevice& file) {
+        // Owner only before a byte of the secret is written.
+        if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            return textfile::write_failure(file.error(), path, file.errorString());
+        return textfile::write_bytes(file, value.toUtf8());
+    });
 }
 
 } // namespace
@@ -132,23 +122,21 @@ QString read(const QString& key)
     return value;
 }
 
-bool write(const QString& key, const QString& value)
+textfile::Result write(const QString& key, const QString& value)
 {
     if (const auto known = cache.constFind(key); known != cache.constEnd() && *known == value)
-        return true;
-    bool stored = false;
-    if (installed && installed->write(key, value)) {
+        return {};
+    textfile::Result stored;
+    if (installed && installed->write(key, value))
         QFile::remove(fallback_path(key));
-        stored = true;
-    } else {
+    else
         stored = write_file(key, value);
-    }
-    if (stored)
+    if (stored.ok())
         cache.insert(key, value);
     return stored;
 }
 
-void reset()
+void reset_keyring()
 {
     installed.reset();
     cache.clear();

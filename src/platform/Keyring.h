@@ -3,6 +3,8 @@
 // (no secret service, a machine without a desktop) a secret goes into a file in the user's own
 // config folder that only the user may read and write. Values are cached, so callers may read and
 // write as often as they like: the keyring is asked once and written only on a change.
+#include "platform/TextFile.h"
+
 #include <QString>
 
 #include <memory>
@@ -30,13 +32,13 @@ void install_store(std::unique_ptr<Store> store);
 QString read(const QString& key);
 
 // Stores the secret in the keyring and removes the file copy, or, when the keyring does not take
-// it, writes the user-only file (atomically). False when neither took it.
-bool write(const QString& key, const QString& value);
+// it, writes the user-only file (atomically); a failure is that of the file.
+textfile::Result write(const QString& key, const QString& value);
 
 // The user-only file of a key (in the config folder's "Veldorine" folder).
 QString fallback_path(const QString& key);
 
 // Forgets the cached values and the installed store (tests).
-void reset();
+void reset_keyring();
 
 } // namespace keyring

@@ -1,6 +1,8 @@
 #include "platform/TextFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -40,15 +42,38 @@ bool representable(char16_t c)
     return false;
 }
 
-Result failure(QFileDevice::FileError error, const QString& text)
+bool folder_exists(const QString& path)
 {
-    Result result;
-    result.error = error;
-    result.error_text = text;
-    return result;
+    return QFileInfo(path).absoluteDir().exists();
+}
+
+Result read_failure(QFileDevice::FileError error, const QString& path, const QString& text)
+{
+    if (error != QFileDevice::OpenError && error != QFileDevice::PermissionsError)
+        return Result{57, text};
+    if (QFileInfo::exists(path))
+        return Result{75, text};
+    return Result{int16_t(folder_exists(path) ? 53 : 76), text};
 }
 
 } // namespace
+
+Result write_failure(QFileDevice::FileError error, const QString& path, const QString& text)
+{
+    switch (error) {
+    case QFileDevice::OpenError:
+    case QFileDevice::PermissionsError:
+        return Result{int16_t(folder_exists(path) ? 70 : 76), text};
+    case QFileDevice::ResourceError: // what the file engine reports for a full disk
+        return Result{61, text};
+    case QFileDevice::RenameError:
+    case QFileDevice::RemoveError:
+    case QFileDevice::CopyError:
+        return Result{75, text};
+    default:
+        return Result{57, text};
+    }
+}
 
 QByteArray to_windows1252(const QString& text)
 {
@@ -58,6 +83,17 @@ QByteArray to_windows1252(const QString& text)
             c = u'?';
     QStringEncoder encoder(codec_name);
     return encoder(mappable);
+}
+
+QString to_upper(const QString& text)
+{
+    QString upper = text;
+    for (QChar& c : upper) {
+        const QChar capital = c.toUpper();
+        if (representable(capital.unicode()))
+            c = capital;
+    }
+    return upper;
 }
 
 QString from_windows1252(const QByteArray& bytes)
@@ -99,53 +135,58 @@ ReadResult read_lines(const QString& path)
 {
     ReadResult result;
     if (!QStringDecoder(codec_name).isValid()) {
-        static_cast<Result&>(result) =
-            failure(QFileDevice::FatalError, QStringLiteral("Windows-1252 is not available"));
+        static_cast<Result&>(result) = Result{57, QStringLiteral("Windows-1252 is not available")};
         return result;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        static_cast<Result&>(result) = failure(file.error(), file.errorString());
+        static_cast<Result&>(result) = read_failure(file.error(), path, file.errorString());
         return result;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        static_cast<Result&>(result) = failure(file.error(), file.errorString());
+        static_cast<Result&>(result) = read_failure(file.error(), path, file.errorString());
         return result;
     }
     result.lines = decode_lines(bytes);
     return result;
 }
 
-Result write_lines(QIODevice& device, const QStringList& lines)
+Result write_bytes(QIODevice& device, const QByteArray& bytes)
 {
-    if (!QStringEncoder(codec_name).isValid())
-        return failure(QFileDevice::FatalError, QStringLiteral("Windows-1252 is not available"));
-    const QByteArray bytes = encode_lines(lines);
     if (device.write(bytes) != bytes.size()) {
         const QString reason = device.errorString();
         // A file keeps the kind of failure (a full disk is a ResourceError); any other device a write error.
         const auto* file = qobject_cast<const QFileDevice*>(&device);
-        return failure(file && file->error() != QFileDevice::NoError ? file->error() : QFileDevice::WriteError,
-                       reason.isEmpty() ? QStringLiteral("Could not write all data") : reason);
+        const QFileDevice::FileError error =
+            file && file->error() != QFileDevice::NoError ? file->error() : QFileDevice::WriteError;
+        return write_failure(error, file ? file->fileName() : QString(),
+                             reason.isEmpty() ? QStringLiteral("Could not write all data") : reason);
     }
     return {};
 }
 
-Result save_file(const QString& path, const std::function<Result(QIODevice&)>& write)
+Result write_lines(QIODevice& device, const QStringList& lines)
+{
+    if (!QStringEncoder(codec_name).isValid())
+        return Result{57, QStringLiteral("Windows-1252 is not available")};
+    return write_bytes(device, encode_lines(lines));
+}
+
+Result save_file(const QString& path, const std::function<Result(QFileDevice&)>& write)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return failure(file.error(), file.errorString());
+        return write_failure(file.error(), path, file.errorString());
     Result result = write(file);
     if (result.ok() && file.error() != QFileDevice::NoError)
-        result = failure(file.error(), file.errorString());
+        result = write_failure(file.error(), path, file.errorString());
     if (!result.ok()) {
         file.cancelWriting();
         return result;
     }
     if (!file.commit())
-        return failure(file.error(), file.errorString());
+        return write_failure(file.error(), path, file.errorString());
     return {};
 }
 

@@ -7,29 +7,42 @@
 #include <QFileDevice>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 
 class QIODevice;
 
 namespace textfile {
 
-// What a read or write came to: error is NoError on success, otherwise error_text says what went
-// wrong in the words of the system or the device.
-struct Result {
-    QFileDevice::FileError error = QFileDevice::NoError;
-    QString error_text;
-    bool ok() const { return error == QFileDevice::NoError; }
+// What a read or write came to. number is 0 on success, otherwise the run-time error number the
+// program reports for the failure: 53 "File not found" (reading), 57 "Device I/O error", 61 "Disk
+// full", 70 "Permission denied" (writing into a folder that is there), 75 "Path/File access error"
+// (a file that is there but cannot be opened for reading, or a finished file that cannot replace
+// the old one), 76 "Path not found" (the folder is missing). text says what went wrong in the words
+// of the system or the device. A caller must act on it.
+struct [[nodiscard]] Result {
+    int16_t number = 0;
+    QString text;
+    bool ok() const { return number == 0; }
 };
 
-struct ReadResult : Result {
+struct [[nodiscard]] ReadResult : Result {
     QStringList lines;
 };
 
+// The result of a failed write of the file at path, for writers that work on a device of their own.
+Result write_failure(QFileDevice::FileError error, const QString& path, const QString& text);
+
 // Windows-1252 text to and from bytes. A character that Windows-1252 cannot hold is written as "?",
-// one "?" per UTF-16 unit, as the ANSI conversion of the Windows program did (so an emoji, two
+// one "?" per UTF-16 unit, as Windows does when it converts text to Windows-1252 (so an emoji, two
 // units, becomes "??"). Every byte reads back as a character, so reading never loses data.
 QByteArray to_windows1252(const QString& text);
 QString from_windows1252(const QByteArray& bytes);
+
+// The text in capitals, character by character, where Windows-1252 holds the capital: a character
+// whose capital it lacks ("µ", whose capital is Greek) keeps its own form, so that upper-casing never
+// makes a character the next save writes as "?".
+QString to_upper(const QString& text);
 
 // Splits at CR LF or LF alone. A final line end does not start another line; no bytes give no lines.
 QStringList decode_lines(const QByteArray& bytes);
@@ -39,12 +52,14 @@ QByteArray encode_lines(const QStringList& lines);
 // Reads a whole file; a file that cannot be opened gives its error and no lines.
 ReadResult read_lines(const QString& path);
 
-// Writes the lines to an open device; a short or failed write is reported with the device's error.
+// Writes the bytes or lines to an open device; a short or failed write is reported (57) with the
+// device's words.
+Result write_bytes(QIODevice& device, const QByteArray& bytes);
 Result write_lines(QIODevice& device, const QStringList& lines);
 
 // Opens a temporary file beside path, lets `write` fill it and renames it over path when `write`
 // succeeded; otherwise the temporary file is dropped and path stays as it was.
-Result save_file(const QString& path, const std::function<Result(QIODevice&)>& write);
+Result save_file(const QString& path, const std::function<Result(QFileDevice&)>& write);
 
 // save_file with write_lines: the usual way to save a text file.
 Result save_lines(const QString& path, const QStringList& lines);

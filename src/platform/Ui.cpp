@@ -51,6 +51,7 @@ public:
         return 0; // QDialog::Rejected
     }
     void set_hourglass(bool) override {}
+    bool hourglass() const override { return false; }
     void doevents() override {}
     void beep() override {}
     std::optional<QString> open_file(QWidget*, const QString& title, const QString&, const QString&,

@@ -50,6 +50,10 @@ int msgbox_icon(int buttons);
 
 } // namespace vb
 
+// What a window's model tells its window after an event: stay open, or close as by OK or by Cancel
+// (the window's show_modal answer: Accepted or Rejected).
+enum class Afloop { open, ok, annuleren };
+
 class Ui {
 public:
     virtual ~Ui() = default;
@@ -62,8 +66,10 @@ public:
                              const QString& default_text = {}) = 0;
     // Shows a dialog modally and returns its result (QDialog::Accepted or Rejected).
     virtual int show_modal(QDialog& dialog) = 0;
-    // The hourglass pointer on or off (not counted: one "off" ends any number of "on").
+    // The hourglass pointer on or off (not counted: one "off" ends any number of "on"); whether it
+    // is on. Code that shows it for a while uses Zandloper.
     virtual void set_hourglass(bool on) = 0;
+    virtual bool hourglass() const = 0;
     // Lets waiting window events run.
     virtual void doevents() = 0;
     // The system beep that answers a refused key.
@@ -97,11 +103,15 @@ public:
     static Ui& instance();
 };
 
-// The hourglass pointer for as long as the guard lives.
+// The hourglass pointer while the guard lives, then back as it was found, so that neither an early
+// return nor an inner operation with its own hourglass leaves the pointer wrong.
 class Zandloper {
 public:
-    Zandloper() { Ui::instance().set_hourglass(true); }
-    ~Zandloper() { Ui::instance().set_hourglass(false); }
+    Zandloper() : was_on_(Ui::instance().hourglass()) { Ui::instance().set_hourglass(true); }
+    ~Zandloper() { Ui::instance().set_hourglass(was_on_); }
     Zandloper(const Zandloper&) = delete;
     Zandloper& operator=(const Zandloper&) = delete;
+
+private:
+    bool was_on_;
 };

@@ -29,7 +29,7 @@ bool frmOpmaakAlgemeenModel::kies_font(const QString& naam)
 
 void frmOpmaakAlgemeenModel::Form_Load()
 {
-    Ui::instance().set_hourglass(true);
+    const Zandloper zandloper;
     const QString schermfonts = Fontnamen::fontnamen_lijst();
     cmbFontName.clear();
     cmbFontName_ListIndex = -1;
@@ -56,7 +56,6 @@ void frmOpmaakAlgemeenModel::Form_Load()
     chkInlineImage = vinkje(p.html_inlineimage);
     chkAlleenBodycontent = vinkje(p.html_alleenbodycontent);
     btnKleur1_BackColor = p.algemeen_koprijkleur;
-    Ui::instance().set_hourglass(false);
 }
 
 void frmOpmaakAlgemeenModel::btnOK_Click()

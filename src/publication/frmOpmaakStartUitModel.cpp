@@ -24,7 +24,7 @@ QString of_twintig(const QString& tekst)
 
 void frmOpmaakStartUitModel::Form_Load()
 {
-    Ui::instance().set_hourglass(true);
+    const Zandloper zandloper;
     Caption = codeOpmaak::opmaak_titel;
     txtBovenMarge = of_twintig(opmaak.bovenmarge);
     txtOnderMarge = of_twintig(opmaak.ondermarge);
@@ -34,7 +34,6 @@ void frmOpmaakStartUitModel::Form_Load()
     txtLogo = trim_blanks(opmaak.logo);
     optLogoPositie = (opmaak.logopositie >= 0 && opmaak.logopositie <= 2) ? opmaak.logopositie : int16_t(1);
     txtLogo_Validate();
-    Ui::instance().set_hourglass(false);
 }
 
 void frmOpmaakStartUitModel::btnOK_Click()

@@ -70,33 +70,34 @@ void frmUnzipModel::pak_zipbestanden_uit()
 
     int uitgepakt = 0;
     const QStringList archieven = File1;
-    for (int index = n - 1; index >= 0; --index) {
-        Ui::instance().set_hourglass(true);
-        const QString naam = archieven[index];
-        const QString pad = zipmap() + naam;
-        const QString verwerkt = verwerktmap() + naam;
-        Label3 = naam;
-        bijgewerkt();
+    {
+        const Zandloper zandloper;
+        for (int index = n - 1; index >= 0; --index) {
+            const QString naam = archieven[index];
+            const QString pad = zipmap() + naam;
+            const QString verwerkt = verwerktmap() + naam;
+            Label3 = naam;
+            bijgewerkt();
 
-        const int resultaat = Zipuitpakker::uitpakken(pad, zipmap(), [this](int procent) {
-            txtStatus = QString::number(procent);
-            txtStatus_Change();
-        });
-        if (resultaat >= 1) {
-            QFile::remove(verwerkt);
-            // The archive leaves the folder only once its copy stands in the processed folder.
-            if (QFile::copy(pad, verwerkt) && QFileInfo::exists(verwerkt))
-                QFile::remove(pad);
-            ++uitgepakt;
+            const int resultaat = Zipuitpakker::uitpakken(pad, zipmap(), [this](int procent) {
+                txtStatus = QString::number(procent);
+                txtStatus_Change();
+            });
+            if (resultaat >= 1) {
+                QFile::remove(verwerkt);
+                // The archive leaves the folder only once its copy stands in the processed folder.
+                if (QFile::copy(pad, verwerkt) && QFileInfo::exists(verwerkt))
+                    QFile::remove(pad);
+                ++uitgepakt;
+            }
+            sevTotalProgressBar = (n - index) * 100 / n;
+            bijgewerkt();
+            codeHippodar::pauzeer(1);
         }
-        sevTotalProgressBar = (n - index) * 100 / n;
-        bijgewerkt();
-        codeHippodar::pauzeer(1);
+        vernieuw_lijst();
+        codeHippodar::pauzeer(2);
+        vernieuw_lijst();
     }
-    vernieuw_lijst();
-    codeHippodar::pauzeer(2);
-    vernieuw_lijst();
-    Ui::instance().set_hourglass(false);
 
     if (uitgepakt == 0)
         Ui::instance().msgbox(QStringLiteral("Geen van de ZIP-bestanden is uitgepakt."), vb::vbOKOnly);

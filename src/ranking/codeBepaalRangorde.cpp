@@ -9,7 +9,6 @@
 #include "core/codeStringbewerkingen.h"
 #include "model/Jeugdcategorie.h"
 #include "model/Rijmarkeringen.h"
-#include "model/Rubrieknummer.h"
 #include "model/codeRoosterregels.h"
 #include "model/codeRubrieken.h"
 #include "model/tPROEF.h"
@@ -136,7 +135,7 @@ private:
         int16_t rubriek = 0;
         if (codeHippodar::singlesignin == 1) {
             ins.rubi = haal_veld(QStringLiteral("rubi"), record, TAB);
-            rubriek = codeHippodar::rubrieknummer(ins.rubi);
+            rubriek = conv::text_to_int16(ins.rubi);
             if (rubriek < 1 || rubriek > codeRubrieken::MAX_RUBRIEKEN)
                 rubriek = 0;
         }

@@ -43,9 +43,7 @@ void vraag_uitsluiting(QWidget* venster)
         uitsluiting.datum = codeHippodar::nu().date().toString(QStringLiteral("dd-MM-yyyy"));
     if (uitsluiting.celtekst.left(3).toUpper() == u"UIT") {
         // A number too large for a reason counts as none rather than as the last one asked.
-        int16_t nummer = 0;
-        conv::to_int16(conv::leading_number(uitsluiting.celtekst.mid(3)), nummer);
-        uitsluiting.nummer = nummer;
+        uitsluiting.nummer = conv::text_to_int16(uitsluiting.celtekst.mid(3));
     } else {
         uitsluiting.nummer = 0;
     }

@@ -176,7 +176,7 @@ void sorteer_resultaten(FlexGrid& grid, int kolom, const QString& richting)
     grid.setRedraw(tekenen);
 }
 
-void reset_codeQuillora()
+void reset_zoekmodus()
 {
     zoekmodus = QStringLiteral("search");
 }

@@ -47,6 +47,6 @@ QString verwijder_tags(const QString& tekst);
 // ascending, any other direction descending.
 void sorteer_resultaten(FlexGrid& grid, int kolom, const QString& richting);
 
-void reset_codeQuillora();
+void reset_zoekmodus();
 
 } // namespace codeQuillora

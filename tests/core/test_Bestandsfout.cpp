@@ -1,9 +1,7 @@
 #include "core/Bestandsfout.h"
 
-#include "platform/TextFile.h"
 #include "support/ScriptedUi.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace codeHippodar;
@@ -45,24 +43,8 @@ TEST(Bestandsfout, TheContextComesFirstAndAPathWithoutFolderLeavesTheQuotesEmpty
     EXPECT_TRUE(regels[6].startsWith(QStringLiteral("- de toegang tot de map '' wordt")));
 }
 
-TEST(Bestandsfout, FileErrorsBecomeTheNumbersOfTheMessage)
+TEST(Bestandsfout, DescriptionsOfTheErrorNumbers)
 {
-    QTemporaryDir map;
-    const QString in_map = map.filePath(QStringLiteral("uitslag001.rtf"));
-    const QString zonder_map = map.filePath(QStringLiteral("weg/uitslag001.rtf"));
-
-    EXPECT_EQ(foutnummer_bestand(QFileDevice::OpenError, zonder_map), 76);
-    EXPECT_EQ(foutnummer_bestand(QFileDevice::OpenError, in_map), 70);
-    EXPECT_EQ(foutnummer_bestand(QFileDevice::PermissionsError, in_map), 70);
-    EXPECT_EQ(foutnummer_bestand(QFileDevice::RenameError, in_map), 75);
-    EXPECT_EQ(foutnummer_bestand(QFileDevice::WriteError, in_map), 57);
-    EXPECT_EQ(foutnummer_bestand(QFileDevice::NoError, in_map), 0);
-
-    // What the text-file writer reports for a folder that is not there.
-    const textfile::Result resultaat = textfile::save_lines(zonder_map, {QStringLiteral("x")});
-    ASSERT_FALSE(resultaat.ok());
-    EXPECT_EQ(foutnummer_bestand(resultaat.error, zonder_map), 76);
-
     EXPECT_EQ(foutbeschrijving(75), QStringLiteral("Path/File access error"));
     EXPECT_EQ(foutbeschrijving(57), QStringLiteral("Device I/O error"));
     EXPECT_EQ(foutbeschrijving(999), QStringLiteral("Application-defined or object-defined error"));

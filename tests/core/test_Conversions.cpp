@@ -1,6 +1,7 @@
 #include "core/Conversions.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <locale>
 
 using namespace conv;
@@ -43,6 +44,19 @@ TEST(Conversions, Int16RoundsHalvesToEvenAndKeepsOldValueOnOverflow)
     EXPECT_EQ(text_to_int16(u"70000"_qs, 12), 12);
     EXPECT_EQ(text_to_int16(u"12.5x"_qs, 0), 12);
     EXPECT_EQ(text_to_int16(u""_qs, 5), 0);
+}
+
+TEST(Conversions, NumberTooLargeForADoubleDoesNotFitAndATinyOneIsZero)
+{
+    const QString nines(400, u'9');
+    EXPECT_EQ(leading_number(nines), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(leading_number(u"-"_qs + nines + u".5"_qs), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(text_to_int16(nines, 12), 12);
+    EXPECT_EQ(text_to_int32(u"-"_qs + nines, 7), 7);
+    int32_t kleur = 255;
+    EXPECT_FALSE(to_int32(leading_number(nines), kleur));
+    EXPECT_EQ(kleur, 255);
+    EXPECT_EQ(leading_number(u"0."_qs + QString(400, u'0') + u"1"_qs), 0.0);
 }
 
 TEST(Conversions, Booleans)

@@ -1,5 +1,6 @@
 #include "core/Datums.h"
 #include "core/Klok.h"
+#include "support/SchoneToestand.h"
 
 #include <QFile>
 #include <QLocale>
@@ -10,10 +11,13 @@ using namespace codeHippodar;
 
 namespace {
 
-class Datums : public ::testing::Test {
+class Datums : public SchoneToestand {
 protected:
-    void SetUp() override { zet_klok_voor_test(QDateTime(QDate(2024, 5, 12), QTime(10, 0))); }
-    void TearDown() override { zet_klok_voor_test(std::nullopt); }
+    void SetUp() override
+    {
+        SchoneToestand::SetUp();
+        zet_klok_voor_test(QDateTime(QDate(2024, 5, 12), QTime(10, 0)));
+    }
 };
 
 TEST_F(Datums, KlokGivesTheFixedMomentUntilReleased)

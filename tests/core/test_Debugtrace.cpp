@@ -4,6 +4,7 @@
 #include "core/Testboodschap.h"
 #include "core/codeHippodar.h"
 #include "platform/TextFile.h"
+#include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 
 #include <QFile>
@@ -14,15 +15,14 @@ using namespace codeHippodar;
 
 namespace {
 
-class Debugtrace : public ::testing::Test {
+class Debugtrace : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        reset_state();
+        SchoneToestand::SetUp();
         paden[PAD_TMP] = map.path() + u"/"_qs;
         zet_klok_voor_test(QDateTime(QDate(2024, 3, 9), QTime(14, 5, 7, 430)));
     }
-    void TearDown() override { zet_klok_voor_test(std::nullopt); }
 
     QTemporaryDir map;
     const tDEBUGPLAATS plaats{u"modPublicaties"_qs, u"Public Sub publiceer_monitor_startlijst_deels"_qs};
@@ -55,9 +55,23 @@ TEST_F(Debugtrace, SwitchedOnItIndentsBetweenStartAndExit)
                            u"14:05:07.43"_qs + kop + u"EXIT SUB"_qs}));
 }
 
-TEST(Testboodschap, ShowsAPendingErrorOnlyWithSlashTAndAlwaysClearsIt)
+TEST_F(Debugtrace, ALineThatCannotBeWrittenIsReported)
 {
-    reset_state();
+    ScriptedUi ui;
+    // The trace folder runs through a regular file.
+    ASSERT_TRUE(textfile::save_lines(map.filePath(u"TMP"_qs), {}).ok());
+    paden[PAD_TMP] = map.filePath(u"TMP/"_qs);
+    debug_initialiseren();
+    debugschakelaars[1] = true;
+    debug_schrijf(plaats, u"Start Sub"_qs);
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages()[0].contains(u"Error 76: 'Path not found' bij het maken van het bestand '"_qs + debugbestand));
+}
+
+class Testboodschap : public SchoneToestand {};
+
+TEST_F(Testboodschap, ShowsAPendingErrorOnlyWithSlashTAndAlwaysClearsIt)
+{
     ScriptedUi ui;
     QString fout = u"Type mismatch"_qs;
     testboodschap(u"proc"_qs, fout);

@@ -1,17 +1,14 @@
 #include "core/Hoofdstelnummer.h"
 
 #include "core/codeHippodar.h"
+#include "support/SchoneToestand.h"
 
 #include <gtest/gtest.h>
 
 using namespace codeHippodar;
 
 namespace {
-class Hoofdstelnummer : public ::testing::Test {
-protected:
-    void SetUp() override { reset_state(); }
-    void TearDown() override { reset_state(); }
-};
+class Hoofdstelnummer : public SchoneToestand {};
 } // namespace
 
 TEST_F(Hoofdstelnummer, BySourceWithFallbackAndLastThreeCharacters)
@@ -30,7 +27,7 @@ TEST_F(Hoofdstelnummer, BySourceWithFallbackAndLastThreeCharacters)
         {1, -3, u"co:5", ""},
     };
     for (const auto& c : cases) {
-        reset_state();
+        reset_programmatoestand();
         hoofdstelnummerbepaling = c.bron;
         if (c.inr >= 1)
             regelrecords[c.inr] = QString::fromUtf16(c.record);

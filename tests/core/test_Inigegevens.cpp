@@ -8,6 +8,7 @@
 #include "platform/Keyring.h"
 #include "platform/TextFile.h"
 #include "support/RecordingMainWindowServices.h"
+#include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFiles.h"
 
@@ -34,20 +35,19 @@ QString regelwaarde(const QString& pad, const QString& sleutel)
 }
 
 // The program's settings as they stand after start and an empty settings file.
-class Inigegevens : public ::testing::Test {
+class Inigegevens : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        reset_state();
-        keyring::reset();
+        SchoneToestand::SetUp();
         QFile::remove(keyring::fallback_path(ftp_wachtwoord_sleutel));
         Main({}, 3, 5, 1);
         haal_inigegevens(pad(u"ontbreekt.ini"_qs));
     }
     void TearDown() override
     {
-        keyring::reset();
         QFile::remove(keyring::fallback_path(ftp_wachtwoord_sleutel));
+        SchoneToestand::TearDown();
     }
     RecordingMainWindowServices hoofdvenster;
     QString pad(const QString& naam) const { return map.filePath(naam); }
@@ -122,6 +122,11 @@ TEST_F(Inigegevens, ValuesAreReadByTheirForm)
     schrijf_bytes(ini, "ftp_passivemodus=yes\r\n");
     haal_inigegevens(ini);
     EXPECT_EQ(ftp_instellingen.ftp_passivemodus, u"0"_qs);
+
+    // A number too large for a double does not fit either.
+    schrijf_bytes(ini, "grid_achtergrondkleurwaarde=" + QByteArray(400, '9') + "\r\n");
+    haal_inigegevens(ini);
+    EXPECT_EQ(grid_achtergrondkleurwaarde, -2147483643);
 }
 
 TEST_F(Inigegevens, WriteAndReadRestoreAllButTheKeysNotReadBack)
@@ -144,8 +149,8 @@ TEST_F(Inigegevens, WriteAndReadRestoreAllButTheKeysNotReadBack)
     schrijf_inigegevens(ini);
 
     const tPublicatieInstellingen geschreven = p;
-    reset_state();
-    keyring::reset(); // a new run: nothing cached
+    reset_programmatoestand();
+    keyring::reset_keyring(); // a new run: nothing cached
     p.ruiterknhsnummerkolomvlag = false;
     p.deelnemersmethc = false;
     haal_inigegevens(ini);
@@ -183,7 +188,7 @@ TEST_F(Inigegevens, PasswordStaysOutOfTheSettingsFile)
     const QString apart = keyring::fallback_path(ftp_wachtwoord_sleutel);
     EXPECT_EQ(QFile::permissions(apart), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
                                              | QFileDevice::WriteUser);
-    keyring::reset();
+    keyring::reset_keyring();
     ftp_instellingen.ftp_password.clear();
     haal_inigegevens(ini);
     EXPECT_EQ(ftp_instellingen.ftp_password, u"geheim wachtwoord"_qs);
@@ -195,7 +200,7 @@ TEST_F(Inigegevens, PasswordOfAnOlderFileIsReadAndMovedOut)
     schrijf_bytes(ini, "ftp_password=" + codeFTP::codeer_wachtwoord(u"oud"_qs).toLatin1() + "\r\n");
     haal_inigegevens(ini);
     EXPECT_EQ(ftp_instellingen.ftp_password, u"oud"_qs);
-    keyring::reset();
+    keyring::reset_keyring();
     EXPECT_EQ(keyring::read(ftp_wachtwoord_sleutel), u"oud"_qs);
 
     schrijf_inigegevens(ini);
@@ -215,13 +220,16 @@ TEST_F(Inigegevens, LineBreakInAValueCannotAddALine)
     EXPECT_EQ(codeFTP::ftp_instellingen.ftp_url, QString());
 }
 
-TEST_F(Inigegevens, FileThatCannotBeWrittenIsPassedOverSilently)
+TEST_F(Inigegevens, FileThatCannotBeWrittenIsReportedAsAFileError)
 {
     ScriptedUi ui;
     const QString ini = pad(u"geen/map/Veldorine.ini"_qs);
     schrijf_inigegevens(ini);
     EXPECT_FALSE(QFile::exists(ini));
-    EXPECT_TRUE(ui.messages().isEmpty());
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages()[0].startsWith(u"Error 76: 'Path not found' bij het maken van het bestand '"_qs + ini + u"'"_qs));
+    EXPECT_EQ(ui.shown()[0].buttons, vb::vbOKOnly);
+    EXPECT_FALSE(ui.hourglass());
 }
 
 TEST_F(Inigegevens, SettingsFilePathLiesInTheListsFolder)

@@ -1,16 +1,13 @@
 #include "core/Jurytotaal.h"
 
 #include "core/codeHippodar.h"
+#include "support/SchoneToestand.h"
 
 #include <gtest/gtest.h>
 
 using namespace codeHippodar;
 
-class Jurytotaal : public ::testing::Test {
-protected:
-    void SetUp() override { reset_state(); }
-    void TearDown() override { reset_state(); }
-};
+class Jurytotaal : public SchoneToestand {};
 
 TEST_F(Jurytotaal, TotalsOfEachJudgeFromTheDetail)
 {

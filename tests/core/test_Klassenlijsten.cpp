@@ -2,6 +2,7 @@
 #include "core/codeHippodar.h"
 
 #include "support/RecordingMainWindowServices.h"
+#include "support/SchoneToestand.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,7 @@ namespace {
 
 const QString q_codes = QStringLiteral(" Q1 Q2 Q3 Q4 Q5 Q6 Q7 Q8 Q9 Q10");
 
-class Klassenlijsten : public ::testing::Test {
-protected:
-    void SetUp() override { reset_state(); }
-};
+class Klassenlijsten : public SchoneToestand {};
 
 } // namespace
 

@@ -1,7 +1,8 @@
 #include "core/Paden.h"
 #include "core/codeHippodar.h"
-#include "platform/Registry.h"
 #include "platform/KnownFolders.h"
+#include "platform/Registry.h"
+#include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 
 #include <QCoreApplication>
@@ -31,11 +32,11 @@ private:
     QByteArray oud_;
 };
 
-class Paden : public ::testing::Test {
+class Paden : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        reset_state();
+        SchoneToestand::SetUp();
         QFile::remove(registerbestand());
         specialfolders::set_common_documents(gedeeld.path());
         for (auto* var : {&tmp, &temp, &tmp_hoofd, &temp_hoofd})
@@ -45,6 +46,7 @@ protected:
     {
         specialfolders::set_common_documents(QString());
         QFile::remove(registerbestand());
+        SchoneToestand::TearDown();
     }
 
     static QString registerbestand() { return registry::settings_file(u"Hippodar 3.5"_qs); }

@@ -2,25 +2,20 @@
 
 #include "core/Vertaal.h"
 #include "core/codeHippodar.h"
+#include "support/SchoneToestand.h"
 
 #include <gtest/gtest.h>
 
 using namespace codeHippodar;
 
-class Parcoursverkennen : public ::testing::Test {
+class Parcoursverkennen : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        reset_state();
-        reset_uitvoertaal();
+        SchoneToestand::SetUp();
         parcoursverkennen = QStringLiteral("1");
         parcoursverkennentijd = QStringLiteral("15");
         publicatie_instellingen.parcoursverkennenvermeldenvlag = true;
-    }
-    void TearDown() override
-    {
-        reset_uitvoertaal();
-        reset_state();
     }
     const QString nederlands = QStringLiteral(" (parcours verkennen 15 minuten voor aanvang)");
     const QString engels = QStringLiteral(" (15 minutes prior to the start the course is open for competitors to walk)");

@@ -4,6 +4,7 @@
 #include "core/tOPMAAK.h"
 #include "platform/Keyring.h"
 #include "support/RecordingMainWindowServices.h"
+#include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFiles.h"
 
@@ -21,16 +22,14 @@ QByteArray bytes_van(const QString& pad) { return testfiles::read_bytes(pad); }
 
 void schrijf_bytes(const QString& pad, const QByteArray& inhoud) { ASSERT_TRUE(testfiles::write_bytes(pad, inhoud)); }
 
-class PublicatieInstellingenBestand : public ::testing::Test {
+class PublicatieInstellingenBestand : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        reset_state();
-        keyring::reset();
+        SchoneToestand::SetUp();
         Main({}, 3, 5, 1);
         haal_inigegevens(pad(u"ontbreekt.ini"_qs));
     }
-    void TearDown() override { keyring::reset(); }
     QString pad(const QString& naam) const { return map.filePath(naam); }
 
     QTemporaryDir map;
@@ -57,6 +56,16 @@ TEST_F(PublicatieInstellingenBestand, WritesTheSixtyFourLinesOfTheGivenRecordAnd
     verwacht.replace("uitslag_logo=", "uitslag_logo=/srv/logo.gif");
     EXPECT_EQ(bytes_van(ini), verwacht);
     EXPECT_FALSE(publicatie_instellingen.kringkolomvlag);
+}
+
+TEST_F(PublicatieInstellingenBestand, AFileThatCannotBeMadeGivesItsErrorNumber)
+{
+    const QString ini = pad(u"PublicatieUitslag.ini"_qs);
+    schrijf_bytes(ini, "kringkolomvlag=True\r\n");
+    // Into the old file as if it were a folder: nothing can be made there.
+    const textfile::Result resultaat = schrijf_publicatie_instellingen(publicatie_instellingen, ini + u"/x.ini"_qs);
+    EXPECT_EQ(resultaat.number, 76);
+    EXPECT_EQ(bytes_van(ini), QByteArray("kringkolomvlag=True\r\n"));
 }
 
 TEST_F(PublicatieInstellingenBestand, ReaderSetsNoDefaultsAndLeavesThePublicationTimeAlone)

@@ -3,6 +3,7 @@
 #include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
 #include "platform/VbRnd.h"
+#include "support/SchoneToestand.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -10,19 +11,12 @@
 using namespace codeHippodar;
 
 namespace {
-class RangordeVerbergen : public ::testing::Test {
+class RangordeVerbergen : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        reset_state();
-        reset_roostergrids();
-        vbrnd::reset_rnd();
+        SchoneToestand::SetUp();
         chkRangEnScoresVerbergen = 1;
-    }
-    void TearDown() override
-    {
-        reset_roostergrids();
-        reset_state();
     }
     // The sort table with one row per rank label; column 0 names the row.
     static void vul(const QStringList& rangen)

@@ -2,26 +2,21 @@
 
 #include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
+#include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 
 #include <gtest/gtest.h>
 
 using namespace codeHippodar;
 
-class Startlijstpunten : public ::testing::Test {
+class Startlijstpunten : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        reset_state();
-        reset_roostergrids();
+        SchoneToestand::SetUp();
         init_kolomnummers();
         grdRooster().setCols(kolommen.laatste + 1);
         grdRooster().setRows(13);
-    }
-    void TearDown() override
-    {
-        reset_roostergrids();
-        reset_state();
     }
     const QString vraag = QStringLiteral("Er staan punten in het rooster, moeten deze ook op de startlijst komen?");
     ScriptedUi ui;

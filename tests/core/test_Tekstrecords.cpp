@@ -63,9 +63,9 @@ TEST(Tekstrecords, KeyAndValueOfLine)
 }
 
 namespace {
-// The record operations as first described, copying the record at every step; the program's
-// versions walk it by position and must give the same results.
-QString literal_trim(const QString& t)
+// The reference algorithm: the record operations as first described, copying the record at every
+// step. The program's versions walk it by position and must give the same results.
+QString reference_trim(const QString& t)
 {
     qsizetype b = 0, e = t.size();
     while (b < e && t[b] == u' ')
@@ -75,7 +75,7 @@ QString literal_trim(const QString& t)
     return t.mid(b, e - b);
 }
 
-QString literal_haal_veld(const QString& key, const QString& record, const QString& sep)
+QString reference_haal_veld(const QString& key, const QString& record, const QString& sep)
 {
     const QString enclosed = sep + record + sep;
     const QString search = sep + key + u':';
@@ -86,7 +86,7 @@ QString literal_haal_veld(const QString& key, const QString& record, const QStri
     return rest.left(rest.indexOf(sep));
 }
 
-void literal_zet_veld(const QString& key, QString& record, const QString& value, const QString& sep)
+void reference_zet_veld(const QString& key, QString& record, const QString& value, const QString& sep)
 {
     bool found = false;
     QString result, rest = record;
@@ -94,20 +94,20 @@ void literal_zet_veld(const QString& key, QString& record, const QString& value,
         QString item;
         const qsizetype pos = rest.indexOf(sep);
         if (pos >= 0) {
-            item = literal_trim(rest.left(pos));
-            rest = literal_trim(rest.mid(pos + sep.size()));
+            item = reference_trim(rest.left(pos));
+            rest = reference_trim(rest.mid(pos + sep.size()));
         } else {
-            item = literal_trim(rest);
+            item = reference_trim(rest);
             rest.clear();
         }
         if (sleutel_van_regel(item) == key.toLower()) {
-            item = literal_trim(value).isEmpty() ? QString() : key + u':' + value;
+            item = reference_trim(value).isEmpty() ? QString() : key + u':' + value;
             found = true;
         }
         result += item + sep;
     }
     if (!found)
-        result += (literal_trim(value).isEmpty() ? QString() : key + u':' + value) + sep;
+        result += (reference_trim(value).isEmpty() ? QString() : key + u':' + value) + sep;
     if (result.endsWith(sep))
         result.chop(sep.size());
     if (result.startsWith(sep))
@@ -117,7 +117,7 @@ void literal_zet_veld(const QString& key, QString& record, const QString& value,
 
 } // namespace
 
-TEST(Tekstrecords, SameResultsAsTheLiteralAlgorithmOnRandomRecords)
+TEST(Tekstrecords, SameResultsAsTheReferenceAlgorithmOnRandomRecords)
 {
     const QString alphabet = QStringLiteral("aAbB: \tx1");
     quint32 seed = 12345;
@@ -135,10 +135,10 @@ TEST(Tekstrecords, SameResultsAsTheLiteralAlgorithmOnRandomRecords)
         const QString record = random_text(14);
         const QString key = random_text(2).remove(u'\t').remove(u':');
         const QString value = random_text(3).remove(u'\t');
-        EXPECT_EQ(haal_veld(key, record, TAB), literal_haal_veld(key, record, TAB));
-        QString mine = record, literal = record;
+        EXPECT_EQ(haal_veld(key, record, TAB), reference_haal_veld(key, record, TAB));
+        QString mine = record, reference = record;
         zet_veld(key, mine, value, TAB);
-        literal_zet_veld(key, literal, value, TAB);
-        ASSERT_EQ(mine, literal) << record.toStdString() << " / " << key.toStdString() << " / " << value.toStdString();
+        reference_zet_veld(key, reference, value, TAB);
+        ASSERT_EQ(mine, reference) << record.toStdString() << " / " << key.toStdString() << " / " << value.toStdString();
     }
 }

@@ -3,15 +3,14 @@
 #include "core/codeHippodar.h"
 #include "support/RecordingMainWindowServices.h"
 #include "support/RecordingShell.h"
+#include "support/SchoneToestand.h"
 
 #include <gtest/gtest.h>
 
 using namespace codeHippodar;
 
-class Tekstverwerker : public ::testing::Test {
+class Tekstverwerker : public SchoneToestand {
 protected:
-    void SetUp() override { reset_state(); }
-    void TearDown() override { reset_state(); }
     RecordingShell shell;
     RecordingMainWindowServices hoofdvenster;
 };

@@ -1,15 +1,14 @@
 #include "core/Vertaal.h"
 
+#include "support/SchoneToestand.h"
+
 #include <gtest/gtest.h>
 
 using namespace codeHippodar;
 
 namespace {
 
-class Vertaal : public ::testing::Test {
-protected:
-    void TearDown() override { reset_uitvoertaal(); }
-};
+class Vertaal : public SchoneToestand {};
 
 struct Geval {
     const char16_t* taal;

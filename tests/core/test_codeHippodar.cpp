@@ -1,5 +1,6 @@
 #include "core/codeHippodar.h"
 #include "support/RecordingMainWindowServices.h"
+#include "support/SchoneToestand.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +8,8 @@ using namespace codeHippodar;
 
 namespace {
 
-class StartRoutine : public ::testing::Test {
+class StartRoutine : public SchoneToestand {
 protected:
-    void SetUp() override { reset_state(); }
     RecordingMainWindowServices services;
 };
 
@@ -25,7 +25,7 @@ TEST_F(StartRoutine, FlagsArePlainCaseSensitiveSubstrings)
         {{}, false, false},
     };
     for (const auto& c : cases) {
-        reset_state();
+        reset_programmatoestand();
         Main(c.args, 3, 5, 1036);
         EXPECT_EQ(testboodschappen_aan, c.test) << c.args.join(' ').toStdString();
         EXPECT_EQ(developer_modus, c.dev);

@@ -1,17 +1,17 @@
 #include "core/codeKleuren.h"
+#include "support/SchoneToestand.h"
 
 #include <gtest/gtest.h>
 
 using namespace codeKleuren;
 
-class Kleurentabel : public ::testing::Test {
+class Kleurentabel : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        reset_state();
+        SchoneToestand::SetUp();
         vul_kleurentabel();
     }
-    void TearDown() override { reset_state(); }
 
     static QStringList lijst(const QString& klasse, int keer = 1)
     {

@@ -51,7 +51,7 @@ TEST(NotitieSecretariaat, APastedNoteKeepsTheScoreRecordWhole)
 
 TEST(NotitieSecretariaat, WindowTakesTheNoteOnlyOnOk)
 {
-    reset_state();
+    reset_notitie_secretariaat();
     notitie_secretariaat = QStringLiteral("oud");
     frmNotitieModel venster;
     venster.Form_Load();
@@ -61,7 +61,7 @@ TEST(NotitieSecretariaat, WindowTakesTheNoteOnlyOnOk)
     EXPECT_EQ(notitie_secretariaat, QStringLiteral("oud"));
     venster.btnOK_Click();
     EXPECT_EQ(notitie_secretariaat, QStringLiteral("nieuw\nmet regels ")); // as typed
-    reset_state();
+    reset_notitie_secretariaat();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/codeKleuren.h"
 #include "core/tFTPINSTELLINGEN.h"
 #include "platform/VbColor.h"
+#include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 
 #include <QFontDatabase>
@@ -16,16 +17,15 @@ using codeFTP::ftp_instellingen;
 
 namespace {
 
-class InstellingenVenster : public ::testing::Test {
+class InstellingenVenster : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        reset_state();
+        SchoneToestand::SetUp();
         codeKleuren::vul_kleurentabel();
         licht = codeKleuren::vul_kleurenlijst(QStringLiteral("licht")).at(2);
         midden = codeKleuren::vul_kleurenlijst(QStringLiteral("midden")).at(1);
     }
-    void TearDown() override { reset_state(); }
 
     ScriptedUi ui;
     frmInstellingenModel venster;

@@ -6,8 +6,10 @@
 #include "core/codeHippodar.h"
 #include "files/Roosterscherm.h"
 #include "files/Vervolgaanroepen.h"
-#include "model/SchoonRooster.h"
+#include "model/codeRubrieken.h"
+#include "model/tROOSTERINFO.h"
 #include "platform/Ui.h"
+#include "support/SchoneToestand.h"
 
 #include <QStringList>
 
@@ -30,7 +32,7 @@ struct NepRoosterscherm : codeRoosterbestand::Roosterscherm {
         using namespace codeHippodar;
         for (auto* tabel : {&regelrecords, &juryscoresregels, &scoresregels, &restbedragen})
             tabel->fill(QString());
-        codeRubrieken::reset_state();
+        codeRubrieken::reset_rubrieken();
         reset_roosterinfo();
         roosterinfo_regel.clear();
         grdRooster().setRows(1);
@@ -87,14 +89,12 @@ struct NepRoosterscherm : codeRoosterbestand::Roosterscherm {
 // The schedule state as after start, with the grid laid out and the later calls doing nothing.
 inline void schoon_bestanden()
 {
-    schoon_rooster();
+    SchoneToestand::reset();
     codeHippodar::init_kolomnummers();
     codeHippodar::init_kolombreedtes();
-    codeHippodar::reset_roostergrids();
     FlexGrid& grid = codeHippodar::grdRooster();
     grid.setCols(codeHippodar::kolommen.laatste + 1);
     grid.setRows(1);
     for (int kolom = 0; kolom <= codeHippodar::kolommen.laatste; ++kolom)
         grid.setColWidth(kolom, codeHippodar::kolombreedtes[size_t(kolom)]);
-    codeRoosterbestand::reset_vervolgaanroepen();
 }

@@ -12,6 +12,7 @@
 #include "platform/TextFile.h"
 #include "support/FailDevice.h"
 #include "support/RecordingMainWindowServices.h"
+#include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 #include "support/Tabs.h"
 #include "support/TestFiles.h"
@@ -35,12 +36,12 @@ const QByteArray rooster_bytes = "[Hippodar 3.4]\r\n"
 
 const QString naamloos = QStringLiteral("Hippodar 3.5 Veldorineprogramma - [naamloos]");
 
-class Openen : public ::testing::Test {
+class Openen : public SchoneToestand {
 protected:
     void SetUp() override
     {
+        SchoneToestand::SetUp();
         schoon_bestanden();
-        keyring::reset();
         zet_klok_voor_test(QDateTime(QDate(2024, 4, 6), QTime(9, 0, 0)));
         bestandspad = map.path() + u'/';
         paden[PAD_DOCUMENTENBASIS] = QDir::homePath() + u'/';
@@ -57,8 +58,7 @@ protected:
     {
         zet_werkkopieschrijver_voor_test({});
         codeFilesAccess::zet_toegangsvraag_voor_test({});
-        zet_klok_voor_test(std::nullopt);
-        keyring::reset();
+        SchoneToestand::TearDown();
     }
 
     QString pad(const char* naam) const { return map.filePath(QString::fromLatin1(naam)); }
@@ -259,7 +259,7 @@ TEST_F(Openen, AFullDiskIsNamed)
     zet_werkkopieschrijver_voor_test([](QIODevice& apparaat, const QStringList& regels) {
         FailDevice half(apparaat, 100);
         textfile::Result r = textfile::write_lines(half, regels);
-        r.error = QFileDevice::ResourceError; // what the file engine reports when the disk is full
+        r.number = 61; // what a full disk gives
         return r;
     });
     EXPECT_FALSE(BestandOpslaanOpdracht(false, QStringLiteral("save")));

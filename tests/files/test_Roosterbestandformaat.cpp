@@ -22,14 +22,9 @@ using namespace codeRoosterbestand;
 
 namespace {
 
-class Roosterbestandformaat : public ::testing::Test {
+class Roosterbestandformaat : public SchoneToestand {
 protected:
-    void SetUp() override
-    {
-        schoon_bestanden();
-        keyring::reset();
-    }
-    void TearDown() override { keyring::reset(); }
+    void SetUp() override { schoon_bestanden(); }
 
     static Leesverslag lees(const QStringList& regels) { return lees_roosterregels(QStringList{eerste_regel} + regels); }
 };

@@ -2,6 +2,7 @@
 #include "files/codeLockfile.h"
 #include "files/codeSystem.h"
 #include "platform/TextFile.h"
+#include "support/SchoneToestand.h"
 #include "support/TestFiles.h"
 
 #include <QFile>
@@ -15,10 +16,13 @@ namespace {
 const QString titel = QStringLiteral("Hippodar 3.5 Veldorineprogramma");
 const QString slot = QStringLiteral("\r\n\r\nOpen dit bestand alleen als u zeker weet dat het niet meer in gebruik is.\r\n\r\nBestand openen?");
 
-class Lockfile : public ::testing::Test {
+class Lockfile : public SchoneToestand {
 protected:
-    void SetUp() override { codeHippodar::zet_klok_voor_test(QDateTime(QDate(2024, 4, 6), QTime(9, 5, 7))); }
-    void TearDown() override { codeHippodar::zet_klok_voor_test(std::nullopt); }
+    void SetUp() override
+    {
+        SchoneToestand::SetUp();
+        codeHippodar::zet_klok_voor_test(QDateTime(QDate(2024, 4, 6), QTime(9, 5, 7)));
+    }
     QTemporaryDir map;
     QString werkkopie() const { return map.filePath(QStringLiteral("x.rsts")); }
 };

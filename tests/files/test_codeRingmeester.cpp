@@ -10,6 +10,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/TextFile.h"
 #include "support/RecordingMainWindowServices.h"
+#include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFiles.h"
 
@@ -28,13 +29,11 @@ namespace {
 
 const QDateTime vandaag(QDate(2024, 4, 6), QTime(10, 0, 0));
 
-class Ringmeester : public ::testing::Test {
+class Ringmeester : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        reset_state();
-        reset_roosterinfo();
-        reset_codeRingmeester();
+        SchoneToestand::SetUp();
         init_kolomnummers();
         zet_klok_voor_test(vandaag);
         versie = QStringLiteral("3.5.0");
@@ -51,7 +50,6 @@ protected:
         roosterinfo.rbty = QStringLiteral("09:00");
         roosterinfo.rdis = QStringLiteral("S");
         roosterinfo.rtvk = 1;
-
         FlexGrid& g = grdRooster();
         g.setCols(kolommen.laatste + 1);
         g.setRows(1);
@@ -67,7 +65,7 @@ protected:
     void TearDown() override
     {
         fileattributes::set_record_folder({});
-        reset_state();
+        SchoneToestand::TearDown();
     }
 
     // A grid row with its entry record ("na" the rider).

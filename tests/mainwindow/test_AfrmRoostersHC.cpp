@@ -6,6 +6,7 @@
 #include "model/tROOSTERINFO.h"
 
 #include "model/Roostergrid.h"
+#include "support/SchoneToestand.h"
 
 #include <gtest/gtest.h>
 
@@ -40,10 +41,11 @@ void hc2_dialoog()
     }
 }
 
-class HC : public ::testing::Test {
+class HC : public SchoneToestand {
 protected:
     void SetUp() override
     {
+        SchoneToestand::SetUp();
         schoon_roostergrid();
         veldorineedithc = 1;
         roosterinfo.rid = QStringLiteral("7");
@@ -55,7 +57,7 @@ protected:
     void TearDown() override
     {
         registreer_hc_vensters(nullptr, nullptr);
-        schoon_rooster();
+        SchoneToestand::TearDown();
     }
 
     static void rij(const QString& inr, const QString& record, const QString& hc = {})

@@ -7,6 +7,7 @@
 
 #include "model/Roostergrid.h"
 #include "support/RecordingMainWindowServices.h"
+#include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 #include "support/Tabs.h"
 
@@ -18,16 +19,16 @@ using namespace codeHippodar;
 
 namespace {
 
-class AfrmRoostersModelTest : public ::testing::Test {
+class AfrmRoostersModelTest : public SchoneToestand {
 protected:
     void SetUp() override
     {
+        SchoneToestand::SetUp();
         schoon_roostergrid();
         AfrmRoostersModel::grdRooster_inrichten();
         roosternummer = 1;
         paden[PAD_LIJSTEN] = map.path() + u'/';
     }
-    void TearDown() override { schoon_rooster(); }
 
     void vul(const QString& regel, bool melding = false) { model.vulrooster("", grdRooster(), tabs(regel), melding); }
     static QString cel(int rij, int kolom) { return grdRooster().TextMatrix(rij, kolom); }

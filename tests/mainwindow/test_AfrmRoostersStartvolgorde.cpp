@@ -7,6 +7,7 @@
 
 #include "model/Roostergrid.h"
 #include "support/RecordingMainWindowServices.h"
+#include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 
 #include <QStringList>
@@ -26,12 +27,12 @@ void beste25_dialoog()
     beste25_aantal = antwoord.value_or(QString());
 }
 
-class Startvolgorde : public ::testing::Test {
+class Startvolgorde : public SchoneToestand {
 protected:
     void SetUp() override
     {
+        SchoneToestand::SetUp();
         schoon_roostergrid();
-        reset_roostergrids();
         schoon_roostergrid();
         roosterinfo.rcom = 2;
         roosterinfo.rhcapu = 1;
@@ -42,7 +43,7 @@ protected:
     void TearDown() override
     {
         registreer_beste25_venster(nullptr);
-        schoon_rooster();
+        SchoneToestand::TearDown();
     }
 
     // A row named `naam` (in the horse column) for entry `inr` ("P" for a pause) with its record and

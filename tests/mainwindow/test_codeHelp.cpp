@@ -4,6 +4,7 @@
 #include "core/Pauzeer.h"
 #include "platform/DdeLink.h"
 #include "support/RecordingShell.h"
+#include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFiles.h"
 
@@ -38,7 +39,7 @@ struct TestKijker {
     }
 };
 
-struct Help : ::testing::Test {
+struct Help : SchoneToestand {
     QTemporaryDir map;
     ScriptedUi ui;
     RecordingShell shell;
@@ -48,8 +49,7 @@ struct Help : ::testing::Test {
 
     void SetUp() override
     {
-        codeHippodar::reset_paden();
-        codeHelp::reset_codeHelp();
+        SchoneToestand::SetUp();
         bin = map.path() + QStringLiteral("/SUPPORT/BIN/");
         help = map.path() + QStringLiteral("/SUPPORT/HELP/");
         QDir().mkpath(bin);
@@ -65,8 +65,7 @@ struct Help : ::testing::Test {
     void TearDown() override
     {
         codeHippodar::zet_pauzeer_voor_test({});
-        codeHelp::reset_codeHelp();
-        codeHippodar::reset_paden();
+        SchoneToestand::TearDown();
     }
 };
 

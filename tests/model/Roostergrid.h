@@ -4,14 +4,13 @@
 #include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
 #include "platform/FlexGrid.h"
-
-#include "SchoonRooster.h"
+#include "support/SchoneToestand.h"
 
 #include <QStringList>
 
 inline FlexGrid& schoon_roostergrid(const QStringList& inrs = {})
 {
-    schoon_rooster();
+    SchoneToestand::reset();
     codeHippodar::init_kolomnummers();
     codeHippodar::init_kolombreedtes();
     FlexGrid& grid = codeHippodar::grdRooster();

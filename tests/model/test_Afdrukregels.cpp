@@ -4,6 +4,7 @@
 #include "core/codeHippodar.h"
 #include "model/tROOSTERINFO.h"
 #include "support/RecordingPrintDevice.h"
+#include "support/SchoneToestand.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,11 @@ using namespace codeHippodar;
 // The recording printer makes a character 100 twips wide at 10 points. With a printable width of
 // 1100 and margins of 50 a line fits while it is narrower than 1000 twips: 9 characters fit, 10
 // do not.
-class Afdrukregels : public ::testing::Test {
+class Afdrukregels : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        reset_state();
-        reset_roosterinfo();
+        SchoneToestand::SetUp();
         lettergrootte_tekst = QStringLiteral("10");
         printer_marge_links = 50;
         printer_marge_rechts = 50;
@@ -25,8 +25,7 @@ protected:
     void TearDown() override
     {
         printer_marge_links = printer_marge_rechts = 0;
-        reset_roosterinfo();
-        reset_state();
+        SchoneToestand::TearDown();
     }
     RecordingPrinter opname{1100, 15000};
 };

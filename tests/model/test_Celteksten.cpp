@@ -1,9 +1,10 @@
 #include "model/Celteksten.h"
 
 #include "core/Klok.h"
-#include "core/codeHippodar.h"
 #include "core/Vertaal.h"
+#include "core/codeHippodar.h"
 
+#include "support/SchoneToestand.h"
 #include "support/Tabs.h"
 
 #include <gtest/gtest.h>
@@ -11,14 +12,12 @@
 using codeCelteksten::celtekst_dier_rekenmachine;
 
 namespace {
-class Celteksten : public ::testing::Test {
+class Celteksten : public SchoneToestand {
 protected:
-    void SetUp() override { codeHippodar::zet_klok_voor_test(QDateTime(QDate(2024, 6, 1), QTime(12, 0))); }
-    void TearDown() override
+    void SetUp() override
     {
-        codeHippodar::zet_klok_voor_test(std::nullopt);
-        codeHippodar::reset_uitvoertaal();
-        codeHippodar::publicatie_instellingen = {};
+        SchoneToestand::SetUp();
+        codeHippodar::zet_klok_voor_test(QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
     }
 };
 } // namespace

@@ -8,8 +8,9 @@
 
 namespace {
 
-// The header line cell writer as first described: one walk over the whole line per changed cell.
-QString zet_dnr_waarde_letterlijk(const QString& regel, int16_t inr, int16_t omloop, const QString& waarde)
+// The reference algorithm: the header line cell writer as first described, one walk over the whole
+// line per changed cell.
+QString zet_dnr_waarde_reference(const QString& regel, int16_t inr, int16_t omloop, const QString& waarde)
 {
     const QStringList items = regel.split(u'\t');
     QStringList uit;
@@ -75,7 +76,7 @@ TEST(DnrGroepen, ManyWritesGiveTheSameLineAsOneWalkPerWrite)
     };
     QRandomGenerator gen(42);
     for (const QString& begin : regels) {
-        QString letterlijk = begin;
+        QString reference = begin;
         DnrGroepen groepen(begin);
         for (int stap = 0; stap < 200; ++stap) {
             const auto inr = static_cast<int16_t>(gen.bounded(0, 5));
@@ -83,9 +84,9 @@ TEST(DnrGroepen, ManyWritesGiveTheSameLineAsOneWalkPerWrite)
             // Now and then a value that is itself a "dnr" item, to move the groups.
             const QString waarde = gen.bounded(10) == 0 ? QString("dnr:%1").arg(gen.bounded(1, 4))
                                                         : QString::number(stap);
-            letterlijk = zet_dnr_waarde_letterlijk(letterlijk, inr, omloop, waarde);
+            reference = zet_dnr_waarde_reference(reference, inr, omloop, waarde);
             groepen.zet_waarde(inr, omloop, waarde);
-            ASSERT_EQ(groepen.regel(), letterlijk) << begin.toStdString() << " stap " << stap;
+            ASSERT_EQ(groepen.regel(), reference) << begin.toStdString() << " stap " << stap;
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "model/tROOSTERINFO.h"
 
 #include "Roostergrid.h"
+#include "support/SchoneToestand.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,8 @@ using namespace codeHippodar;
 
 namespace {
 
-class GelijkeDecimalen : public ::testing::Test {
+class GelijkeDecimalen : public SchoneToestand {
 protected:
-    void TearDown() override { schoon_rooster(); }
-
     // Column a(1) (and a(2), a(3), a(4) with the same texts) of a dressage schedule, aligned.
     static QStringList uitgelijnd(const QStringList& cellen, const char* rdis = "D", int16_t runo = 2,
                                   size_t kolomindex = 1)

@@ -1,11 +1,12 @@
 #include "model/Gridselectie.h"
 
+#include "core/codeKleuren.h"
 #include "model/tROOSTERINFO.h"
 #include "model/tWEDSTRIJD.h"
-#include "core/codeKleuren.h"
 #include "platform/VbColor.h"
 
 #include "Roostergrid.h"
+#include "support/SchoneToestand.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +17,15 @@ namespace {
 constexpr int32_t selectie = 0x00FFFF; // yellow: near-black text
 constexpr int32_t achtergrond = 0xEEEEEE;
 
-class Gridselectie : public ::testing::Test {
+class Gridselectie : public SchoneToestand {
 protected:
     void SetUp() override
     {
+        SchoneToestand::SetUp();
         schoon_roostergrid(QStringList(12, "1"));
         grid_selectiekleurwaarde = selectie;
         grid_achtergrondkleurwaarde = achtergrond;
     }
-    void TearDown() override { schoon_rooster(); }
 
     static void selecteer(int van, int tot)
     {

@@ -7,8 +7,8 @@
 #include "model/tWEDSTRIJD.h"
 
 #include <QStringList>
-#include "SchoonRooster.h"
 
+#include "support/SchoneToestand.h"
 #include "support/Tabs.h"
 
 #include <gtest/gtest.h>
@@ -24,15 +24,13 @@ QStringList lijst(const Groepenlijst& groepen, int16_t hoogste)
     return uit;
 }
 
-class Groepsindelingen : public ::testing::Test {
+class Groepsindelingen : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        schoon();
+        SchoneToestand::SetUp();
         vul_klassenlijsten();
     }
-    void TearDown() override { schoon(); }
-    static void schoon() { schoon_rooster(); }
     static void zet_rubriek(int nummer, const char* klasse, const char* cat, const char* aoms = "",
                             const char* oms = "", const char* discode = "S")
     {

@@ -4,25 +4,23 @@
 #include "model/codeRubrieken.h"
 #include "model/tROOSTERINFO.h"
 #include "model/tWEDSTRIJD.h"
+#include "support/SchoneToestand.h"
 
-#include "SchoonRooster.h"
 
 #include <gtest/gtest.h>
 
 using namespace codeHippodar;
 
 namespace {
-class Jeugdcategorie : public ::testing::Test {
+class Jeugdcategorie : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        schoon();
+        SchoneToestand::SetUp();
         singlesignin = 1;
         wedstrijdinfo.springenopleeftijdscategorie = true;
         roosterinfo_regel = QStringLiteral("rid:1\trulcat:1");
     }
-    void TearDown() override { schoon(); }
-    static void schoon() { schoon_rooster(); }
     // Entry 1 of class 5 with the given discipline, class date, birth date and category.
     static void zet(const char* discode, const char* dtm, const char* gebdat, const char* ca)
     {

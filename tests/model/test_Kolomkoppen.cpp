@@ -4,8 +4,9 @@
 #include "model/codeRubrieken.h"
 #include "model/tROOSTERINFO.h"
 
-#include "support/RecordingMainWindowServices.h"
 #include "Roostergrid.h"
+#include "support/RecordingMainWindowServices.h"
+#include "support/SchoneToestand.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -15,10 +16,9 @@ using codeRubrieken::rubrieken;
 
 namespace {
 
-class Kolomkoppen : public ::testing::Test {
+class Kolomkoppen : public SchoneToestand {
 protected:
     void SetUp() override { schoon_roostergrid({"1", "2", "P", "3"}); }
-    void TearDown() override { schoon_rooster(); }
 
     RecordingMainWindowServices venster;
 

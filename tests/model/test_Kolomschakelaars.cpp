@@ -4,8 +4,9 @@
 #include "model/tROOSTERINFO.h"
 #include "model/tWEDSTRIJD.h"
 
-#include "support/RecordingMainWindowServices.h"
 #include "Roostergrid.h"
+#include "support/RecordingMainWindowServices.h"
+#include "support/SchoneToestand.h"
 
 #include <gtest/gtest.h>
 
@@ -13,53 +14,57 @@ using namespace codeHippodar;
 
 namespace {
 
-class Kolomschakelaars : public ::testing::Test {
+class Kolomschakelaars : public SchoneToestand {
 protected:
-    void TearDown() override { schoon_rooster(); }
+    void SetUp() override
+    {
+        SchoneToestand::SetUp();
+        schoon_roostergrid({"1", "2"});
+    }
+    static FlexGrid& grid() { return grdRooster(); }
 
     RecordingMainWindowServices venster;
-    FlexGrid& grid = schoon_roostergrid({"1", "2"});
 };
 
 TEST_F(Kolomschakelaars, WebCheckBoxShowsTheLiveColumnAndHidingEmptiesIt)
 {
-    grid.setTextMatrix(1, kolommen.live, "Live");
+    grid().setTextMatrix(1, kolommen.live, "Live");
     chkWeb[1] = 1;
     toon_kolom_live();
-    EXPECT_EQ(grid.ColWidth(kolommen.live), kolombreedtes[size_t(kolommen.live)]);
-    EXPECT_EQ(grid.TextMatrix(0, kolommen.live), "Live");
+    EXPECT_EQ(grid().ColWidth(kolommen.live), kolombreedtes[size_t(kolommen.live)]);
+    EXPECT_EQ(grid().TextMatrix(0, kolommen.live), "Live");
     EXPECT_TRUE(venster.vinkjes.value("mnuBeeldToonLive"));
-    EXPECT_EQ(grid.TextMatrix(1, kolommen.live), "Live");
+    EXPECT_EQ(grid().TextMatrix(1, kolommen.live), "Live");
 
     chkWeb[1] = 0;
     toon_kolom_live();
-    EXPECT_EQ(grid.ColWidth(kolommen.live), 0);
-    EXPECT_EQ(grid.TextMatrix(0, kolommen.live), "");
-    EXPECT_EQ(grid.TextMatrix(1, kolommen.live), "");
+    EXPECT_EQ(grid().ColWidth(kolommen.live), 0);
+    EXPECT_EQ(grid().TextMatrix(0, kolommen.live), "");
+    EXPECT_EQ(grid().TextMatrix(1, kolommen.live), "");
     EXPECT_FALSE(venster.vinkjes.value("mnuBeeldToonLive", true));
 
     rooster_toon_live = 1;
     toon_kolom_live();
-    EXPECT_EQ(grid.ColWidth(kolommen.live), kolombreedtes[size_t(kolommen.live)]);
+    EXPECT_EQ(grid().ColWidth(kolommen.live), kolombreedtes[size_t(kolommen.live)]);
 }
 
 TEST_F(Kolomschakelaars, DraggedWidthKeptOnlyOnTheWideTextColumns)
 {
     rooster_toon_vader = rooster_toon_cnr = 1;
-    grid.setColWidth(kolommen.vader, 3000);
-    grid.setColWidth(kolommen.cnr, 3000);
+    grid().setColWidth(kolommen.vader, 3000);
+    grid().setColWidth(kolommen.cnr, 3000);
     toon_kolom_vader();
     toon_kolom_cnr();
-    EXPECT_EQ(grid.ColWidth(kolommen.vader), 3000);
-    EXPECT_EQ(grid.ColWidth(kolommen.cnr), kolombreedtes[size_t(kolommen.cnr)]);
+    EXPECT_EQ(grid().ColWidth(kolommen.vader), 3000);
+    EXPECT_EQ(grid().ColWidth(kolommen.cnr), kolombreedtes[size_t(kolommen.cnr)]);
 
     // Hidden and shown again: the default width, kept width or not.
     rooster_toon_vader = 0;
     toon_kolom_vader();
-    EXPECT_EQ(grid.ColWidth(kolommen.vader), 0);
+    EXPECT_EQ(grid().ColWidth(kolommen.vader), 0);
     rooster_toon_vader = 1;
     toon_kolom_vader();
-    EXPECT_EQ(grid.ColWidth(kolommen.vader), kolombreedtes[size_t(kolommen.vader)]);
+    EXPECT_EQ(grid().ColWidth(kolommen.vader), kolombreedtes[size_t(kolommen.vader)]);
 }
 
 TEST_F(Kolomschakelaars, FlaggedColumnsWithTheirMenuItemsAndCaptions)
@@ -93,9 +98,9 @@ TEST_F(Kolomschakelaars, FlaggedColumnsWithTheirMenuItemsAndCaptions)
                 g.schakelaar();
                 const bool getoond = waarde == 1;
                 EXPECT_EQ(venster.vinkjes.value(g.menu, !getoond), getoond);
-                EXPECT_EQ(grid.ColWidth(g.kolom) != 0, getoond);
+                EXPECT_EQ(grid().ColWidth(g.kolom) != 0, getoond);
                 const QString kop = !getoond ? QString() : *taal ? QString(g.kop_en) : QString(g.kop_nl);
-                EXPECT_EQ(grid.TextMatrix(0, g.kolom), kop);
+                EXPECT_EQ(grid().TextMatrix(0, g.kolom), kop);
             }
         }
     }
@@ -133,16 +138,16 @@ TEST_F(Kolomschakelaars, ColumnsThatApplyOnlyToSomeSchedules)
         EXPECT_EQ(kolom_pklasse_van_toepassing(), g.pklasse);
         for (auto schakelaar : {toon_kolom_hoogte, toon_kolom_lcat, toon_kolom_pklasse, toon_kolom_hinspr})
             schakelaar();
-        EXPECT_EQ(grid.ColWidth(kolommen.hoogte) != 0, g.hoogte);
-        EXPECT_EQ(grid.ColWidth(kolommen.lcat) != 0, g.lcat);
-        EXPECT_EQ(grid.ColWidth(kolommen.pklasse) != 0, g.pklasse);
-        EXPECT_EQ(grid.ColWidth(kolommen.hinspr) != 0, g.hinspr);
-        EXPECT_EQ(grid.TextMatrix(0, kolommen.hinspr), g.hinspr ? "hin/spr" : "");
+        EXPECT_EQ(grid().ColWidth(kolommen.hoogte) != 0, g.hoogte);
+        EXPECT_EQ(grid().ColWidth(kolommen.lcat) != 0, g.lcat);
+        EXPECT_EQ(grid().ColWidth(kolommen.pklasse) != 0, g.pklasse);
+        EXPECT_EQ(grid().ColWidth(kolommen.hinspr) != 0, g.hinspr);
+        EXPECT_EQ(grid().TextMatrix(0, kolommen.hinspr), g.hinspr ? "hin/spr" : "");
         const int lcat_uitlijning = g.lcat ? flex::flexAlignCenterCenter : flex::flexAlignRightCenter;
-        EXPECT_EQ(grid.ColAlignment(kolommen.lcat), lcat_uitlijning);
-        EXPECT_EQ(grid.FixedAlignment(kolommen.lcat), lcat_uitlijning);
+        EXPECT_EQ(grid().ColAlignment(kolommen.lcat), lcat_uitlijning);
+        EXPECT_EQ(grid().FixedAlignment(kolommen.lcat), lcat_uitlijning);
         const int pkl_uitlijning = g.pklasse ? flex::flexAlignCenterCenter : flex::flexAlignRightCenter;
-        EXPECT_EQ(grid.ColAlignment(kolommen.pklasse), pkl_uitlijning);
+        EXPECT_EQ(grid().ColAlignment(kolommen.pklasse), pkl_uitlijning);
     }
     // The P-Kl. column follows its test alone: no menu check mark, whatever its flag.
     rooster_toon_pklasse = 1;
@@ -155,9 +160,9 @@ TEST_F(Kolomschakelaars, DraggedPerformanceClassWidthKept)
     singlesignin = 1;
     roosterinfo.rdis = "S";
     wedstrijdinfo.usespringenprestatieklassen = true;
-    grid.setColWidth(kolommen.pklasse, 1500);
+    grid().setColWidth(kolommen.pklasse, 1500);
     toon_kolom_pklasse();
-    EXPECT_EQ(grid.ColWidth(kolommen.pklasse), 1500);
+    EXPECT_EQ(grid().ColWidth(kolommen.pklasse), 1500);
 }
 
 } // namespace

@@ -3,8 +3,9 @@
 #include "model/tROOSTERINFO.h"
 #include "model/tWEDSTRIJD.h"
 
-#include "support/RecordingMainWindowServices.h"
 #include "Roostergrid.h"
+#include "support/RecordingMainWindowServices.h"
+#include "support/SchoneToestand.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +15,16 @@ namespace {
 
 // Grid at left 300, top 1500 on the window, 30000 twips wide; every column 100 twips wide, so
 // that with the six fixed columns in view column c starts at 100 * c while nothing is scrolled.
-class Omloopknoppen : public ::testing::Test {
+class Omloopknoppen : public SchoneToestand {
 protected:
     void SetUp() override
     {
+        SchoneToestand::SetUp();
         FlexGrid& grid = schoon_roostergrid({"1", "2"});
         for (int kolom = 0; kolom < grid.Cols(); ++kolom)
             grid.setColWidth(kolom, 100);
         schema("S", 2);
     }
-    void TearDown() override { schoon_rooster(); }
 
     static void schema(const char* rdis, int manier)
     {

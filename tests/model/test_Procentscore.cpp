@@ -3,18 +3,17 @@
 #include "core/codeHippodar.h"
 #include "model/codeRubrieken.h"
 #include "model/tROOSTERINFO.h"
+#include "support/SchoneToestand.h"
 
 #include <gtest/gtest.h>
 
 using namespace codeHippodar;
 
-class Procentscore : public ::testing::Test {
+class Procentscore : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        reset_state();
-        reset_roosterinfo();
-        codeRubrieken::reset_state();
+        SchoneToestand::SetUp();
         singlesignin = 1;
         roosterinfo.rrtp = 1;
         regelrecords[5] = QStringLiteral("dnr:5\trubi:12\truiter:A");
@@ -22,12 +21,6 @@ protected:
         ttd[1] = QStringLiteral("230");
         ttd[2] = QStringLiteral("100");
         ttd[3] = QStringLiteral("50,0");
-    }
-    void TearDown() override
-    {
-        codeRubrieken::reset_state();
-        reset_roosterinfo();
-        reset_state();
     }
 
     static QString omgezet(const QString& score, int16_t methode, int16_t kolom, int16_t inr = 5)

@@ -3,8 +3,8 @@
 #include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
 #include "model/tROOSTERINFO.h"
+#include "support/SchoneToestand.h"
 
-#include "model/SchoonRooster.h"
 
 #include <gtest/gtest.h>
 
@@ -42,12 +42,10 @@ TEST(ProefParcoursTekst, TestsOrCoursesOnceInRankedOrderByDiscipline)
         {"X", {"A"}, ""},
     };
     for (const Geval& g : gevallen) {
-        schoon_rooster();
-        reset_roostergrids();
+        SchoneToestand::reset();
         roosterinfo.rdis = QString::fromLatin1(g.discipline);
         gerangschikt(g.proeven);
         EXPECT_EQ(proef_parcours_tekst(), QString::fromLatin1(g.tekst)) << g.discipline;
     }
-    schoon_rooster();
-    reset_roostergrids();
+    SchoneToestand::reset();
 }

@@ -4,20 +4,15 @@
 #include "model/codeRubrieken.h"
 #include "model/tROOSTERINFO.h"
 #include "model/tWEDSTRIJD.h"
+#include "support/SchoneToestand.h"
 
-#include "SchoonRooster.h"
 
 #include <gtest/gtest.h>
 
 using namespace codeHippodar;
 
 namespace {
-class Resultaathulpen : public ::testing::Test {
-protected:
-    void SetUp() override { schoon(); }
-    void TearDown() override { schoon(); }
-    static void schoon() { schoon_rooster(); }
-};
+class Resultaathulpen : public SchoneToestand {};
 } // namespace
 
 TEST_F(Resultaathulpen, CategorySortKeyByHeightCategoryAndYouth)

@@ -5,8 +5,8 @@
 #include "model/tROOSTERINFO.h"
 #include "model/tWEDSTRIJD.h"
 
-#include "SchoonRooster.h"
 
+#include "support/SchoneToestand.h"
 #include "support/Tabs.h"
 
 #include <gtest/gtest.h>
@@ -14,15 +14,13 @@
 using namespace codeHippodar;
 
 namespace {
-class Rijmarkeringen : public ::testing::Test {
+class Rijmarkeringen : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        schoon();
+        SchoneToestand::SetUp();
         info.rid = QStringLiteral("ID7");
     }
-    void TearDown() override { schoon(); }
-    static void schoon() { schoon_rooster(); }
     tROOSTERINFO info;
 };
 } // namespace

@@ -3,6 +3,7 @@
 #include "model/tROOSTERINFO.h"
 
 #include "Roostergrid.h"
+#include "support/SchoneToestand.h"
 #include "support/Tabs.h"
 
 #include <gtest/gtest.h>
@@ -16,10 +17,7 @@ constexpr const char* lege_kop =
     "rpty:|rvnr:|rtvk:0|rtvko:0|rdkk:0|rajl:0|runo:0|rkla:|rcat:|rklh:0|rklhs:|rpkl:0|rpklh:|rhcapu:0|"
     "rhcap:|rproeven:|rp12:0|rcom:0|rdis:|rbarr:0|rpkmode:0|rpkopen:|rpkklas:";
 
-class Roosterinforegel : public ::testing::Test {
-protected:
-    void TearDown() override { schoon_rooster(); }
-};
+class Roosterinforegel : public SchoneToestand {};
 
 TEST_F(Roosterinforegel, NothingToWriteGivesTheEmptyLine)
 {

@@ -6,8 +6,8 @@
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
 #include "model/tWEDSTRIJD.h"
+#include "support/SchoneToestand.h"
 
-#include "SchoonRooster.h"
 
 #include <gtest/gtest.h>
 
@@ -17,15 +17,13 @@ namespace {
 // "|" stands for TAB and "~" for Chr(7).
 QString regel(const char* tekst) { return QString::fromUtf8(tekst).replace(u'|', u'\t').replace(u'~', QChar(7)); }
 
-class Roosteromschrijving : public ::testing::Test {
+class Roosteromschrijving : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        schoon();
+        SchoneToestand::SetUp();
         vul_klassenlijsten();
     }
-    void TearDown() override { schoon(); }
-    static void schoon() { schoon_rooster(); }
     static tROOSTERINFO haal(const char* kopregel)
     {
         roosterinfo_regel = regel(kopregel);

@@ -4,25 +4,23 @@
 #include "model/codeRubrieken.h"
 #include "model/tROOSTERINFO.h"
 #include "model/tWEDSTRIJD.h"
+#include "support/SchoneToestand.h"
 
-#include "SchoonRooster.h"
 
 #include <gtest/gtest.h>
 
 using namespace codeHippodar;
 
 namespace {
-class Rubriekkoppen : public ::testing::Test {
+class Rubriekkoppen : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        schoon();
+        SchoneToestand::SetUp();
         zet_rubriek(1, "L", "A", "D", "L1 dressuur");
         zet_rubriek(3, "M", "B", "D", "Jeugd 9 t/m 11 jaar");
         zet_rubriek(4, "M", "P", "S", "Springen 9-11 jaar");
     }
-    void TearDown() override { schoon(); }
-    static void schoon() { schoon_rooster(); }
     static void zet_rubriek(int nummer, const char* klasse, const char* cat, const char* discode, const char* oms)
     {
         tRUBRIEK& r = codeRubrieken::rubrieken[nummer];

@@ -4,20 +4,15 @@
 #include "core/codeHippodar.h"
 #include "model/tROOSTERINFO.h"
 #include "model/tWEDSTRIJD.h"
+#include "support/SchoneToestand.h"
 
-#include "SchoonRooster.h"
 
 #include <gtest/gtest.h>
 
 using namespace codeHippodar;
 
 namespace {
-class Spoorbreedte : public ::testing::Test {
-protected:
-    void SetUp() override { schoon(); }
-    void TearDown() override { schoon(); }
-    static void schoon() { schoon_rooster(); }
-};
+class Spoorbreedte : public SchoneToestand {};
 } // namespace
 
 TEST_F(Spoorbreedte, ClearanceByRulesPeriodClassAndCategory)

@@ -3,6 +3,7 @@
 #include "model/tROOSTERINFO.h"
 
 #include "Roostergrid.h"
+#include "support/SchoneToestand.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,8 @@ using namespace codeHippodar;
 
 namespace {
 
-class Starttijden : public ::testing::Test {
+class Starttijden : public SchoneToestand {
 protected:
-    void TearDown() override { schoon_rooster(); }
-
     // The first column after the pass over rows with these entry-number cells and pause minutes.
     static QStringList eerste_kolom(const QStringList& inrs, const QList<int32_t>& rijdata = {})
     {

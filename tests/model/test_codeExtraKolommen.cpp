@@ -5,8 +5,8 @@
 #include "model/codeRubrieken.h"
 #include "model/tROOSTERINFO.h"
 #include "model/tWEDSTRIJD.h"
+#include "support/SchoneToestand.h"
 
-#include "SchoonRooster.h"
 
 #include <gtest/gtest.h>
 
@@ -18,18 +18,16 @@ using codeRubrieken::rubrieken;
 
 namespace {
 
-class ExtraKolommen : public ::testing::Test {
+class ExtraKolommen : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        schoon();
+        SchoneToestand::SetUp();
         codeHippodar::init_kolomnummers();
         grid().setCols(33);
         grid().setRows(1);
         roosterinfo.rdis = "S";
     }
-    void TearDown() override { schoon(); }
-    static void schoon() { schoon_rooster(); }
     static FlexGrid& grid() { return codeHippodar::grdRooster(); }
 
     // A grid row of the entry with A1..A4 and B1; returns its row number.

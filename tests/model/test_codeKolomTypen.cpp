@@ -1,6 +1,7 @@
 #include "model/codeKolomTypen.h"
 
 #include "core/codeHippodar.h"
+#include "support/SchoneToestand.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,12 @@ using codeKolomTypen::bepaal_kolomtype;
 
 namespace {
 
-class KolomTypen : public ::testing::Test {
+class KolomTypen : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        codeHippodar::reset_state();
+        SchoneToestand::SetUp();
         codeHippodar::init_kolomnummers();
-        codeKolomTypen::reset_state();
     }
 };
 

@@ -5,8 +5,8 @@
 #include "model/Rubrieknummer.h"
 #include "model/codeRubrieken.h"
 #include "model/tROOSTERINFO.h"
+#include "support/SchoneToestand.h"
 
-#include "SchoonRooster.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +16,8 @@ using codeRubrieken::rubrieken;
 
 namespace {
 
-class Roosterregels : public ::testing::Test {
+class Roosterregels : public SchoneToestand {
 protected:
-    void SetUp() override { schoon(); }
-    void TearDown() override { schoon(); }
-    static void schoon() { schoon_rooster(); }
     // Entry inr in class n of a rubric-based schedule.
     static tRUBRIEK& klasse(int16_t inr, int16_t n, const char* discode)
     {

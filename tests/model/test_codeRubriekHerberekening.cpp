@@ -5,8 +5,8 @@
 #include "model/codeRubrieken.h"
 #include "model/tLOG.h"
 #include "model/tROOSTERINFO.h"
+#include "support/SchoneToestand.h"
 
-#include "SchoonRooster.h"
 
 #include <gtest/gtest.h>
 #include <tuple>
@@ -20,11 +20,11 @@ using codeWijzigingenlog::wijzigingenlog;
 
 namespace {
 
-class Herberekening : public ::testing::Test {
+class Herberekening : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        schoon();
+        SchoneToestand::SetUp();
         codeHippodar::singlesignin = 1;
         codeHippodar::roosternummer = 12;
         rubrieken[12].discode = "S";
@@ -35,8 +35,6 @@ protected:
         rubrieken[13] = rubrieken[12];
         schema(2);
     }
-    void TearDown() override { schoon(); }
-    static void schoon() { schoon_rooster(); }
     // A header line of the schedule's method with the entries 7 and 8, their score cells filled.
     static void schema(int rcom)
     {
@@ -219,7 +217,7 @@ TEST_F(Herberekening, ChosenClassesInOneRunAsClassByClass)
 {
     using Toestand = std::tuple<QString, QString, std::vector<QString>>;
     const auto maak = [] {
-        schoon_rooster();
+        SchoneToestand::reset();
         codeHippodar::singlesignin = 1;
         codeHippodar::roosternummer = 5;
         QString regel = QStringLiteral("rid:1\trcom:2");

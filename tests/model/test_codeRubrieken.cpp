@@ -4,6 +4,7 @@
 #include "model/tWEDSTRIJD.h"
 #include "support/ScriptedUi.h"
 
+#include "support/SchoneToestand.h"
 #include "support/Tabs.h"
 
 #include <gtest/gtest.h>
@@ -12,21 +13,7 @@ using namespace codeRubrieken;
 
 namespace {
 
-class Rubrieken : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        codeHippodar::reset_state();
-        codeHippodar::reset_wedstrijdgegevens();
-        reset_state();
-    }
-    void TearDown() override
-    {
-        codeHippodar::reset_state();
-        codeHippodar::reset_wedstrijdgegevens();
-        reset_state();
-    }
-};
+class Rubrieken : public SchoneToestand {};
 
 const QStringList rubriekregel_sleutels = {
     u"id"_qs,   u"vpn"_qs,  u"oms"_qs,  u"aoms"_qs, u"dis"_qs,    u"discode"_qs, u"klasse"_qs, u"cat"_qs,  u"lcat"_qs,
@@ -59,6 +46,14 @@ TEST_F(Rubrieken, LineFillsTheRecord)
     EXPECT_EQ(gewijzigde_rubrieken, u"\t12-2"_qs);
 }
 
+TEST_F(Rubrieken, CapitalsTheCodePageLacksKeepTheirOwnForm)
+{
+    create_rubric_record(u"id:aµ\tvpn:µb"_qs, 4);
+    EXPECT_EQ(rubrieken[4].id, u"Aµ"_qs);
+    EXPECT_EQ(rubrieken[4].vpn, u"µB"_qs);
+    EXPECT_TRUE(maak_rubriekregel(4).startsWith(u"id:Aµ\tvpn:µB\t"_qs));
+}
+
 TEST_F(Rubrieken, ClassNumberOutsideTheTableIsIgnored)
 {
     create_rubric_record(u"id:x\tttd1:5"_qs, 0);
@@ -83,6 +78,12 @@ TEST_F(Rubrieken, LaterLineKeepsWhatItLacksAndOverflowKeepsTheOldNumber)
     EXPECT_EQ(rubrieken[5].barr, 0);
     EXPECT_EQ(ui.messages(), QStringList{u"Public Sub create_rubric_record: Error 6: Overflow"_qs});
     EXPECT_EQ(ui.shown().front().buttons, vb::vbOKOnly);
+
+    // A number too large for a double overflows as well.
+    create_rubric_record(u"barr:2"_qs, 5);
+    create_rubric_record(u"barr:"_qs + QString(400, u'9'), 5);
+    EXPECT_EQ(rubrieken[5].barr, 2);
+    EXPECT_EQ(ui.messages().size(), 2);
 }
 
 TEST_F(Rubrieken, CourseValuesTheProgramMayEditSurviveAReimport)
@@ -94,7 +95,7 @@ TEST_F(Rubrieken, CourseValuesTheProgramMayEditSurviveAReimport)
         {0, u"75", u"75", u"75", u""}, // the same value is no change
     };
     for (const auto& c : cases) {
-        reset_state();
+        reset_rubrieken();
         codeHippodar::veldorineeditrubriek = c.mag_bewerken;
         rubrieken[12].ttd[1] = QString::fromUtf16(c.oud);
         create_rubric_record(u"id:R\tttd1:"_qs + QString::fromUtf16(c.regel), 12);

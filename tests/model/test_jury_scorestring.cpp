@@ -1,6 +1,7 @@
 #include "model/jury_scorestring.h"
 
 #include "core/codeHippodar.h"
+#include "support/SchoneToestand.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,7 @@ using namespace codeHippodar;
 
 namespace {
 
-class JuryScorestring : public ::testing::Test {
-protected:
-    void SetUp() override { reset_state(); }
-    void TearDown() override { reset_state(); }
-};
+class JuryScorestring : public SchoneToestand {};
 
 } // namespace
 

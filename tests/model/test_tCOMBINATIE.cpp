@@ -5,8 +5,8 @@
 #include "model/tROOSTERINFO.h"
 #include "model/tWEDSTRIJD.h"
 
-#include "SchoonRooster.h"
 
+#include "support/SchoneToestand.h"
 #include "support/Tabs.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +14,7 @@
 using namespace codeHippodar;
 
 namespace {
-class Combinatie : public ::testing::Test {
-protected:
-    void SetUp() override { schoon(); }
-    void TearDown() override { schoon(); }
-    static void schoon() { schoon_rooster(); }
-};
+class Combinatie : public SchoneToestand {};
 } // namespace
 
 TEST_F(Combinatie, FieldsFromTheEntryRecord)

@@ -1,13 +1,11 @@
 #include "model/tLOG.h"
+#include "support/SchoneToestand.h"
 
 #include <gtest/gtest.h>
 
 using namespace codeWijzigingenlog;
 
-class Wijzigingenlog : public ::testing::Test {
-protected:
-    void SetUp() override { reset_wijzigingenlog(); }
-};
+class Wijzigingenlog : public SchoneToestand {};
 
 TEST_F(Wijzigingenlog, LinesAreAppendedInOrderEachAfterCrLf)
 {

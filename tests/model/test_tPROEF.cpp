@@ -6,6 +6,7 @@
 #include "model/codeRubrieken.h"
 #include "model/tWEDSTRIJD.h"
 #include "platform/TextFile.h"
+#include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 
 #include <QDir>
@@ -35,20 +36,8 @@ void leeg_bestand(const QString& pad)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
 }
 
-class Proeven : public ::testing::Test {
+class Proeven : public SchoneToestand {
 protected:
-    void SetUp() override { herstel(); }
-    void TearDown() override { herstel(); }
-    static void herstel()
-    {
-        reset_state();
-        reset_proeven();
-        reset_roosterinfo();
-        reset_wedstrijdgegevens();
-        codeRubrieken::reset_state();
-        reset_paden();
-        zet_klok_voor_test(std::nullopt);
-    }
     // One definition line as the only test of the schedule's own list.
     static tPROEF ontleed(const QString& definitie)
     {

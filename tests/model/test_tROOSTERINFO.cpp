@@ -51,6 +51,13 @@ TEST(tROOSTERINFO, NumbersRoundHalvesToEvenAndKeepTheOldValueOnOverflow)
         roosterinfo_uit_regel(u"rcom:"_qs + QString::fromUtf16(c.waarde), info, Roosterinfolezing::werkrecord);
         EXPECT_EQ(info.rcom, c.verwacht) << QString::fromUtf16(c.waarde).toStdString();
     }
+    {
+        // Too large for a double: does not fit either.
+        tROOSTERINFO info;
+        info.rcom = 7;
+        roosterinfo_uit_regel(u"rcom:"_qs + QString(400, u'9'), info, Roosterinfolezing::werkrecord);
+        EXPECT_EQ(info.rcom, 7);
+    }
     tROOSTERINFO info;
     info.rbgcv = 5;
     roosterinfo_uit_regel(u"rbgcv:4294967296"_qs, info, Roosterinfolezing::werkrecord);
@@ -108,6 +115,7 @@ TEST(tROOSTERINFO, TheTwoParsesDifferInFourKeys)
     EXPECT_TRUE(huidig.rsenddatetime.isEmpty());
     EXPECT_TRUE(huidig.rjursatexp.isEmpty());
     EXPECT_EQ(huidig.rdis, u"MD"_qs);
+    EXPECT_EQ(gelezen(u"rdis:sµ"_qs, Roosterinfolezing::huidig).rdis, u"Sµ"_qs);
 }
 
 TEST(tROOSTERINFO, ThirtyFiveKeysAreWrittenBack)

@@ -3,6 +3,7 @@
 #include "core/Klok.h"
 #include "core/codeHippodar.h"
 #include "model/codeRubrieken.h"
+#include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 
 #include <gtest/gtest.h>
@@ -11,17 +12,8 @@ using namespace codeHippodar;
 
 namespace {
 
-class Wedstrijden : public ::testing::Test {
+class Wedstrijden : public SchoneToestand {
 protected:
-    void SetUp() override { herstel(); }
-    void TearDown() override { herstel(); }
-    static void herstel()
-    {
-        reset_state();
-        reset_wedstrijdgegevens();
-        codeRubrieken::reset_state();
-        zet_klok_voor_test(std::nullopt);
-    }
     static void wedstrijd(int k, const char16_t* nummer, const char16_t* van, const char16_t* tot)
     {
         wedstrijden[k].nummer = QString::fromUtf16(nummer);
@@ -95,7 +87,7 @@ TEST_F(Wedstrijden, CompetitionDateOfAHeader)
     EXPECT_EQ(bepaal_wedstrijddatum(info), u"01-09-2023"_qs);
 
     // No class date: the last one-day competition.
-    codeRubrieken::reset_state();
+    codeRubrieken::reset_rubrieken();
     wedstrijd(2, u"2", u"8-7-2023", u"9-7-2023");
     wedstrijd(3, u"3", u"10-7-2023", u"");
     EXPECT_EQ(bepaal_wedstrijddatum(info), u"10-7-2023"_qs);

@@ -8,6 +8,7 @@
 #include "output/Afbeeldingen.h"
 
 #include "support/RecordingPrintDevice.h"
+#include "support/SchoneToestand.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -17,14 +18,11 @@ using namespace codeHippodar;
 
 namespace {
 
-class Paginadelen : public ::testing::Test {
+class Paginadelen : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        codeHippodar::reset_state();
-        reset_roosterinfo();
-        reset_wedstrijdgegevens();
-        Afbeeldingen::reset_state();
+        SchoneToestand::SetUp();
         zet_klok_voor_test(QDateTime(QDate(2024, 6, 1), QTime(12, 0, 5)));
         lettergroottes_standaard();
         printer_marge_links = 300;
@@ -34,10 +32,7 @@ protected:
     }
     void TearDown() override
     {
-        zet_klok_voor_test(std::nullopt);
-        codeHippodar::reset_state();
-        reset_roosterinfo();
-        reset_wedstrijdgegevens();
+        SchoneToestand::TearDown();
     }
     // A picture twice as wide as it is high.
     QString logo()

@@ -13,6 +13,7 @@
 #include "output/Uitvoeropties.h"
 
 #include "support/RecordingPrinters.h"
+#include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 #include "support/Tabs.h"
 
@@ -31,16 +32,11 @@ using Kind = PrintOperation::Kind;
 bool printerkeuze_annuleren = false;
 int printerkeuzes = 0;
 
-class Startlijstafdruk : public ::testing::Test {
+class Startlijstafdruk : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        codeHippodar::reset_state();
-        reset_roosterinfo();
-        reset_roostergrids();
-        reset_wedstrijdgegevens();
-        codeOpmaak::reset_state();
-        Afbeeldingen::reset_state();
+        SchoneToestand::SetUp();
         zet_klok_voor_test(QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
         codeAfdrukpagina::lettergroottes_standaard();
         init_kolomnummers();
@@ -51,7 +47,6 @@ protected:
             ++printerkeuzes;
             geannuleerd = printerkeuze_annuleren;
         });
-
         auto& v = publicatie_instellingen;
         v.algemeen_fontsize = QStringLiteral("10");
         v.algemeen_fontname = QStringLiteral("Arial");
@@ -70,12 +65,8 @@ protected:
         Uitvoeropties::registreer_uitvoeropties_venster(nullptr);
         codeStartlijstafdruk::registreer_printerkeuze_venster(nullptr);
         printer().set_device(nullptr);
-        zet_klok_voor_test(std::nullopt);
-        codeHippodar::reset_state();
-        reset_roosterinfo();
-        reset_roostergrids();
-        codeOpmaak::reset_state();
         codeStartlijstrij::vergeet_maten();
+        SchoneToestand::TearDown();
     }
     void rijen(int n)
     {

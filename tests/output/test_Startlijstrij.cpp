@@ -10,6 +10,7 @@
 #include "output/Afdrukpagina.h"
 
 #include "support/RecordingPrintDevice.h"
+#include "support/SchoneToestand.h"
 #include "support/Tabs.h"
 
 #include <QTemporaryDir>
@@ -22,14 +23,11 @@ namespace {
 
 using Kind = PrintOperation::Kind;
 
-class Startlijstrij : public ::testing::Test {
+class Startlijstrij : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        codeHippodar::reset_state();
-        reset_roosterinfo();
-        reset_roostergrids();
-        Afbeeldingen::reset_state();
+        SchoneToestand::SetUp();
         codeStartlijstrij::vergeet_maten();
         zet_klok_voor_test(QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
         codeAfdrukpagina::lettergroottes_standaard();
@@ -38,7 +36,6 @@ protected:
         printer_marge_rechts = 500;
         auto& v = publicatie_instellingen;
         v.ruiternaamkolomvlag = v.diernaamkolomvlag = v.inschrijfkolomvlag = true;
-
         FlexGrid& g = grdRooster();
         g.setCols(kolommen.laatste + 1);
         g.setRows(3);
@@ -54,11 +51,8 @@ protected:
     }
     void TearDown() override
     {
-        zet_klok_voor_test(std::nullopt);
-        codeHippodar::reset_state();
-        reset_roosterinfo();
-        reset_roostergrids();
         codeStartlijstrij::vergeet_maten();
+        SchoneToestand::TearDown();
     }
     const PrintOperation* tekst(const QString& t) const
     {

@@ -5,6 +5,7 @@
 #include "core/codeHippodar.h"
 #include "model/tROOSTERINFO.h"
 #include "model/tWEDSTRIJD.h"
+#include "support/SchoneToestand.h"
 #include "support/TestFiles.h"
 
 #include <QTemporaryDir>
@@ -14,18 +15,8 @@ using namespace codeRTF;
 
 namespace {
 
-class RtfKader : public ::testing::Test {
+class RtfKader : public SchoneToestand {
 protected:
-    void SetUp() override { herstel(); }
-    void TearDown() override { herstel(); }
-    static void herstel()
-    {
-        codeRTF::reset_state();
-        codeHippodar::reset_state();
-        codeHippodar::reset_wedstrijdgegevens();
-        codeHippodar::reset_roosterinfo();
-        codeHippodar::zet_klok_voor_test(std::nullopt);
-    }
     QTemporaryDir map;
 };
 

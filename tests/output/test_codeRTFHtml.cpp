@@ -2,6 +2,7 @@
 
 #include "output/Htmltekst.h"
 #include "output/codeRTF.h"
+#include "support/SchoneToestand.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -13,16 +14,16 @@ namespace {
 
 const QString bel = QString(QChar(BEL));
 
-class HtmlNaarRtf : public ::testing::Test {
+class HtmlNaarRtf : public SchoneToestand {
 protected:
     // The palette names exist once a document header was written.
     void SetUp() override
     {
+        SchoneToestand::SetUp();
         RTFbestand bestand;
         tOPMAAK opmaak;
         rtf_documentkop(bestand, opmaak);
     }
-    void TearDown() override { codeRTF::reset_state(); }
 };
 
 } // namespace

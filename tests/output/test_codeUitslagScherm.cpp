@@ -2,13 +2,14 @@
 
 #include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
+#include "model/codeRubrieken.h"
 #include "model/jury_scorestring.h"
 #include "model/tROOSTERINFO.h"
 #include "output/Uitslaggroepen.h"
 #include "output/frmUitslagSchermModel.h"
 
-#include "model/SchoonRooster.h"
 #include "support/RecordingMainWindowServices.h"
+#include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 
 #include <QStringList>
@@ -22,11 +23,11 @@ namespace {
 
 int geopend = 0;
 
-class UitslagScherm : public ::testing::Test {
+class UitslagScherm : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        schoon();
+        SchoneToestand::SetUp();
         init_kolomnummers();
         roosternummer = 7;
         roosterinfo.rid = QStringLiteral("R1");
@@ -47,14 +48,8 @@ protected:
     void TearDown() override
     {
         registreer_uitslagscherm_venster(nullptr);
-        schoon();
+        SchoneToestand::TearDown();
     }
-    static void schoon()
-    {
-        schoon_rooster();
-        reset_roostergrids();
-    }
-
     // A grid row for the entry: rider name, record and score cells "a1|a2|...".
     static int rij(int inr, const QString& naam, const QString& record, const QString& cellen)
     {

@@ -3,23 +3,23 @@
 #include "core/codeHippodar.h"
 
 #include "support/RecordingPrinters.h"
+#include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class Printerkeuze : public ::testing::Test {
+class Printerkeuze : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        codeHippodar::reset_state();
+        SchoneToestand::SetUp();
         printers.namen = QStringList({"Zolder", "Kantoor", "Bureau"});
         printers.huidig = QStringLiteral("Kantoor");
         printers.statussen[QStringLiteral("Kantoor")] = QStringLiteral("Offline");
         printers.statussen[QStringLiteral("Zolder")] = QStringLiteral("Paper out");
     }
-    void TearDown() override { codeHippodar::reset_state(); }
     QStringList rij(const frmChoosePrinterModel& m, int r) const
     {
         return {m.gridPrinters.TextMatrix(r, 1), m.gridPrinters.TextMatrix(r, 2)};

@@ -6,6 +6,7 @@
 #include "output/Opmaakdiensten.h"
 #include "output/Uitvoeropties.h"
 #include "platform/Printer.h"
+#include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFiles.h"
 
@@ -33,21 +34,18 @@ struct RecordingOpmaakdiensten : Opmaakdiensten {
     }
 };
 
-class Uitvoeropties : public ::testing::Test {
+class Uitvoeropties : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        reset_state();
-        reset_uitvoertaal();
-        reset_paden();
-        ::Uitvoeropties::reset_uitvoersoort();
+        SchoneToestand::SetUp();
         printer().Orientation = 1;
         paden[PAD_LIJSTEN] = map.path() + u'/';
     }
     void TearDown() override
     {
-        reset_uitvoertaal();
         printer().Orientation = 1;
+        SchoneToestand::TearDown();
     }
 
     static M laad(const QString& soort)

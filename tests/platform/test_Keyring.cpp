@@ -1,6 +1,8 @@
 #include "platform/Keyring.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <gtest/gtest.h>
 
@@ -41,12 +43,12 @@ class Keyring : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        keyring::reset();
+        keyring::reset_keyring();
         QFile::remove(keyring::fallback_path(sleutel));
     }
     void TearDown() override
     {
-        keyring::reset();
+        keyring::reset_keyring();
         QFile::remove(keyring::fallback_path(sleutel));
     }
     void installeer() { keyring::install_store(std::make_unique<NepSleutelbos>(geheugen)); }
@@ -60,20 +62,20 @@ protected:
 TEST_F(Keyring, WithoutAKeyringTheSecretGoesToAFileOnlyTheUserMayRead)
 {
     EXPECT_EQ(keyring::read(sleutel), QString());
-    ASSERT_TRUE(keyring::write(sleutel, u"geheim"_qs));
+    ASSERT_TRUE(keyring::write(sleutel, u"geheim"_qs).ok());
     const QString pad = keyring::fallback_path(sleutel);
     EXPECT_EQ(QFile::permissions(pad) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    keyring::reset();
+    keyring::reset_keyring();
     EXPECT_EQ(keyring::read(sleutel), u"geheim"_qs);
 }
 
 TEST_F(Keyring, AKeyringThatAnswersTakesTheSecretAndTheFileGoes)
 {
-    ASSERT_TRUE(keyring::write(sleutel, u"oud"_qs)); // stored while no keyring answered
+    ASSERT_TRUE(keyring::write(sleutel, u"oud"_qs).ok()); // stored while no keyring answered
     installeer();
     EXPECT_EQ(keyring::read(sleutel), u"oud"_qs);   // still found in the file
-    ASSERT_TRUE(keyring::write(sleutel, u"nieuw"_qs));
+    ASSERT_TRUE(keyring::write(sleutel, u"nieuw"_qs).ok());
     EXPECT_EQ(geheugen.waarden.value(sleutel), u"nieuw"_qs);
     EXPECT_FALSE(QFile::exists(keyring::fallback_path(sleutel)));
     installeer(); // forgets the cache
@@ -84,7 +86,7 @@ TEST_F(Keyring, AKeyringThatDoesNotAnswerFallsBackToTheFile)
 {
     geheugen.antwoordt = false;
     installeer();
-    ASSERT_TRUE(keyring::write(sleutel, u"geheim"_qs));
+    ASSERT_TRUE(keyring::write(sleutel, u"geheim"_qs).ok());
     EXPECT_TRUE(QFile::exists(keyring::fallback_path(sleutel)));
     installeer();
     EXPECT_EQ(keyring::read(sleutel), u"geheim"_qs);
@@ -93,10 +95,25 @@ TEST_F(Keyring, AKeyringThatDoesNotAnswerFallsBackToTheFile)
 TEST_F(Keyring, UnchangedValuesAreNotWrittenAgain)
 {
     installeer();
-    keyring::write(sleutel, u"a"_qs);
-    keyring::write(sleutel, u"a"_qs);
+    EXPECT_TRUE(keyring::write(sleutel, u"a"_qs).ok());
+    EXPECT_TRUE(keyring::write(sleutel, u"a"_qs).ok());
     keyring::read(sleutel);
     EXPECT_EQ(geheugen.geschreven, 1);
-    keyring::write(sleutel, u"b"_qs);
+    EXPECT_TRUE(keyring::write(sleutel, u"b"_qs).ok());
     EXPECT_EQ(geheugen.geschreven, 2);
+}
+
+TEST_F(Keyring, ASecretThatNothingTakesIsReportedAndNotCached)
+{
+    // A regular file stands where the secrets' folder should be.
+    const QString map = QFileInfo(keyring::fallback_path(sleutel)).absolutePath();
+    QDir(map).removeRecursively();
+    QFile blokkade(map);
+    ASSERT_TRUE(blokkade.open(QIODevice::WriteOnly));
+    blokkade.close();
+
+    const textfile::Result resultaat = keyring::write(sleutel, u"geheim"_qs);
+    EXPECT_EQ(resultaat.number, 76);
+    EXPECT_EQ(keyring::read(sleutel), QString());
+    QFile::remove(map);
 }

@@ -3,6 +3,7 @@
 #include "core/codeHippodar.h"
 #include "platform/PrinterFonts.h"
 #include "support/RecordingMainWindowServices.h"
+#include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 
 #include <QFontDatabase>
@@ -12,11 +13,11 @@ using codeHippodar::publicatie_instellingen;
 
 namespace {
 
-class OpmaakAlgemeen : public ::testing::Test {
+class OpmaakAlgemeen : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        codeHippodar::reset_state();
+        SchoneToestand::SetUp();
         const QStringList scherm = QFontDatabase::families();
         ASSERT_FALSE(scherm.isEmpty());
         schermfont = scherm.first();
@@ -30,7 +31,7 @@ protected:
     void TearDown() override
     {
         printerfonts::set_for_test({});
-        codeHippodar::reset_state();
+        SchoneToestand::TearDown();
     }
     QString schermfont;
     ScriptedUi ui;

@@ -3,6 +3,7 @@
 #include "core/codeHippodar.h"
 #include "core/tOPMAAK.h"
 #include "support/RecordingMainWindowServices.h"
+#include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 
 #include <QTemporaryDir>
@@ -12,14 +13,8 @@ using codeOpmaak::opmaak;
 
 namespace {
 
-class OpmaakStartUit : public ::testing::Test {
+class OpmaakStartUit : public SchoneToestand {
 protected:
-    void SetUp() override
-    {
-        codeHippodar::reset_state();
-        codeOpmaak::reset_state();
-    }
-    void TearDown() override { codeOpmaak::reset_state(); }
     ScriptedUi ui;
     RecordingMainWindowServices hoofdvenster;
 };

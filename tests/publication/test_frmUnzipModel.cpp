@@ -2,6 +2,7 @@
 
 #include "core/Paden.h"
 #include "core/Pauzeer.h"
+#include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFiles.h"
 
@@ -31,11 +32,11 @@ void maak_zip(const QString& pad, const std::vector<std::pair<const char*, QByte
     ASSERT_EQ(zip_close(zip), 0);
 }
 
-class Unzip : public ::testing::Test {
+class Unzip : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        codeHippodar::reset_paden();
+        SchoneToestand::SetUp();
         codeHippodar::paden[codeHippodar::PAD_ZIPFILES] = map.path() + QStringLiteral("/ZIPFILES/");
         QDir().mkpath(zipmap());
         codeHippodar::zet_pauzeer_voor_test([this](double s) { pauzes.push_back(s); });
@@ -43,7 +44,7 @@ protected:
     void TearDown() override
     {
         codeHippodar::zet_pauzeer_voor_test({});
-        codeHippodar::reset_paden();
+        SchoneToestand::TearDown();
     }
     QString zipmap() const { return codeHippodar::paden[codeHippodar::PAD_ZIPFILES]; }
     QString verwerkt(const QString& naam) const { return zipmap() + QStringLiteral("VERWERKTE ZIPFILES/") + naam; }

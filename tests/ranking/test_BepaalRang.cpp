@@ -4,8 +4,8 @@
 #include "core/codeHippodar.h"
 #include "model/codeRubrieken.h"
 #include "model/tROOSTERINFO.h"
+#include "support/SchoneToestand.h"
 
-#include "model/SchoonRooster.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -16,18 +16,12 @@ using codeBepaalRangorde::prijs_van_plaats;
 
 namespace {
 
-class BepaalRang : public ::testing::Test {
+class BepaalRang : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        schoon_rooster();
-        reset_roostergrids();
+        SchoneToestand::SetUp();
         init_kolomnummers();
-    }
-    void TearDown() override
-    {
-        reset_roostergrids();
-        schoon_rooster();
     }
     // One row per text of columns 3 onward ("0|65"); column 0 names grid row r + 1.
     static void vul(const QStringList& rijen)

@@ -5,9 +5,9 @@
 #include "model/codeRubrieken.h"
 #include "model/tROOSTERINFO.h"
 
-#include "model/SchoonRooster.h"
-#include "support/ScriptedUi.h"
 #include "UiMetTik.h"
+#include "support/SchoneToestand.h"
+#include "support/ScriptedUi.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -17,21 +17,15 @@ using codeBepaalRangorde::check_op_missende_scores;
 
 namespace {
 
-class MissendeScores : public ::testing::Test {
+class MissendeScores : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        schoon_rooster();
-        reset_roostergrids();
+        SchoneToestand::SetUp();
         init_kolomnummers();
         roosterinfo.rcom = 2;
         grdRooster().setCols(33);
         grdRooster().setRows(1);
-    }
-    void TearDown() override
-    {
-        reset_roostergrids();
-        schoon_rooster();
     }
     static void rij(const QString& inr, const QString& ruiter, const QString& cellen)
     {

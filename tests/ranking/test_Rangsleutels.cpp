@@ -5,8 +5,8 @@
 #include "model/jury_scorestring.h"
 #include "model/tROOSTERINFO.h"
 #include "ranking/codeScoresSpringen.h"
+#include "support/SchoneToestand.h"
 
-#include "model/SchoonRooster.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -16,11 +16,8 @@ using namespace codeBepaalRangorde;
 
 namespace {
 
-class Rangsleutels : public ::testing::Test {
+class Rangsleutels : public SchoneToestand {
 protected:
-    void SetUp() override { schoon_rooster(); }
-    void TearDown() override { schoon_rooster(); }
-
     // The keys of entry 7 with score cells "a1|a2|..." and the run's method and tie-break setting,
     // joined by "|" without the empty columns at the end.
     static QString sleutels(int16_t methode, const QString& cellen, int16_t mex = 0, const QString& jurypart = {},

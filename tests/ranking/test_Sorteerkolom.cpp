@@ -4,6 +4,7 @@
 #include "core/codeHippodar.h"
 
 #include "Referentiesortering.h"
+#include "support/SchoneToestand.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -14,11 +15,8 @@ using codeBepaalRangorde::sorteer_kolom;
 
 namespace {
 
-class Sorteerkolom : public ::testing::Test {
+class Sorteerkolom : public SchoneToestand {
 protected:
-    void SetUp() override { reset_roostergrids(); }
-    void TearDown() override { reset_roostergrids(); }
-
     // One row per cell of column 4, named by column 0.
     static void vul(const QStringList& cellen)
     {

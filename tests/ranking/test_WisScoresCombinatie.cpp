@@ -3,17 +3,14 @@
 #include "core/codeHippodar.h"
 #include "model/jury_scorestring.h"
 #include "ranking/codeScoresSpringen.h"
+#include "support/SchoneToestand.h"
 
 #include <gtest/gtest.h>
 
 using namespace codeHippodar;
 
 namespace {
-class WisScoresCombinatie : public ::testing::Test {
-protected:
-    void SetUp() override { reset_state(); }
-    void TearDown() override { reset_state(); }
-};
+class WisScoresCombinatie : public SchoneToestand {};
 } // namespace
 
 TEST_F(WisScoresCombinatie, ClearsTheDressageDetailAndOneJumpingRound)

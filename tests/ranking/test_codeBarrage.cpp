@@ -5,10 +5,10 @@
 #include "model/tROOSTERINFO.h"
 #include "model/tWEDSTRIJD.h"
 #include "platform/VbColor.h"
+#include "support/SchoneToestand.h"
 
 using vbcolor::vbButtonFace;
 
-#include "model/SchoonRooster.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -18,11 +18,11 @@ using namespace codeBarrage;
 
 namespace {
 
-class Barrage : public ::testing::Test {
+class Barrage : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        schoon();
+        SchoneToestand::SetUp();
         init_kolomnummers();
         grdRooster().setCols(33);
         grdRooster().setRows(1);
@@ -33,14 +33,6 @@ protected:
         roosterinfo.rhcapu = 1;
         roosterinfo.rhcap = QStringLiteral("*L/A*");
     }
-    void TearDown() override { schoon(); }
-    static void schoon()
-    {
-        schoon_rooster();
-        reset_roostergrids();
-        reset_labels();
-    }
-
     // A row of entry `inr` in class/category klasse/A with score cells "a1|a2|a3|a4"; returns the row.
     static int rij(int inr, const QString& cellen, const QString& ruiter = QStringLiteral("Anna"),
                    const QString& klasse = QStringLiteral("L"), const QString& ca = QStringLiteral("A"))
@@ -150,7 +142,7 @@ TEST_F(Barrage, RulesOfTheOtherMethods)
         {7, 0, {"0", "0"}, "\t", ""},
     };
     for (const Geval& g : gevallen) {
-        schoon();
+        SchoneToestand::reset();
         SetUp();
         roosterinfo.rcom = g.rcom;
         roosterinfo.rmex = g.rmex;

@@ -10,10 +10,10 @@
 #include "ranking/BepaalRang.h"
 #include "ranking/Rangsleutels.h"
 
-#include "model/SchoonRooster.h"
 #include "Referentiesortering.h"
-#include "support/ScriptedUi.h"
 #include "UiMetTik.h"
+#include "support/SchoneToestand.h"
+#include "support/ScriptedUi.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -29,24 +29,17 @@ struct Uitkomst {
     QStringList rijen, labels, prijsteksten;
 };
 
-class BepaalVolgorde : public ::testing::Test {
+class BepaalVolgorde : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        schoon();
+        SchoneToestand::SetUp();
         init_kolomnummers();
         roosternummer = 12;
         roosterinfo.rid = QStringLiteral("R1");
         grdRooster().setCols(33);
         grdRooster().setRows(1);
     }
-    void TearDown() override { schoon(); }
-    static void schoon()
-    {
-        schoon_rooster();
-        reset_roostergrids();
-    }
-
     // A grid row for the entry with its record and score cells "a1|a2|...|a6"; returns the row.
     static int rij(int inr, const QString& record, const QString& cellen = {})
     {
@@ -168,7 +161,7 @@ TEST_F(BepaalVolgorde, CountsAndTheNumberOfPrizes)
     EXPECT_EQ(u.prijzen, 1);
     EXPECT_EQ(u.rijen.size(), 4);
 
-    schoon();
+    SchoneToestand::reset();
     init_kolomnummers();
     grdRooster().setCols(33);
     grdRooster().setRows(1);
@@ -330,7 +323,7 @@ TEST_F(BepaalVolgorde, EveryMethodMatchesARunWithTheSelectionSort)
     };
     for (int methode = 0; methode <= 23; ++methode) {
         for (int ronde = 0; ronde < 6; ++ronde) {
-            schoon();
+            SchoneToestand::reset();
             init_kolomnummers();
             grdRooster().setCols(33);
             grdRooster().setRows(1);

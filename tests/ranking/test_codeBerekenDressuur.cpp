@@ -5,7 +5,7 @@
 #include "model/jury_scorestring.h"
 #include "model/tROOSTERINFO.h"
 
-#include "model/SchoonRooster.h"
+#include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +15,11 @@ using codeBerekenDressuur::controleer_jurypunten_compleet;
 
 namespace {
 
-class Jurypunten : public ::testing::Test {
+class Jurypunten : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        schoon_rooster();
-        reset_roostergrids();
+        SchoneToestand::SetUp();
         init_kolomnummers();
         roosternummer = 5;
         roosterinfo.rdis = QStringLiteral("D");
@@ -28,11 +27,6 @@ protected:
         roosterinfo.rajl = 3;
         grdRooster().setCols(33);
         grdRooster().setRows(1);
-    }
-    void TearDown() override
-    {
-        schoon_rooster();
-        reset_roostergrids();
     }
     static void deelnemer(const QString& inr, const QString& naam, const QString& items)
     {

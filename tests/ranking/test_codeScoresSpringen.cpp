@@ -3,6 +3,7 @@
 #include "core/Tekstrecords.h"
 #include "core/codeHippodar.h"
 
+#include "support/SchoneToestand.h"
 #include "support/Tabs.h"
 
 #include <gtest/gtest.h>
@@ -11,11 +12,7 @@ using namespace codeScoresSpringen;
 
 namespace {
 
-class ScoresSpringen : public ::testing::Test {
-protected:
-    void SetUp() override { codeHippodar::reset_state(); }
-    void TearDown() override { codeHippodar::reset_state(); }
-};
+class ScoresSpringen : public SchoneToestand {};
 
 } // namespace
 

@@ -73,6 +73,7 @@ struct RecordingMainWindowServices : MainWindowServices {
         calls << QStringLiteral("AfrmRoosters_timers_enabled");
         timers_aan = aan;
     }
+    bool AfrmRoosters_timers_enabled() const override { return timers_aan; }
     bool BestandOpslaanOpdracht(bool vlag, const QString& modus) override
     {
         calls << QStringLiteral("BestandOpslaanOpdracht(%1,%2)").arg(vlag ? QStringLiteral("True") : QStringLiteral("False"), modus);

@@ -29,11 +29,6 @@ void ScriptedUi::cancel_input()
     inputs_.emplace_back(std::nullopt);
 }
 
-void ScriptedUi::on_dialog(std::function<void(QDialog&)> action)
-{
-    dialog_actions_.push_back(std::move(action));
-}
-
 void ScriptedUi::pick_file(const QString& path)
 {
     files_.emplace_back(path);
@@ -141,9 +136,12 @@ int ScriptedUi::show_modal(QDialog& dialog)
     dialog.show();
     if (!dialog_actions_.empty()) {
         shown.scripted = true;
-        const auto action = std::move(dialog_actions_.front());
+        const DialogAction action = std::move(dialog_actions_.front());
         dialog_actions_.pop_front();
-        action(dialog);
+        if (!action.act(dialog))
+            ADD_FAILURE() << "The script expected the window " << action.window.toStdString() << ", but "
+                          << dialog.objectName().toStdString() << " (" << dialog.metaObject()->className()
+                          << ") opened";
     }
     if (dialog.isVisible())
         dialog.reject();

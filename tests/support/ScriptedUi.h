@@ -4,6 +4,7 @@
 // was installed before.
 #include "platform/Ui.h"
 
+#include <QDialog>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -51,10 +52,21 @@ public:
     // box is confirmed with its default text.
     void type(const QString& text);
     void cancel_input();
-    // Queues what a person does in the next modal dialog: the dialog has been shown; the action may
-    // fill it and accept or reject it. A dialog still open afterwards, or one without an action,
-    // is rejected.
-    void on_dialog(std::function<void(QDialog&)> action);
+    // Queues what a person does in the next modal dialog, which must be a Window
+    // (on_dialog<frmUitgesloten>(...)): the window has been shown; the action may fill it and
+    // accept or reject it. A dialog still open afterwards, or one without an action, is rejected.
+    // Another window opening in its place fails the test with both names and is rejected untouched.
+    template <typename Window>
+    void on_dialog(std::function<void(Window&)> action)
+    {
+        dialog_actions_.push_back({QString::fromLatin1(Window::staticMetaObject.className()),
+                                   [action = std::move(action)](QDialog& dialog) {
+                                       Window* window = qobject_cast<Window*>(&dialog);
+                                       if (window)
+                                           action(*window);
+                                       return window != nullptr;
+                                   }});
+    }
     // Queue the choice in the next file (open or save), colour or folder dialog. Without one, the dialog is
     // cancelled.
     void pick_file(const QString& path);
@@ -71,7 +83,6 @@ public:
     const std::vector<Shown>& shown() const { return shown_; }
     // The prompts of the message boxes, in order.
     QStringList messages() const;
-    bool hourglass() const { return hourglass_; }
     int doevents_calls() const { return doevents_calls_; }
     int beeps() const { return beeps_; }
     // Queued answers that no box or dialog took yet.
@@ -82,6 +93,7 @@ public:
                      const QString& default_text = {}) override;
     int show_modal(QDialog& dialog) override;
     void set_hourglass(bool on) override { hourglass_ = on; }
+    bool hourglass() const override { return hourglass_; }
     void doevents() override { ++doevents_calls_; }
     void beep() override { ++beeps_; }
     std::optional<QString> open_file(QWidget* owner, const QString& title, const QString& file_name,
@@ -96,7 +108,11 @@ private:
     Ui* previous_;
     std::deque<int> answers_;
     std::deque<std::optional<QString>> inputs_;
-    std::deque<std::function<void(QDialog&)>> dialog_actions_;
+    struct DialogAction {
+        QString window;                     // the class the script expects
+        std::function<bool(QDialog&)> act;  // false when the dialog is not of that class
+    };
+    std::deque<DialogAction> dialog_actions_;
     std::deque<std::optional<QString>> files_;
     std::deque<std::optional<int32_t>> colours_;
     std::deque<std::optional<QString>> folders_;

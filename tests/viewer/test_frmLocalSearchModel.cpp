@@ -67,7 +67,7 @@ struct Zoeken : ::testing::Test {
 
     void SetUp() override
     {
-        codeQuillora::reset_codeQuillora();
+        codeQuillora::reset_zoekmodus();
         QDir(map.path()).mkdir(QStringLiteral("sub map"));
         pagina(QStringLiteral("a.htm"), "<html><head><TITLE>Paard en Wagen</TITLE></head><body>Het paard trekt de "
                                         "wagen. Paard!</body></html>");

@@ -15,7 +15,7 @@ struct Viewer : ::testing::Test {
 
     void SetUp() override
     {
-        codeQuillora::reset_codeQuillora();
+        codeQuillora::reset_zoekmodus();
         venster.Screen_Width = 1280 * 15;
         venster.Screen_Height = 1024 * 15;
         venster.rand_breedte = 120;

@@ -13,7 +13,6 @@
 #include "core/codeNotatiesSecretariaat.h"
 #include "core/codeStringbewerkingen.h"
 #include "model/Celteksten.h"
-#include "model/Rubrieknummer.h"
 #include "model/codeRoosterregels.h"
 #include "model/codeRubrieken.h"
 #include "model/codeSoortTabel.h"
@@ -395,7 +394,7 @@ void frmRekenmachineSpringenV5Model::laad_omloop()
     const bool rubrieken = codeHippodar::singlesignin == 1;
     if (rubrieken) {
         const int16_t rubriek =
-            codeHippodar::rubrieknummer(codeHippodar::haal_veld(QStringLiteral("rubi"), regelrecord, TAB));
+            conv::text_to_int16(codeHippodar::haal_veld(QStringLiteral("rubi"), regelrecord, TAB));
         if (rubriek >= 1 && rubriek <= codeRubrieken::MAX_RUBRIEKEN && actieve_omloop >= 1 && actieve_omloop <= 3) {
             const tRUBRIEK& r = codeRubrieken::rubrieken[size_t(rubriek)];
             toegestane_tijd = trim(QString(r.ttd[size_t(actieve_omloop)]).replace(u',', u'.'));

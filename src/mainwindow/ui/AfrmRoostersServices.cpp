@@ -53,6 +53,11 @@ void AfrmRoostersServices::AfrmRoosters_timers_enabled(bool aan)
         venster->AfrmRoosters_timers_enabled(aan);
 }
 
+bool AfrmRoostersServices::AfrmRoosters_timers_enabled() const
+{
+    return venster && venster->TimerImportExport.isActive();
+}
+
 bool AfrmRoostersServices::BestandOpslaanOpdracht(bool melding, const QString& soort)
 {
     return codeRoosterbestand::BestandOpslaanOpdracht(melding, soort);

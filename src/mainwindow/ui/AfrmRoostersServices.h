@@ -18,6 +18,7 @@ public:
     void vulrooster(const QString& naam, FlexGrid& grid, const QString& regel, bool melding) override;
     void vullabels() override;
     void AfrmRoosters_timers_enabled(bool aan) override;
+    bool AfrmRoosters_timers_enabled() const override;
     bool BestandOpslaanOpdracht(bool melding, const QString& soort) override;
     void MenuBarRoosters_Checked(const QString& sleutel, bool aangevinkt) override;
     void optActieveOmloop_Caption(int16_t index, const QString& tekst) override;

@@ -1,7 +1,5 @@
 #include "model/ui/frmWijzigCombinatienummer.h"
 
-#include "core/codeHippodar.h"
-#include "core/codeStringbewerkingen.h"
 #include "platform/Twips.h"
 #include "platform/VbKeys.h"
 #include "platform/ui/TwipsPlaatsing.h"
@@ -29,41 +27,42 @@ frmWijzigCombinatienummer::frmWijzigCombinatienummer(QWidget* parent) : QDialog(
     btnOK = new QPushButton(QStringLiteral("&OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     twips::plaats(*btnOK, 1560, 840, 1215, 375);
-    connect(btnOK, &QPushButton::clicked, this, [this] { btnOK_Click(); });
+    connect(btnOK, &QPushButton::clicked, this, &frmWijzigCombinatienummer::btnOK_Click);
 
     btnCancel = new QPushButton(QStringLiteral("&Annuleren"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     twips::plaats(*btnCancel, 2880, 840, 1215, 375);
-    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
+    connect(btnCancel, &QPushButton::clicked, this, &frmWijzigCombinatienummer::btnCancel_Click);
 
     Form_Load();
 }
 
 void frmWijzigCombinatienummer::Form_Load()
 {
-    // Only OK clears the flag; closing the window any other way counts as Cancel.
-    codeHippodar::geannuleerd = true;
-    txtCombinatieNummer->setText(codeHippodar::nieuw_combinatienummer);
-}
-
-void frmWijzigCombinatienummer::txtCombinatieNummer_KeyPress(int& KeyAscii)
-{
-    const QChar hoofdletter = QChar(KeyAscii).toUpper();
-    if (hoofdletter >= u'A' && hoofdletter <= u'Z')
-        KeyAscii = hoofdletter.unicode();
+    model.Form_Load();
+    txtCombinatieNummer->setText(model.txtCombinatieNummer);
 }
 
 void frmWijzigCombinatienummer::btnOK_Click()
 {
-    // The number goes into the entry's TAB-separated record: a TAB or line break would split it.
-    QString nummer = codeStringbewerkingen::regeleinden_naar_spatie(txtCombinatieNummer->text());
-    nummer.replace(u'\t', u' ');
-    codeHippodar::nieuw_combinatienummer = codeStringbewerkingen::trim_blanks(nummer);
-    codeHippodar::geannuleerd = false;
-    accept();
+    model.txtCombinatieNummer = txtCombinatieNummer->text();
+    model.btnOK_Click();
+    volg_afloop();
 }
 
-void frmWijzigCombinatienummer::btnCancel_Click() { reject(); }
+void frmWijzigCombinatienummer::btnCancel_Click()
+{
+    model.btnCancel_Click();
+    volg_afloop();
+}
+
+void frmWijzigCombinatienummer::volg_afloop()
+{
+    if (model.afloop == Afloop::ok)
+        accept();
+    else if (model.afloop == Afloop::annuleren)
+        reject();
+}
 
 bool frmWijzigCombinatienummer::eventFilter(QObject* watched, QEvent* event)
 {
@@ -71,7 +70,7 @@ bool frmWijzigCombinatienummer::eventFilter(QObject* watched, QEvent* event)
         const int getypt = vbkeys::key_ascii(*static_cast<QKeyEvent*>(event));
         if (getypt != 0) {
             int KeyAscii = getypt;
-            txtCombinatieNummer_KeyPress(KeyAscii);
+            model.txtCombinatieNummer_KeyPress(KeyAscii);
             if (KeyAscii != getypt) {
                 if (KeyAscii != 0)
                     txtCombinatieNummer->insert(QString(QChar(KeyAscii)));

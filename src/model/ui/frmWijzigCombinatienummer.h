@@ -1,8 +1,8 @@
 #pragma once
-// The dialog in which the secretary changes the combination number of the selected entry. The
-// caller puts the present number into codeHippodar::nieuw_combinatienummer, shows the dialog with
-// Ui::show_modal and, only when codeHippodar::geannuleerd is false afterwards, takes the new number
-// from nieuw_combinatienummer.
+// The dialog in which the secretary changes the combination number of the selected entry; its
+// state and work are frmWijzigCombinatienummerModel's. Building it runs Form_Load.
+#include "model/frmWijzigCombinatienummerModel.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -12,13 +12,9 @@ class QPushButton;
 class frmWijzigCombinatienummer : public QDialog {
     Q_OBJECT
 public:
-    // Builds the window and runs Form_Load.
     explicit frmWijzigCombinatienummer(QWidget* parent = nullptr);
 
-    void Form_Load();
-    void txtCombinatieNummer_KeyPress(int& KeyAscii);
-    void btnOK_Click();
-    void btnCancel_Click();
+    frmWijzigCombinatienummerModel model;
 
     QLabel* lblCombinatienummer = nullptr;
     QLineEdit* txtCombinatieNummer = nullptr;
@@ -27,4 +23,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load();
+    void btnOK_Click();
+    void btnCancel_Click();
+    // Closes the window when the model says so.
+    void volg_afloop();
 };

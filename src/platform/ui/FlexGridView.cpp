@@ -334,6 +334,21 @@ void FlexGridView::resizeEvent(QResizeEvent* event)
 {
     QTableView::resizeEvent(event);
     update_frozen_geometry();
+    take_geometry();
+}
+
+void FlexGridView::moveEvent(QMoveEvent* event)
+{
+    QTableView::moveEvent(event);
+    take_geometry();
+}
+
+// The grid knows its place and size in twips, as the control's Left, Top, Width and Height.
+void FlexGridView::take_geometry()
+{
+    if (grid_)
+        grid_->set_geometry(twips::from_pixels(x()), twips::from_pixels(y()), twips::from_pixels(width()),
+                            twips::from_pixels(height()));
 }
 
 // Shows the grid's current cell, selection and scroll position.

@@ -1,7 +1,8 @@
 #pragma once
 // The one widget that shows a FlexGrid. The fixed rows are the header, the fixed columns stay in
 // view when the grid scrolls sideways, widths and heights come from the grid's twips. Clicks and
-// keys move the grid's current cell and selection and come out as the control's events.
+// keys move the grid's current cell and selection and come out as the control's events. The view
+// keeps the grid told of its place and size in twips (Left, Top, Width, Height).
 //
 // The model (model()) has one row per scrollable grid row: model row r is grid row FixedRows + r;
 // the texts of the fixed rows are the horizontal header, one line per fixed row.
@@ -41,6 +42,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
 
@@ -51,6 +53,7 @@ private:
     void update_frozen_geometry();
     void show_position();
     void take_scroll_position();
+    void take_geometry();
     void ensure_visible(int row, int col);
     void move_by_key(int key_code, int shift);
     bool mouse_event(QAbstractItemView* view, QEvent* event);

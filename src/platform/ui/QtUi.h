@@ -10,6 +10,7 @@ public:
                      const QString& default_text = {}) override;
     int show_modal(QDialog& dialog) override;
     void set_hourglass(bool on) override;
+    bool hourglass() const override { return hourglass_; }
     void doevents() override;
     void beep() override;
     std::optional<QString> open_file(QWidget* owner, const QString& title, const QString& file_name,

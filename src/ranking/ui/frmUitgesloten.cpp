@@ -10,8 +10,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using codeUitgesloten::uitsluiting;
-
 frmUitgesloten::frmUitgesloten(QWidget* eigenaar)
     : QDialog(eigenaar)
     , List1(new QListWidget(this))
@@ -47,26 +45,15 @@ frmUitgesloten::frmUitgesloten(QWidget* eigenaar)
 
 void frmUitgesloten::Form_Load()
 {
-    const QString d = uitsluiting.discipline.toUpper();
-    QString titel = QStringLiteral("Uitgesloten");
-    if (d == u"D")
-        titel = QStringLiteral("Uitsluiting dressuur");
-    else if (d == u"AD")
-        titel = QStringLiteral("Uitsluiting afdelingsdressuur");
-    else if (d == u"S")
-        titel = QStringLiteral("Uitsluiting springen");
-    else if (d == u"MD")
-        titel = QStringLiteral("Uitsluiting mennen dressuur");
-    else if (d == u"MV")
-        titel = QStringLiteral("Uitsluiting mennen vaardigheid");
-    setWindowTitle(titel + u' ' + uitsluiting.datum);
+    model.Form_Load();
+    setWindowTitle(model.Caption);
     List1->clear();
-    for (const codeUitgesloten::UitsluitingKeuze& keuze : codeUitgesloten::vul_lijst_uitsluitingen()) {
+    for (const codeUitgesloten::UitsluitingKeuze& keuze : model.List1) {
         auto* item = new QListWidgetItem(keuze.tekst, List1);
         item->setData(Qt::UserRole, int(keuze.nummer));
-        if (keuze.nummer == uitsluiting.nummer)
-            List1->setCurrentItem(item);
     }
+    if (model.List1_ListIndex >= 0)
+        List1->setCurrentRow(model.List1_ListIndex);
 }
 
 void frmUitgesloten::registreer_als_venster()
@@ -77,31 +64,38 @@ void frmUitgesloten::registreer_als_venster()
     });
 }
 
-void frmUitgesloten::btnOK_Click()
+void frmUitgesloten::keuze_naar_model()
 {
     const QList<QListWidgetItem*> gekozen = List1->selectedItems();
-    if (gekozen.isEmpty())
-        return;
-    uitsluiting.nummer = static_cast<int16_t>(gekozen.first()->data(Qt::UserRole).toInt());
-    accept();
+    model.List1_ListIndex = gekozen.isEmpty() ? -1 : List1->row(gekozen.first());
+}
+
+void frmUitgesloten::volg_afloop()
+{
+    if (model.afloop == Afloop::ok)
+        accept();
+    else if (model.afloop == Afloop::annuleren)
+        reject();
+}
+
+void frmUitgesloten::btnOK_Click()
+{
+    keuze_naar_model();
+    model.btnOK_Click();
+    volg_afloop();
 }
 
 void frmUitgesloten::btnCancel_Click()
 {
-    reject();
+    model.btnCancel_Click();
+    volg_afloop();
 }
 
 void frmUitgesloten::List1_DblClick()
 {
-    btnOK_Click();
-}
-
-void frmUitgesloten::List1_KeyPress(int& KeyAscii)
-{
-    if (KeyAscii == vbkeys::vbKeyReturn) {
-        KeyAscii = 0;
-        btnOK_Click();
-    }
+    keuze_naar_model();
+    model.List1_DblClick();
+    volg_afloop();
 }
 
 bool frmUitgesloten::eventFilter(QObject* object, QEvent* event)
@@ -109,7 +103,9 @@ bool frmUitgesloten::eventFilter(QObject* object, QEvent* event)
     if (object == List1 && event->type() == QEvent::KeyPress) {
         int KeyAscii = vbkeys::key_ascii(*static_cast<QKeyEvent*>(event));
         if (KeyAscii != 0) {
-            List1_KeyPress(KeyAscii);
+            keuze_naar_model();
+            model.List1_KeyPress(KeyAscii);
+            volg_afloop();
             if (KeyAscii == 0)
                 return true;
         }

@@ -4,22 +4,23 @@
 #include "core/Roostergrids.h"
 #include "core/Toetsenbord.h"
 #include "core/codeHippodar.h"
-#include "model/SchoonRooster.h"
 #include "model/jury_scorestring.h"
+#include "model/tPROEF.h"
+#include "model/tROOSTERINFO.h"
 #include "support/RecordingMainWindowServices.h"
+#include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 
 #include <gtest/gtest.h>
 
-struct Dressuurfixture : ::testing::Test {
+struct Dressuurfixture : SchoneToestand {
     ScriptedUi ui;
     RecordingMainWindowServices diensten;
 
     void SetUp() override
     {
+        SchoneToestand::SetUp();
         using namespace codeHippodar;
-        schoon_rooster();
-        reset_roostergrids();
         init_kolomnummers();
         zet_numlock_voor_test(false);
         FlexGrid& rooster = grdRooster();

@@ -5,10 +5,12 @@
 #include "core/Roostergrids.h"
 #include "core/Vertaal.h"
 #include "core/codeHippodar.h"
-#include "model/SchoonRooster.h"
+#include "model/codeRubrieken.h"
+#include "model/tROOSTERINFO.h"
 #include "ranking/codeUitgesloten.h"
 
 #include "support/RecordingMainWindowServices.h"
+#include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 
 #include <gtest/gtest.h>
@@ -17,23 +19,14 @@
 // Texts in failure messages as text.
 inline void PrintTo(const QString& tekst, std::ostream* os) { *os << '"' << tekst.toStdString() << '"'; }
 
-class RekenmachineSpringenFixture : public ::testing::Test {
+class RekenmachineSpringenFixture : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        schoon_rooster();
-        codeHippodar::reset_roostergrids();
-        codeHippodar::reset_uitvoertaal();
-        codeUitgesloten::reset_uitsluiting();
-        codeMinimarathon::reset_minimarathon_keuze();
+        SchoneToestand::SetUp();
         codeHippodar::init_kolomnummers();
         codeHippodar::roosterinfo.rdatum = QStringLiteral("01-06-2024");
         maak_rooster(2, 1);
-    }
-    void TearDown() override
-    {
-        schoon_rooster();
-        codeHippodar::reset_roostergrids();
     }
 
     // Method, number of rounds with captions, and the row and round to score.

@@ -5,12 +5,12 @@
 
 #include "core/Tekstrecords.h"
 #include "core/codeHippodar.h"
-#include "model/SchoonRooster.h"
 #include "model/codeRubrieken.h"
 #include "model/tLOG.h"
 
 #include "support/RecordingMainWindowServices.h"
 #include "support/RecordingPrintDevice.h"
+#include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 
 #include <QFile>
@@ -35,11 +35,11 @@ void log_venster(QWidget*)
     codeWijzigingenlog::log_wissen();
 }
 
-class ToegestaneTijd : public ::testing::Test {
+class ToegestaneTijd : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        schoon_rooster();
+        SchoneToestand::SetUp();
         getoond.clear();
         bevestigen = true;
         frmLOGModel::registreer_log_venster(log_venster);
@@ -63,7 +63,7 @@ protected:
     void TearDown() override
     {
         frmLOGModel::registreer_log_venster(nullptr);
-        schoon_rooster();
+        SchoneToestand::TearDown();
     }
 
     ScriptedUi ui;
@@ -206,11 +206,11 @@ TEST_F(ToegestaneTijd, LengthAndTempoAloneOpenNoLogAndRecalculateNothing)
 
 namespace {
 
-class LogVenster : public ::testing::Test {
+class LogVenster : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        schoon_rooster();
+        SchoneToestand::SetUp();
         wijzigingenlog.koppen = {"Rooster", "Combinatie", "Omloop", "Oude score", "Nieuwe score"};
         wijzigingenlog.breedtes = {"780", "6030", "750", "1110", "1230"};
         wijzigingenlog.uitlijningen = {"links", "links", "rechts", "rechts", "rechts"};
@@ -218,7 +218,6 @@ protected:
         for (int i = 1; i <= 3; ++i)
             codeWijzigingenlog::log_regel_toevoegen("4", QStringLiteral("R%1 met P%1").arg(i), "1", "6", "7");
     }
-    void TearDown() override { schoon_rooster(); }
     ScriptedUi ui;
     frmLOGModel m;
 };
@@ -337,11 +336,11 @@ void toegestane_tijd_venster(QWidget*)
     codeHippodar::geannuleerd = !dialoog_bevestigd;
 }
 
-class RubriekenLijst : public ::testing::Test {
+class RubriekenLijst : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        schoon_rooster();
+        SchoneToestand::SetUp();
         dialogen = 0;
         dialoog_bevestigd = true;
         frmRubriekenModel::registreer_toegestane_tijd_venster(toegestane_tijd_venster);
@@ -367,7 +366,7 @@ protected:
     void TearDown() override
     {
         frmRubriekenModel::registreer_toegestane_tijd_venster(nullptr);
-        schoon_rooster();
+        SchoneToestand::TearDown();
     }
     ScriptedUi ui;
     RecordingMainWindowServices diensten;

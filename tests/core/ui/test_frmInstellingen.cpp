@@ -6,6 +6,7 @@
 #include "core/codeKleuren.h"
 #include "core/tFTPINSTELLINGEN.h"
 #include "platform/VbColor.h"
+#include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 
 #include <QCheckBox>
@@ -22,14 +23,13 @@ using codeFTP::ftp_instellingen;
 
 namespace {
 
-class InstellingenScherm : public ::testing::Test {
+class InstellingenScherm : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        reset_state();
+        SchoneToestand::SetUp();
         codeKleuren::vul_kleurentabel();
     }
-    void TearDown() override { reset_state(); }
 
     ScriptedUi ui;
 };
@@ -97,8 +97,7 @@ TEST_F(InstellingenScherm, TypedValuesAndChosenListItemsAreStoredOnOk)
 TEST_F(InstellingenScherm, ShownModallyCancelLeavesTheSettingsAndTheFlag)
 {
     uitvoertaal = QStringLiteral("EN");
-    ui.on_dialog([](QDialog& dialoog) {
-        auto& venster = dynamic_cast<frmInstellingen&>(dialoog);
+    ui.on_dialog<frmInstellingen>([](frmInstellingen& venster) {
         venster.optTaal[0]->setChecked(true);
         venster.Text1->setText(QStringLiteral("iets"));
         QTest::mouseClick(venster.btnCancel, Qt::LeftButton);

@@ -28,7 +28,7 @@ TEST(NotitieScherm, ShowsTheNoteAndTakesTheEditOnlyOnOk)
     EXPECT_EQ(venster.result(), QDialog::Accepted);
     EXPECT_EQ(notitie_secretariaat, QStringLiteral("nieuw\n\nslot "));
     EXPECT_EQ(codeNotatiesSecretariaat::notitie_naar_opslag(notitie_secretariaat), QStringLiteral("nieuw<br><br>slot"));
-    codeNotatiesSecretariaat::reset_state();
+    codeNotatiesSecretariaat::reset_notitie_secretariaat();
 }
 
 } // namespace

@@ -1,7 +1,8 @@
-#include "core/Vertaal.h"
 #include "core/Roostergrids.h"
+#include "core/Vertaal.h"
 #include "core/codeHippodar.h"
 #include "mainwindow/ui/AfrmRoosters.h"
+#include "support/SchoneToestand.h"
 
 #include "support/RecordingMainWindowServices.h"
 
@@ -11,8 +12,7 @@ using namespace codeHippodar;
 
 TEST(AfrmRoosters, LoadShowsTheEmptyScheduleGrid)
 {
-    reset_state();
-    reset_roostergrids();
+    SchoneToestand::reset();
     init_kolomnummers();
     init_kolombreedtes();
     RecordingMainWindowServices diensten;
@@ -42,8 +42,7 @@ TEST(AfrmRoosters, LoadShowsTheEmptyScheduleGrid)
 
 TEST(AfrmRoosters, EntryCaptionsFollowTheOutputLanguage)
 {
-    reset_state();
-    reset_roostergrids();
+    SchoneToestand::reset();
     init_kolomnummers();
     init_kolombreedtes();
     uitvoertaal = u"EN"_qs;

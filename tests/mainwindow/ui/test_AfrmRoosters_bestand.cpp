@@ -12,6 +12,7 @@
 #include "platform/Keyring.h"
 #include "platform/ui/FlexGridView.h"
 #include "support/RecordingMainWindowServices.h"
+#include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFiles.h"
 
@@ -27,13 +28,7 @@ using namespace codeHippodar;
 
 TEST(AfrmRoostersBestand, CtrlOOpensTheScheduleIntoTheGridAndCtrlSSavesTheWorkingCopy)
 {
-    reset_state();
-    reset_roostergrids();
-    reset_roosterinfo();
-    reset_proeven();
-    codeRubrieken::reset_state();
-    keyring::reset();
-    codeRoosterbestand::reset_vervolgaanroepen();
+    SchoneToestand::reset();
     init_kolomnummers();
     init_kolombreedtes();
     zet_klok_voor_test(QDateTime(QDate(2024, 4, 6), QTime(9, 0, 0)));
@@ -80,6 +75,5 @@ TEST(AfrmRoostersBestand, CtrlOOpensTheScheduleIntoTheGridAndCtrlSSavesTheWorkin
     // Closing removes the lock.
     venster.close();
     EXPECT_FALSE(QFile::exists(werkkopie + QStringLiteral(".lock")));
-    zet_klok_voor_test(std::nullopt);
-    keyring::reset();
+    SchoneToestand::reset();
 }

@@ -6,6 +6,7 @@
 #include "platform/Keyring.h"
 #include "platform/TextFile.h"
 #include "support/RecordingMainWindowServices.h"
+#include "support/SchoneToestand.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -14,14 +15,12 @@ using namespace codeHippodar;
 
 TEST(AfrmRoosters, LoadFindsTheFoldersAndReadsTheSettingsAndClosingWritesThem)
 {
-    reset_state();
-    reset_roostergrids();
-    keyring::reset();
+    SchoneToestand::reset();
     bepaal_paden(nullptr);
     const QString ini = paden[PAD_LIJSTEN] + u"Veldorine.ini"_qs;
     ASSERT_TRUE(textfile::save_lines(ini, {u"tekstverwerker=/usr/bin/lowriter"_qs}).ok());
 
-    reset_state();
+    reset_programmatoestand();
     RecordingMainWindowServices hoofdvenster;
     Main({}, 3, 5, 1);
     AfrmRoosters venster;
@@ -36,5 +35,5 @@ TEST(AfrmRoosters, LoadFindsTheFoldersAndReadsTheSettingsAndClosingWritesThem)
     EXPECT_EQ(regels.size(), 79);
     EXPECT_TRUE(regels.contains(u"tekstverwerker=/usr/bin/abiword"_qs));
     QFile::remove(ini);
-    keyring::reset();
+    SchoneToestand::reset();
 }

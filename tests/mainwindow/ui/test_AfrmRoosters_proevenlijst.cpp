@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include "support/RecordingMainWindowServices.h"
+#include "support/SchoneToestand.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,11 @@ using namespace codeHippodar;
 
 namespace {
 
-class AfrmRoostersProevenlijst : public ::testing::Test {
+class AfrmRoostersProevenlijst : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        herstel();
+        SchoneToestand::SetUp();
         bepaal_paden(nullptr);
         lijst = paden[PAD_QRVFILES_GEBRUIKER] + u"proeven20230401.lst"_qs;
         ASSERT_TRUE(textfile::save_lines(lijst, {u"L1\tL1 proef"_qs}).ok());
@@ -31,18 +32,9 @@ protected:
     void TearDown() override
     {
         QFile::remove(lijst);
-        herstel();
+        SchoneToestand::TearDown();
     }
     RecordingMainWindowServices hoofdvenster;
-    static void herstel()
-    {
-        reset_state();
-        reset_roostergrids();
-        reset_proeven();
-        reset_roosterinfo();
-        keyring::reset();
-        zet_klok_voor_test(std::nullopt);
-    }
     QString lijst;
 };
 

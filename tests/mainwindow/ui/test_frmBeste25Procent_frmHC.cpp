@@ -22,8 +22,7 @@ TEST(frmBeste25Procent, TypedNumberTrimmedEmptyStaysOpen)
     beste25_aantal = "3";
     beste25_volgorde = 2;
     QString gezien;
-    ui.on_dialog([&](QDialog& d) {
-        auto& v = static_cast<frmBeste25Procent&>(d);
+    ui.on_dialog<frmBeste25Procent>([&](frmBeste25Procent& v) {
         EXPECT_EQ(v.windowTitle(), "Beste 25  procent");
         EXPECT_EQ(v.Label[3]->text(), "De combinaties worden geplaatst in volgorde van rang.");
         gezien = v.txtAantal->text();
@@ -44,8 +43,7 @@ TEST(frmHC, PresetAndChoice)
 {
     ScriptedUi ui;
     hc_keuze = "2";
-    ui.on_dialog([](QDialog& d) {
-        auto& v = static_cast<frmHC&>(d);
+    ui.on_dialog<frmHC>([](frmHC& v) {
         EXPECT_TRUE(v.optHC[2]->isChecked());
         v.optHC[0]->click();
         v.btnOK->click();
@@ -56,8 +54,7 @@ TEST(frmHC, PresetAndChoice)
     EXPECT_FALSE(geannuleerd);
 
     hc_keuze = "-1";
-    ui.on_dialog([](QDialog& d) {
-        auto& v = static_cast<frmHC2&>(d);
+    ui.on_dialog<frmHC2>([](frmHC2& v) {
         EXPECT_FALSE(v.optHC[0]->isChecked() || v.optHC[1]->isChecked());
         v.btnOK->click();
         EXPECT_TRUE(v.isVisible()) << "no choice: stays open";

@@ -22,8 +22,7 @@ TEST(frmHandleidingen, ArrowAndEnterOpenTheManual)
     ScriptedUi ui;
 
     int resultaat = -1;
-    ui.on_dialog([&](QDialog& d) {
-        auto& v = static_cast<frmHandleidingen&>(d);
+    ui.on_dialog<frmHandleidingen>([&](frmHandleidingen& v) {
         EXPECT_EQ(v.windowTitle(), "Handleidingen");
         v.btnOK->click(); // nothing chosen yet: stays open
         EXPECT_TRUE(v.isVisible());

@@ -1,6 +1,7 @@
 #include "model/ui/frmWijzigCombinatienummer.h"
 
 #include "core/codeHippodar.h"
+#include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 
 #include <QLineEdit>
@@ -11,76 +12,45 @@
 using namespace codeHippodar;
 
 namespace {
-class WijzigCombinatienummer : public ::testing::Test {
+class WijzigCombinatienummerVenster : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        reset_state();
+        SchoneToestand::SetUp();
         nieuw_combinatienummer = QStringLiteral("NL-7");
     }
-    void TearDown() override { reset_state(); }
     ScriptedUi ui;
 };
 } // namespace
 
-TEST_F(WijzigCombinatienummer, LoadShowsTheNumberAndSetsCancelled)
+TEST_F(WijzigCombinatienummerVenster, TypedByKeysAndConfirmedWithTheOkButton)
 {
-    frmWijzigCombinatienummer venster;
-    EXPECT_TRUE(geannuleerd);
-    EXPECT_EQ(venster.windowTitle(), QStringLiteral("Wijzg het combinatienummer"));
-    EXPECT_EQ(venster.txtCombinatieNummer->text(), QStringLiteral("NL-7"));
-    EXPECT_EQ(venster.btnOK->text(), QStringLiteral("&OK"));
-    EXPECT_EQ(venster.btnCancel->text(), QStringLiteral("&Annuleren"));
-}
-
-TEST_F(WijzigCombinatienummer, TypedLettersBecomeCapitals)
-{
-    frmWijzigCombinatienummer venster;
-    venster.txtCombinatieNummer->clear();
-    venster.show();
-    QTest::keyClicks(venster.txtCombinatieNummer, QStringLiteral("nl-12a"));
-    EXPECT_EQ(venster.txtCombinatieNummer->text(), QStringLiteral("NL-12A"));
-    QTest::keyClick(venster.txtCombinatieNummer, Qt::Key_Backspace);
-    EXPECT_EQ(venster.txtCombinatieNummer->text(), QStringLiteral("NL-12"));
-
-    for (int toets : {int('q'), int('Q'), int('5'), int('-'), 0xE4, 8, 13}) {
-        int KeyAscii = toets;
-        venster.txtCombinatieNummer_KeyPress(KeyAscii);
-        EXPECT_EQ(KeyAscii, toets >= 'a' && toets <= 'z' ? toets - 32 : toets) << toets;
-    }
-}
-
-TEST_F(WijzigCombinatienummer, OkStoresTheTrimmedNumber)
-{
-    ui.on_dialog([](QDialog& d) {
-        auto& venster = static_cast<frmWijzigCombinatienummer&>(d);
-        venster.txtCombinatieNummer->setText(QStringLiteral("  NL-12  "));
-        QTest::mouseClick(venster.btnOK, Qt::LeftButton);
+    QString kop;
+    ui.on_dialog<frmWijzigCombinatienummer>([&](frmWijzigCombinatienummer& venster) {
+        kop = venster.windowTitle() + u'|' + venster.txtCombinatieNummer->text() + u'|' + venster.btnOK->text()
+            + u'|' + venster.btnCancel->text();
+        venster.txtCombinatieNummer->selectAll();
+        QTest::keyClicks(venster.txtCombinatieNummer, QStringLiteral(" nl-12a"));
+        QTest::keyClick(venster.txtCombinatieNummer, Qt::Key_Backspace);
+        QTest::keyClick(venster.txtCombinatieNummer, Qt::Key_Tab);
+        QTest::keyClick(venster.btnOK, Qt::Key_Space);
     });
     frmWijzigCombinatienummer venster;
     EXPECT_EQ(Ui::instance().show_modal(venster), QDialog::Accepted);
+    EXPECT_EQ(kop, QStringLiteral("Wijzg het combinatienummer|NL-7|&OK|&Annuleren"));
     EXPECT_FALSE(geannuleerd);
     EXPECT_EQ(nieuw_combinatienummer, QStringLiteral("NL-12"));
 }
 
-TEST_F(WijzigCombinatienummer, NoTabOrLineBreakReachesTheEntryRecord)
+TEST_F(WijzigCombinatienummerVenster, CancelAndTheCloseBoxKeepTheCallersNumber)
 {
-    frmWijzigCombinatienummer venster;
-    venster.txtCombinatieNummer->setText(QStringLiteral("NL\t12\r\n3\n"));
-    venster.btnOK_Click();
-    EXPECT_EQ(nieuw_combinatienummer, QStringLiteral("NL 12 3"));
-}
-
-TEST_F(WijzigCombinatienummer, CancelAndCloseKeepTheCallersNumber)
-{
-    ui.on_dialog([](QDialog& d) {
-        auto& venster = static_cast<frmWijzigCombinatienummer&>(d);
+    ui.on_dialog<frmWijzigCombinatienummer>([](frmWijzigCombinatienummer& venster) {
         venster.txtCombinatieNummer->setText(QStringLiteral("99"));
         QTest::mouseClick(venster.btnCancel, Qt::LeftButton);
     });
-    ui.on_dialog([](QDialog& d) {
-        static_cast<frmWijzigCombinatienummer&>(d).txtCombinatieNummer->setText(QStringLiteral("98"));
-        d.close();
+    ui.on_dialog<frmWijzigCombinatienummer>([](frmWijzigCombinatienummer& venster) {
+        venster.txtCombinatieNummer->setText(QStringLiteral("98"));
+        venster.close();
     });
     for (int keer = 0; keer < 2; ++keer) {
         frmWijzigCombinatienummer venster;

@@ -2,6 +2,7 @@
 
 #include "core/codeHippodar.h"
 #include "support/RecordingPrinters.h"
+#include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 
 #include <QPushButton>
@@ -10,17 +11,17 @@
 
 namespace {
 
-class KiesPrinter : public ::testing::Test {
+class KiesPrinter : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        codeHippodar::reset_state();
+        SchoneToestand::SetUp();
         printers.namen = QStringList({"Zolder", "Kantoor"});
         printers.huidig = QStringLiteral("Kantoor");
     }
     void TearDown() override
     {
-        codeHippodar::reset_state();
+        SchoneToestand::TearDown();
     }
     ScriptedUi ui;
     RecordingPrinters printers;

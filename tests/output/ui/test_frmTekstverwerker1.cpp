@@ -6,6 +6,7 @@
 #include "output/Uitvoeropties.h"
 #include "platform/Printer.h"
 #include "platform/Twips.h"
+#include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 
 #include <QCheckBox>
@@ -27,14 +28,11 @@ void klik(QCheckBox* vak)
     QTest::mouseClick(vak, Qt::LeftButton, {}, QPoint(8, vak->height() / 2));
 }
 
-class Uitvoeropties : public ::testing::Test {
+class Uitvoeropties : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        reset_state();
-        reset_uitvoertaal();
-        reset_paden();
-        ::Uitvoeropties::reset_uitvoersoort();
+        SchoneToestand::SetUp();
         printer().Orientation = 1;
         publicatie_instellingen.papierstand = u"portrait"_qs;
     }
@@ -42,6 +40,7 @@ protected:
     {
         printer().Orientation = 1;
         ::Uitvoeropties::registreer_uitvoeropties_venster(nullptr);
+        SchoneToestand::TearDown();
     }
 
     static std::unique_ptr<frmTekstverwerker1> toon(const QString& soort)
@@ -88,8 +87,7 @@ TEST_F(Uitvoeropties, ClosingTheDialogActsAsAnnuleren)
 {
     frmTekstverwerker1::registreer_als_venster();
     const tPublicatieInstellingen voor = publicatie_instellingen;
-    ui.on_dialog([](QDialog& dialog) {
-        auto& venster = static_cast<frmTekstverwerker1&>(dialog);
+    ui.on_dialog<frmTekstverwerker1>([](frmTekstverwerker1& venster) {
         klik(venster.vinkvak(u"chkKlasse"_qs));
         EXPECT_TRUE(venster.vinkvak(u"chkKlasse"_qs)->isChecked());
         venster.close();
@@ -98,8 +96,8 @@ TEST_F(Uitvoeropties, ClosingTheDialogActsAsAnnuleren)
     EXPECT_EQ(ui.shown().back().title, u"Uitslag | Naar Tekstverwerker"_qs);
     EXPECT_EQ(publicatie_instellingen, voor);
 
-    ui.on_dialog([](QDialog& dialog) {
-        QTest::mouseClick(static_cast<frmTekstverwerker1&>(dialog).btnOK, Qt::LeftButton);
+    ui.on_dialog<frmTekstverwerker1>([](frmTekstverwerker1& venster) {
+        QTest::mouseClick(venster.btnOK, Qt::LeftButton);
     });
     EXPECT_TRUE(::Uitvoeropties::toon_uitvoeropties(u"tekstverwerker_uitslag"_qs, nullptr));
 }

@@ -6,6 +6,7 @@
 #include "core/tOPMAAK.h"
 #include "platform/PrinterFonts.h"
 #include "support/RecordingMainWindowServices.h"
+#include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 
 #include <QCheckBox>
@@ -17,17 +18,12 @@
 
 namespace {
 
-class OpmaakVensters : public ::testing::Test {
+class OpmaakVensters : public SchoneToestand {
 protected:
-    void SetUp() override
-    {
-        codeHippodar::reset_state();
-        codeOpmaak::reset_state();
-    }
     void TearDown() override
     {
-        codeOpmaak::reset_state();
         printerfonts::set_for_test({});
+        SchoneToestand::TearDown();
     }
     ScriptedUi ui;
     RecordingMainWindowServices hoofdvenster;
@@ -38,8 +34,7 @@ protected:
 TEST_F(OpmaakVensters, TypedMarginsGoToTheirOwnRecordOnEnterAndEscapeKeepsIt)
 {
     codeOpmaak::opmaak_uitslag.bovenmarge = QStringLiteral("12");
-    ui.on_dialog([](QDialog& d) {
-        auto& v = static_cast<frmOpmaakStartUit&>(d);
+    ui.on_dialog<frmOpmaakStartUit>([](frmOpmaakStartUit& v) {
         EXPECT_EQ(v.windowTitle(), "Opmaak | Startlijst");
         EXPECT_EQ(v.txtBovenMarge->text(), "20");
         v.txtBovenMarge->selectAll();
@@ -56,8 +51,7 @@ TEST_F(OpmaakVensters, TypedMarginsGoToTheirOwnRecordOnEnterAndEscapeKeepsIt)
     EXPECT_TRUE(codeHippodar::gewijzigd);
 
     codeHippodar::gewijzigd = false;
-    ui.on_dialog([](QDialog& d) {
-        auto& v = static_cast<frmOpmaakStartUit&>(d);
+    ui.on_dialog<frmOpmaakStartUit>([](frmOpmaakStartUit& v) {
         v.txtBovenMarge->setText(QStringLiteral("99"));
         QTest::keyClick(v.txtBovenMarge, Qt::Key_Escape);
     });
@@ -69,8 +63,7 @@ TEST_F(OpmaakVensters, TypedMarginsGoToTheirOwnRecordOnEnterAndEscapeKeepsIt)
 TEST_F(OpmaakVensters, GeneralLayoutTicksAndStoresOnEnter)
 {
     printerfonts::set_for_test([] { return std::optional<QStringList>(QStringList()); });
-    ui.on_dialog([](QDialog& d) {
-        auto& v = static_cast<frmOpmaakAlgemeen&>(d);
+    ui.on_dialog<frmOpmaakAlgemeen>([](frmOpmaakAlgemeen& v) {
         EXPECT_EQ(v.windowTitle(), "Opmaak | Algemeen");
         QTest::keyClick(v.chkDatumTijd, Qt::Key_Space);
         QTest::mouseClick(v.lblInlineImage, Qt::LeftButton);

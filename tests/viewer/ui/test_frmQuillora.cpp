@@ -41,7 +41,7 @@ struct Venster : ::testing::Test {
 
     void SetUp() override
     {
-        codeQuillora::reset_codeQuillora();
+        codeQuillora::reset_zoekmodus();
         een = map.filePath(QStringLiteral("1 Eerste pagina.htm"));
         twee = map.filePath(QStringLiteral("2 Tweede.htm"));
         ASSERT_TRUE(testfiles::write_bytes(een, "<html><head><title>Eerste \xe9\xe9n</title></head><body>"

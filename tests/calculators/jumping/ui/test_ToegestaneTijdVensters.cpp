@@ -48,7 +48,7 @@ TEST_F(Vensters, CompetitionsBeforeApril2023OpenTheOlderCalculator)
     for (const char* datum : {"15-03-2023", "01-04-2023"}) {
         maak_rooster(22, 2);
         codeHippodar::roosterinfo.rdatum = QString::fromLatin1(datum);
-        ui.on_dialog([&geopend](QDialog& d) { geopend << d.objectName(); });
+        ui.on_dialog<QDialog>([&geopend](QDialog& d) { geopend << d.objectName(); });
         RekenmachineSpringenKeuze::toon_springrekenmachine(nullptr);
     }
     EXPECT_EQ(geopend, (QStringList{QStringLiteral("frmRekenmachineSpringenV4"),
@@ -74,8 +74,7 @@ TEST_F(Vensters, OlderCalculatorByKeyboardAndPicker)
     EXPECT_EQ(venster.txtStrafTijd->text(), QStringLiteral("5"));
 
     QString x6;
-    ui.on_dialog([&x6](QDialog& d) {
-        auto& picker = dynamic_cast<frmMinimarathonStraffen&>(d);
+    ui.on_dialog<frmMinimarathonStraffen>([&x6](frmMinimarathonStraffen& picker) {
         for (int i = 0; i < picker.List2->count(); ++i)
             if (picker.List2->item(i)->text().startsWith(u"X6"))
                 x6 = picker.List2->item(i)->text();

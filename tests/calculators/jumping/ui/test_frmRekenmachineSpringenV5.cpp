@@ -2,8 +2,8 @@
 
 #include "calculators/jumping/RekenmachineSpringenFixture.h"
 #include "calculators/jumping/ui/frmMinimarathonStraffen.h"
-#include "ranking/codeScoresSpringen.h"
 #include "platform/ui/FlexGridView.h"
+#include "ranking/codeScoresSpringen.h"
 
 #include "support/Tabs.h"
 
@@ -146,8 +146,7 @@ TEST_F(RekenmachineSpringenVenster, ClickOnALabelOpensThePickerInAMinimarathon)
     codeHippodar::roosterinfo.rdatum = QStringLiteral("01-03-2024");
     frmRekenmachineSpringenV5 venster;
     toon(venster);
-    ui.on_dialog([](QDialog& d) {
-        auto& picker = dynamic_cast<frmMinimarathonStraffen&>(d);
+    ui.on_dialog<frmMinimarathonStraffen>([](frmMinimarathonStraffen& picker) {
         picker.List2->setCurrentRow(2);
     });
     const QRect cel = venster.gridHindernissen->visualRect(venster.gridHindernissen->model()->index(0, 2));

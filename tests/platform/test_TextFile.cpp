@@ -1,5 +1,5 @@
-#include "support/FailDevice.h"
 #include "platform/TextFile.h"
+#include "support/FailDevice.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,6 +43,13 @@ TEST(Windows1252, CharactersItCannotHoldBecomeOneQuestionMarkPerUtf16Unit)
     EXPECT_EQ(textfile::to_windows1252(u"é ë ü"_qs), QByteArray("\xE9 \xEB \xFC"));
 }
 
+TEST(Windows1252, UpperCaseKeepsCharactersWhoseCapitalItCannotHold)
+{
+    // "µ" has a Greek capital, "ß" none of its own; "ÿ" and "œ" have theirs in the code page.
+    EXPECT_EQ(textfile::to_upper(u"aµßéÿœ1"_qs), u"AµßÉŸŒ1"_qs);
+    EXPECT_EQ(textfile::to_windows1252(textfile::to_upper(u"µ"_qs)), QByteArray("\xB5"));
+}
+
 TEST(Windows1252, EveryByteSurvivesARoundTrip)
 {
     QByteArray all;
@@ -56,7 +63,7 @@ TEST_F(TextFileTest, SavedLinesEndInCrLfAndReadBackTheSame)
 {
     const QStringList lines{u"rnr:3\tprijs:€ 12,50"_qs, QString(), u"Ruiter: Zoë Müller"_qs};
     const auto saved = textfile::save_lines(path, lines);
-    ASSERT_TRUE(saved.ok()) << saved.error_text.toStdString();
+    ASSERT_TRUE(saved.ok()) << saved.text.toStdString();
     EXPECT_EQ(file_bytes(path),
               QByteArray("rnr:3\tprijs:\x80 12,50\r\n\r\nRuiter: Zo\xEB M\xFCller\r\n"));
     const auto read = textfile::read_lines(path);
@@ -95,9 +102,13 @@ TEST(DecodeLines, AcceptsCrLfAndLfAlone)
 TEST_F(TextFileTest, ReadingAMissingFileReportsAnError)
 {
     const auto read = textfile::read_lines(dir.filePath("bestaat-niet.txt"));
-    EXPECT_FALSE(read.ok());
-    EXPECT_FALSE(read.error_text.isEmpty());
+    EXPECT_EQ(read.number, 53);
+    EXPECT_FALSE(read.text.isEmpty());
     EXPECT_TRUE(read.lines.isEmpty());
+    EXPECT_EQ(textfile::read_lines(dir.filePath("geen-map/bestand.txt")).number, 76);
+    // A folder stands where the file should be: there, but it cannot be opened as a file.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("map.txt"));
+    EXPECT_EQ(textfile::read_lines(dir.filePath("map.txt")).number, 75);
 }
 
 TEST_F(TextFileTest, AFailingWriteKeepsTheOldFileAndIsReported)
@@ -111,8 +122,8 @@ TEST_F(TextFileTest, AFailingWriteKeepsTheOldFileAndIsReported)
             FailDevice failing(device, fail_after);
             return textfile::write_lines(failing, lines);
         });
-        EXPECT_FALSE(result.ok()) << "fail after " << fail_after;
-        EXPECT_FALSE(result.error_text.isEmpty());
+        EXPECT_EQ(result.number, 57) << "fail after " << fail_after;
+        EXPECT_FALSE(result.text.isEmpty());
         EXPECT_EQ(file_bytes(path), old_content) << "fail after " << fail_after;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Veldorine.ini"});
     }
@@ -132,8 +143,28 @@ TEST_F(TextFileTest, AWriteThatFitsTheDeviceSucceeds)
 TEST_F(TextFileTest, SavingIntoAMissingFolderIsReported)
 {
     const auto result = textfile::save_lines(dir.filePath("geen-map/bestand.txt"), {"x"});
-    EXPECT_FALSE(result.ok());
-    EXPECT_FALSE(result.error_text.isEmpty());
+    EXPECT_EQ(result.number, 76);
+    EXPECT_FALSE(result.text.isEmpty());
+    // A path that runs through a regular file has no folder either.
+    put_bytes(path, "oud\r\n");
+    EXPECT_EQ(textfile::save_lines(path + "/bestand.txt", {"x"}).number, 76);
+}
+
+TEST(TextFileResult, ErrorNumbersOfFailedWrites)
+{
+    QTemporaryDir dir;
+    const QString in_folder = dir.filePath("uitslag001.rtf");
+    const QString no_folder = dir.filePath("weg/uitslag001.rtf");
+    const struct { QFileDevice::FileError error; const QString& path; int number; } cases[] = {
+        {QFileDevice::OpenError, no_folder, 76},    {QFileDevice::OpenError, in_folder, 70},
+        {QFileDevice::PermissionsError, in_folder, 70}, {QFileDevice::RenameError, in_folder, 75},
+        {QFileDevice::WriteError, in_folder, 57},       {QFileDevice::ResourceError, in_folder, 61},
+    };
+    for (const auto& c : cases) {
+        const textfile::Result result = textfile::write_failure(c.error, c.path, "x");
+        EXPECT_EQ(result.number, c.number) << c.error;
+        EXPECT_FALSE(result.ok());
+    }
 }
 
 } // namespace
@@ -147,7 +178,7 @@ TEST(TextFileWrite, AFullDiskIsAResourceError)
     if (!full.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         GTEST_SKIP() << "no /dev/full here";
     const textfile::Result result = textfile::write_lines(full, {QStringLiteral("regel")});
-    EXPECT_EQ(result.error, QFileDevice::ResourceError);
+    EXPECT_EQ(result.number, 61); // "Disk full"
 }
 
 } // namespace

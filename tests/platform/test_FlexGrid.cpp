@@ -94,6 +94,61 @@ TEST(FlexGrid, RowPositionMovesOneRowAndShiftsTheRowsBetween)
     }
 }
 
+TEST(FlexGrid, ReorderPutsAllRowsInTheGivenOrderWithOneNotification)
+{
+    FlexGrid grid;
+    fill_column0(grid, {"a", "b", "c", "d", "e"});
+    grid.setRowData(4, 44);
+    grid.set_cell_format(4, 1, {0xFF, 0, true});
+    grid.set_current_cell(2, 1);
+    QSignalSpy layout(&grid, &FlexGrid::layout_changed);
+    grid.reorder_rows({0, 4, 2, 1, 3});
+    EXPECT_EQ(column(grid, 0), QStringList({"a", "e", "c", "b", "d"}));
+    EXPECT_EQ(grid.RowData(1), 44);
+    EXPECT_TRUE(grid.cell_format(1, 1).bold);
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(layout.count(), 1);
+
+    // Not a permutation of all rows: refused, nothing moves.
+    for (const std::vector<int>& fout : {std::vector<int>{0, 1, 2, 3}, {0, 1, 2, 3, 3}, {0, 1, 2, 3, 5}}) {
+        grid.clear_error();
+        grid.reorder_rows(fout);
+        EXPECT_EQ(grid.error_number(), flex::errInvalidPropertyValue);
+        EXPECT_EQ(column(grid, 0), QStringList({"a", "e", "c", "b", "d"}));
+    }
+    EXPECT_EQ(layout.count(), 1);
+}
+
+TEST(FlexGrid, ColumnPositionsFollowTheFixedColumnsAndTheScroll)
+{
+    FlexGrid grid;
+    grid.setCols(6);
+    grid.setFixedCols(2);
+    grid.setRows(3);
+    for (int col = 0; col < 6; ++col)
+        grid.setColWidth(col, 1000 + 100 * col);
+    grid.setColWidth(3, 0);
+    grid.set_geometry(240, 600, 5000, 3000);
+    EXPECT_EQ(grid.Left(), 240);
+    EXPECT_EQ(grid.Top(), 600);
+
+    const struct { int left_col; int col; int pos; bool visible; } cases[] = {
+        {2, 0, 0, true},       {2, 1, 1000, true},    {2, 2, 2100, true},
+        {2, 3, 3300, false},   // no width
+        {2, 4, 3300, true},    {2, 5, 4700, true},    // starts inside the 5000 twips
+        {4, 2, 900, false},    // scrolled out to the left
+        {4, 4, 2100, true},    {4, 5, 3500, true},
+    };
+    for (const auto& c : cases) {
+        grid.setLeftCol(c.left_col);
+        EXPECT_EQ(grid.ColPos(c.col), c.pos) << c.left_col << "/" << c.col;
+        EXPECT_EQ(grid.ColIsVisible(c.col), c.visible) << c.left_col << "/" << c.col;
+    }
+    grid.setLeftCol(2);
+    grid.set_geometry(240, 600, 4700, 3000);
+    EXPECT_FALSE(grid.ColIsVisible(5)); // begins where the grid ends
+}
+
 TEST(FlexGrid, OutOfRangeUseChangesNothingAndKeepsAnError)
 {
     const std::pair<const char*, std::function<void(FlexGrid&)>> misuses[] = {
@@ -109,6 +164,7 @@ TEST(FlexGrid, OutOfRangeUseChangesNothingAndKeepsAnError)
         {"RowHeight", [](FlexGrid& g) { g.setRowHeight(-1, 100); }},
         {"ColAlignment value", [](FlexGrid& g) { g.setColAlignment(0, 10); }},
         {"RowData", [](FlexGrid& g) { g.setRowData(3, 1); }},
+        {"ColPos", [](FlexGrid& g) { (void)g.ColPos(2); }},
         {"RowPosition", [](FlexGrid& g) { g.setRowPosition(0, 3); }},
         {"AddItem index", [](FlexGrid& g) { g.AddItem("x", 4); }},
         {"RemoveItem", [](FlexGrid& g) { g.RemoveItem(3); }},
@@ -254,6 +310,23 @@ TEST(FlexGrid, ViewsHearNothingWhileRedrawIsOffAndOneRefreshAfter)
     EXPECT_EQ(layout.count(), 1);
     grid.setTextMatrix(2, 1, "z");
     EXPECT_EQ(cells.count(), 1);
+}
+
+TEST(FlexGrid, RedrawGuardPutsTheSwitchBackAsFound)
+{
+    FlexGrid grid;
+    QSignalSpy layout(&grid, &FlexGrid::layout_changed);
+    {
+        const RedrawOff buiten(grid);
+        {
+            const RedrawOff binnen(grid);
+            grid.AddItem("x");
+        }
+        EXPECT_FALSE(grid.Redraw()); // still off for the outer work
+        EXPECT_EQ(layout.count(), 0);
+    }
+    EXPECT_TRUE(grid.Redraw());
+    EXPECT_EQ(layout.count(), 1);
 }
 
 TEST(FlexGrid, SortsTextsByCharacterCodeOrIgnoringCaseKeepingEqualKeysInOrder)

@@ -99,6 +99,31 @@ TEST_F(FlexGridViewTest, FollowsTheGridOnlyWhenRedrawIsOn)
     EXPECT_EQ(view.model()->data(view.model()->index(0, 0)).toString(), "3");
 }
 
+TEST_F(FlexGridViewTest, FollowsARowReorderAtOnce)
+{
+    std::vector<int> order(31);
+    for (int i = 1; i <= 30; ++i)
+        order[size_t(i)] = 31 - i; // the header row stays first, the rest turned round
+    QSignalSpy reset(view.model(), &QAbstractItemModel::modelReset);
+    grid.reorder_rows(order);
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(view.model()->data(view.model()->index(0, 1)).toString(), "Ruiter 30");
+    EXPECT_EQ(view.model()->data(view.model()->index(29, 1)).toString(), "Ruiter 1");
+}
+
+TEST_F(FlexGridViewTest, TellsTheGridItsPlaceAndSizeInTwips)
+{
+    QWidget venster;
+    view.setParent(&venster);
+    view.setGeometry(16, 40, 400, 200);
+    venster.show();
+    EXPECT_EQ(grid.Left(), 240);
+    EXPECT_EQ(grid.Top(), 600);
+    EXPECT_EQ(grid.Width(), 6000);
+    EXPECT_EQ(grid.Height(), 3000);
+    view.setParent(nullptr);
+}
+
 TEST_F(FlexGridViewTest, AClickMovesTheCurrentCellAndFiresClickAndRowColChange)
 {
     QSignalSpy clicks(&view, &FlexGridView::Click);

@@ -70,6 +70,21 @@ TEST(ScriptedUi, AnAnswerTheBoxHasNoButtonForFailsTheTest)
         "not a button of the box");
 }
 
+TEST(ScriptedUi, AScriptForAnotherWindowFailsWithTheNamesOfBoth)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedUi ui;
+            bool gedaan = false;
+            ui.on_dialog<QInputDialog>([&](QInputDialog&) { gedaan = true; });
+            QDialog dialog;
+            dialog.setObjectName("frmTest");
+            EXPECT_EQ(Ui::instance().show_modal(dialog), QDialog::Rejected);
+            EXPECT_FALSE(gedaan);
+        },
+        "expected the window QInputDialog, but frmTest (QDialog) opened");
+}
+
 TEST(ScriptedUi, InputBoxesAreTypedCancelledOrConfirmed)
 {
     ScriptedUi ui;
@@ -91,7 +106,7 @@ TEST(ScriptedUi, DialogsAreFilledByTheQueuedActionOrRejected)
     dialog.setObjectName("frmTest");
     dialog.setWindowTitle("Test");
     auto* edit = new QLineEdit(&dialog);
-    ui.on_dialog([](QDialog& d) {
+    ui.on_dialog<QDialog>([](QDialog& d) {
         d.findChild<QLineEdit*>()->setText("ingevuld");
         d.accept();
     });
@@ -99,7 +114,7 @@ TEST(ScriptedUi, DialogsAreFilledByTheQueuedActionOrRejected)
     EXPECT_EQ(edit->text(), "ingevuld");
     EXPECT_FALSE(dialog.isVisible());
 
-    ui.on_dialog([](QDialog&) {}); // leaves it open: closed as a person would
+    ui.on_dialog<QDialog>([](QDialog&) {}); // leaves it open: closed as a person would
     EXPECT_EQ(Ui::instance().show_modal(dialog), QDialog::Rejected);
     EXPECT_EQ(Ui::instance().show_modal(dialog), QDialog::Rejected);
     ASSERT_EQ(ui.shown().size(), 3u);
@@ -122,6 +137,20 @@ TEST(ScriptedUi, RecordsPointerAndEventsAndUninstallsItself)
         EXPECT_EQ(ui.doevents_calls(), 1);
     }
     EXPECT_EQ(&Ui::instance(), before);
+}
+
+TEST(Zandloper, ShowsTheHourglassAndPutsItBackAsFound)
+{
+    ScriptedUi ui;
+    {
+        const Zandloper buiten;
+        EXPECT_TRUE(ui.hourglass());
+        {
+            const Zandloper binnen;
+        }
+        EXPECT_TRUE(ui.hourglass()); // the inner operation does not end the outer one's pointer
+    }
+    EXPECT_FALSE(ui.hourglass());
 }
 
 // Presses a button of the message box that QtUi is about to show.

@@ -1,5 +1,6 @@
 // The combined ranking indexes the grid rows by class once per call; this test compares it with
-// the ranking as first described, which scans every grid row for every class title.
+// the reference algorithm, the ranking as first described, which scans every grid row for every
+// class title.
 #include "model/codeExtraKolommen.h"
 
 #include "core/Conversions.h"
@@ -13,6 +14,7 @@
 #include "model/codeRubrieken.h"
 #include "model/tROOSTERINFO.h"
 #include "model/tWEDSTRIJD.h"
+#include "support/SchoneToestand.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -31,7 +33,7 @@ int16_t inr_van(int rij)
     return inr;
 }
 
-void plaatsen_letterlijk(QStringList lijst, int kolom)
+void plaatsen_reference(QStringList lijst, int kolom)
 {
     lijst.sort();
     int aantal = 0;
@@ -53,7 +55,7 @@ void plaatsen_letterlijk(QStringList lijst, int kolom)
     }
 }
 
-void gecombineerd_letterlijk()
+void gecombineerd_reference()
 {
     int16_t hoogste = -1;
     codeRubrieken::rubriek_titels(roosterinfo, groepen, hoogste);
@@ -87,7 +89,7 @@ void gecombineerd_letterlijk()
             lijst << r("000000", 10 * waarde(cel(rij, kolommen.a[1]))) + "-" + r("000000", 1000 - 10 * waarde(cel(rij, kolommen.a[2])))
                          + "-" + r("000000", 1000 - 10 * waarde(cel(rij, kolommen.b[1]))) + "\t" + QString::number(inr_van(rij));
         }
-        plaatsen_letterlijk(lijst, kolommen.b[2]);
+        plaatsen_reference(lijst, kolommen.b[2]);
         lijst.clear();
         for (int rij : gekozen) {
             if (cel(rij, kolommen.a[3]).isEmpty() || is_statuscode(cel(rij, kolommen.a[3]))) {
@@ -98,7 +100,7 @@ void gecombineerd_letterlijk()
             lijst << r("000000", 10 * waarde(cel(rij, kolommen.a[3]))) + "-" + r("0000000000", 1000 * waarde(cel(rij, kolommen.a[4])))
                          + "\t" + QString::number(inr_van(rij));
         }
-        plaatsen_letterlijk(lijst, kolommen.b[3]);
+        plaatsen_reference(lijst, kolommen.b[3]);
         for (int rij : gekozen) {
             const double b2 = waarde(cel(rij, kolommen.b[2])), b3 = waarde(cel(rij, kolommen.b[3]));
             grdRooster().setTextMatrix(rij, kolommen.b[4], b2 > 0 && b3 > 0 ? conv::number_text(b2 + b3) : "");
@@ -117,17 +119,13 @@ std::string b_cellen()
 
 } // namespace
 
-TEST(GecombineerdLetterlijk, SamePlacesAsAScanPerTitle)
+TEST(GecombineerdReference, SamePlacesAsTheReferenceAlgorithm)
 {
     QRandomGenerator gen(7);
     auto een_van = [&gen](const QStringList& keuzes) { return keuzes[gen.bounded(int(keuzes.size()))]; };
     int gerangschikt = 0; // rounds in which something was ranked
     for (int ronde = 0; ronde < 40; ++ronde) {
-        reset_state();
-        reset_roosterinfo();
-        reset_roostergrids();
-        reset_wedstrijdgegevens();
-        codeRubrieken::reset_state();
+        SchoneToestand::reset();
         init_kolomnummers();
         singlesignin = 1;
         roosterinfo.rdis = "S";
@@ -172,7 +170,7 @@ TEST(GecombineerdLetterlijk, SamePlacesAsAScanPerTitle)
         for (int rij = 1; rij < grid.Rows(); ++rij)
             for (int i = 1; i <= 4; ++i)
                 grid.setTextMatrix(rij, kolommen.b[i], voor[(rij - 1) * 4 + i - 1]);
-        gecombineerd_letterlijk();
+        gecombineerd_reference();
         ASSERT_EQ(snel, b_cellen()) << "ronde " << ronde;
         if (snel != voor.join(u'|').toStdString())
             ++gerangschikt;

@@ -1,12 +1,12 @@
-#include "ranking/codeUitgesloten.h"
-#include "ranking/ui/frmUitgesloten.h"
+#include "ranking/frmUitgeslotenModel.h"
 
 #include "core/Klok.h"
-#include "support/ScriptedUi.h"
+#include "platform/VbKeys.h"
+#include "ranking/codeUitgesloten.h"
+#include "support/SchoneToestand.h"
 
-#include <QListWidget>
-#include <QPushButton>
-#include <QTest>
+#include <QDateTime>
+#include <functional>
 #include <gtest/gtest.h>
 
 using codeUitgesloten::uitsluiting;
@@ -14,64 +14,69 @@ using codeUitgesloten::vraag_uitsluiting;
 
 namespace {
 
-frmUitgesloten& venster(QDialog& dialog)
+// The elimination question opens the window's model in place of the window: Form_Load, then what
+// the person does (nothing: closed without a choice). What it saw stays for the test to read.
+std::function<void(frmUitgeslotenModel&)> persoon;
+frmUitgeslotenModel gezien;
+
+void open_model(QWidget*)
 {
-    return static_cast<frmUitgesloten&>(dialog);
+    frmUitgeslotenModel model;
+    model.Form_Load();
+    gezien = model;
+    if (persoon)
+        persoon(model);
+    persoon = nullptr;
 }
 
 // The reason number of the selected entry, 0 when none is selected.
-int gekozen_nummer(frmUitgesloten& v)
+int gekozen_nummer(const frmUitgeslotenModel& model)
 {
-    const auto gekozen = v.List1->selectedItems();
-    return gekozen.isEmpty() ? 0 : gekozen.first()->data(Qt::UserRole).toInt();
+    return model.List1_ListIndex < 0 ? 0 : model.List1[size_t(model.List1_ListIndex)].nummer;
 }
 
-void kies(frmUitgesloten& v, int nummer)
+void kies(frmUitgeslotenModel& model, int nummer)
 {
-    for (int i = 0; i < v.List1->count(); ++i)
-        if (v.List1->item(i)->data(Qt::UserRole).toInt() == nummer)
-            v.List1->setCurrentRow(i);
+    for (size_t i = 0; i < model.List1.size(); ++i)
+        if (model.List1[i].nummer == nummer)
+            model.List1_ListIndex = int(i);
 }
 
-class Uitsluiting : public ::testing::Test {
+class Uitsluiting : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        codeUitgesloten::reset_uitsluiting();
-        frmUitgesloten::registreer_als_venster();
+        SchoneToestand::SetUp();
+        codeUitgesloten::registreer_uitgesloten_venster(open_model);
         uitsluiting.datum = "14-06-2025";
+        gezien = frmUitgeslotenModel{};
     }
-    void TearDown() override { codeHippodar::zet_klok_voor_test(std::nullopt); }
+    void TearDown() override
+    {
+        codeUitgesloten::registreer_uitgesloten_venster(nullptr);
+        SchoneToestand::TearDown();
+    }
 
-    void vraag(const char* discipline, const char* celtekst)
+    static void vraag(const char* discipline, const char* celtekst)
     {
         uitsluiting.discipline = discipline;
         uitsluiting.celtekst = celtekst;
         vraag_uitsluiting(nullptr);
     }
-
-    ScriptedUi ui;
 };
 
 } // namespace
 
 TEST_F(Uitsluiting, CellNumberIsPreselectedAndCancelWritesItBackWithItsReason)
 {
-    int voorgekozen = -1;
-    ui.on_dialog([&](QDialog& d) {
-        voorgekozen = gekozen_nummer(venster(d));
-        venster(d).btnCancel->click();
-    });
+    persoon = [](frmUitgeslotenModel& m) { m.btnCancel_Click(); };
     vraag("S", "uit7");
-    EXPECT_EQ(voorgekozen, 0); // "S" has no reason 7
+    EXPECT_EQ(gekozen_nummer(gezien), 0); // "S" has no reason 7
     EXPECT_EQ(uitsluiting.celtekst, "Uit7");
 
-    ui.on_dialog([&](QDialog& d) {
-        voorgekozen = gekozen_nummer(venster(d));
-        venster(d).btnCancel->click();
-    });
+    persoon = [](frmUitgeslotenModel& m) { m.btnCancel_Click(); };
     vraag("D", "uit7");
-    EXPECT_EQ(voorgekozen, 7);
+    EXPECT_EQ(gekozen_nummer(gezien), 7);
     EXPECT_EQ(uitsluiting.celtekst, "Uit7");
     EXPECT_EQ(uitsluiting.reden, "Buiten de ring");
     EXPECT_EQ(uitsluiting.code, "DrBuiRing");
@@ -79,30 +84,32 @@ TEST_F(Uitsluiting, CellNumberIsPreselectedAndCancelWritesItBackWithItsReason)
 
 TEST_F(Uitsluiting, ChosenReasonGivesCellTextReasonAndCode)
 {
-    ui.on_dialog([](QDialog& d) {
-        kies(venster(d), 15);
-        venster(d).btnOK->click();
-    });
+    Afloop afloop = Afloop::open;
+    persoon = [&](frmUitgeslotenModel& m) {
+        kies(m, 15);
+        m.btnOK_Click();
+        afloop = m.afloop;
+    };
     vraag("S", "Uit");
+    EXPECT_EQ(afloop, Afloop::ok);
     EXPECT_EQ(uitsluiting.nummer, 15);
     EXPECT_EQ(uitsluiting.celtekst, "Uit15");
     EXPECT_EQ(uitsluiting.reden, "20 strafpunten");
     EXPECT_EQ(uitsluiting.code, "Spr20Strpnt");
-    EXPECT_EQ(ui.shown().back().answer, QDialog::Accepted);
 }
 
 TEST_F(Uitsluiting, OkWithoutSelectionKeepsTheWindowOpenAndCancelKeepsTheCell)
 {
     uitsluiting.reden = "eerder";
-    bool open_na_ok = false;
-    ui.on_dialog([&](QDialog& d) {
-        EXPECT_EQ(gekozen_nummer(venster(d)), 0);
-        venster(d).btnOK->click();
-        open_na_ok = d.isVisible();
-        venster(d).btnCancel->click();
-    });
+    Afloop na_ok = Afloop::ok;
+    persoon = [&](frmUitgeslotenModel& m) {
+        EXPECT_EQ(m.List1_ListIndex, -1);
+        m.btnOK_Click();
+        na_ok = m.afloop;
+        m.btnCancel_Click();
+    };
     vraag("D", "Uit");
-    EXPECT_TRUE(open_na_ok);
+    EXPECT_EQ(na_ok, Afloop::open);
     EXPECT_EQ(uitsluiting.nummer, 0);
     EXPECT_EQ(uitsluiting.celtekst, "Uit");
     EXPECT_EQ(uitsluiting.reden, "eerder");
@@ -110,18 +117,15 @@ TEST_F(Uitsluiting, OkWithoutSelectionKeepsTheWindowOpenAndCancelKeepsTheCell)
 
 TEST_F(Uitsluiting, CellWithoutEliminationKeepsItsTextOnCancel)
 {
-    vraag("S", "4"); // no action: the dialog is closed without a choice
+    vraag("S", "4"); // the window is closed without a choice
     EXPECT_EQ(uitsluiting.nummer, 0);
     EXPECT_EQ(uitsluiting.celtekst, "4");
-    ASSERT_EQ(ui.shown().size(), 1u);
 }
 
 TEST_F(Uitsluiting, NumberWithoutReasonOpensWithoutPreselection)
 {
-    int voorgekozen = -1;
-    ui.on_dialog([&](QDialog& d) { voorgekozen = gekozen_nummer(venster(d)); });
     vraag("D", "Uit3");
-    EXPECT_EQ(voorgekozen, 0);
+    EXPECT_EQ(gekozen_nummer(gezien), 0);
     EXPECT_EQ(uitsluiting.celtekst, "Uit3");
     EXPECT_EQ(uitsluiting.reden, "");
 }
@@ -132,7 +136,7 @@ TEST_F(Uitsluiting, EmptyDisciplineAnswersWithoutAWindow)
     EXPECT_EQ(uitsluiting.celtekst, "Uit");
     EXPECT_EQ(uitsluiting.reden, "Uitgesloten");
     EXPECT_EQ(uitsluiting.code, "");
-    EXPECT_TRUE(ui.shown().empty());
+    EXPECT_TRUE(gezien.Caption.isEmpty()); // nothing was opened
 }
 
 TEST_F(Uitsluiting, NumberTooLargeForAReasonCountsAsNone)
@@ -156,8 +160,7 @@ TEST_F(Uitsluiting, CaptionPerDisciplineWithTheDate)
     };
     for (const Geval& g : gevallen) {
         vraag(g.discipline, "Uit");
-        EXPECT_EQ(ui.shown().back().title, QString(g.titel));
-        EXPECT_EQ(ui.shown().back().prompt, "frmUitgesloten");
+        EXPECT_EQ(gezien.Caption, QString(g.titel));
     }
 }
 
@@ -167,20 +170,18 @@ TEST_F(Uitsluiting, EmptyDateBecomesToday)
     uitsluiting.datum.clear();
     vraag("S", "Uit");
     EXPECT_EQ(uitsluiting.datum, "07-03-2025");
-    EXPECT_EQ(ui.shown().back().title, "Uitsluiting springen 07-03-2025");
+    EXPECT_EQ(gezien.Caption, "Uitsluiting springen 07-03-2025");
 }
 
 TEST_F(Uitsluiting, ListIsAlphabeticalIgnoringCaseAndCarriesTheNumbers)
 {
+    vraag("MV", "Uit");
     QStringList teksten;
     QList<int> nummers;
-    ui.on_dialog([&](QDialog& d) {
-        for (int i = 0; i < venster(d).List1->count(); ++i) {
-            teksten << venster(d).List1->item(i)->text();
-            nummers << venster(d).List1->item(i)->data(Qt::UserRole).toInt();
-        }
-    });
-    vraag("MV", "Uit");
+    for (const auto& regel : gezien.List1) {
+        teksten << regel.tekst;
+        nummers << regel.nummer;
+    }
     EXPECT_EQ(teksten, QStringList({"3e keer afstijgen groom", "3e ongehoorzaamheid", "Bloed", "Hulp van derden",
                                     "N.a.v. paardenwelzijn", "N.a.v. rapportage", "niet door start/finish",
                                     "omslaan rijtuig", "Onregelmatig", "Overig", "Overschrijden tijdslimiet",
@@ -190,18 +191,30 @@ TEST_F(Uitsluiting, ListIsAlphabeticalIgnoringCaseAndCarriesTheNumbers)
 
 TEST_F(Uitsluiting, DoubleClickAndEnterInTheListActAsOk)
 {
-    ui.on_dialog([](QDialog& d) {
-        kies(venster(d), 11);
-        venster(d).List1_DblClick();
-    });
+    persoon = [](frmUitgeslotenModel& m) {
+        kies(m, 11);
+        m.List1_DblClick();
+    };
     vraag("S", "Uit");
     EXPECT_EQ(uitsluiting.celtekst, "Uit11");
 
-    ui.on_dialog([](QDialog& d) {
-        kies(venster(d), 12);
-        QTest::keyClick(venster(d).List1, Qt::Key_Return);
-    });
+    int KeyAscii = -1;
+    persoon = [&](frmUitgeslotenModel& m) {
+        kies(m, 12);
+        KeyAscii = vbkeys::vbKeyReturn;
+        m.List1_KeyPress(KeyAscii);
+    };
     vraag("S", "Uit");
+    EXPECT_EQ(KeyAscii, 0); // Enter is swallowed
     EXPECT_EQ(uitsluiting.celtekst, "Uit12");
     EXPECT_EQ(uitsluiting.reden, "Verkeerd parcours");
+
+    // Another key in the list does nothing.
+    frmUitgeslotenModel model;
+    model.Form_Load();
+    kies(model, 12);
+    KeyAscii = 'a';
+    model.List1_KeyPress(KeyAscii);
+    EXPECT_EQ(KeyAscii, 'a');
+    EXPECT_EQ(model.afloop, Afloop::open);
 }

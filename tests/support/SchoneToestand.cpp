@@ -1,0 +1,42 @@
+#include "support/SchoneToestand.h"
+
+#include "calculators/jumping/frmMinimarathonStraffenModel.h"
+#include "core/codeHippodar.h"
+#include "files/Vervolgaanroepen.h"
+#include "files/codeRingmeester.h"
+#include "mainwindow/codeHelp.h"
+#include "model/codeKolomTypen.h"
+#include "model/codeRubrieken.h"
+#include "model/tLOG.h"
+#include "model/tPROEF.h"
+#include "model/tROOSTERINFO.h"
+#include "model/tWEDSTRIJD.h"
+#include "output/Afbeeldingen.h"
+#include "output/Uitvoeropties.h"
+#include "output/codeRTF.h"
+#include "platform/Keyring.h"
+#include "platform/VbRnd.h"
+#include "ranking/codeBarrage.h"
+#include "ranking/codeUitgesloten.h"
+
+void SchoneToestand::reset()
+{
+    keyring::reset_keyring();
+    vbrnd::reset_rnd();
+    codeHippodar::reset_programmatoestand();
+    codeHippodar::reset_roosterinfo();
+    codeHippodar::reset_wedstrijdgegevens();
+    codeHippodar::reset_proeven();
+    codeRubrieken::reset_rubrieken();
+    codeKolomTypen::reset_kolomtypen();
+    codeWijzigingenlog::reset_wijzigingenlog();
+    codeUitgesloten::reset_uitsluiting();
+    codeBarrage::reset_labels();
+    codeRoosterbestand::reset_vervolgaanroepen();
+    codeRingmeester::reset_ringmeester_rapport();
+    codeMinimarathon::reset_minimarathon_keuze();
+    Uitvoeropties::reset_uitvoersoort();
+    codeRTF::reset_kleurnamen();
+    Afbeeldingen::reset_afbeeldingen();
+    codeHelp::reset_help();
+}

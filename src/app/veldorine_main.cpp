@@ -1,23 +1,12 @@
 // The ring-side program: the start routine shows the main window; the program lives while a window
 // is open.
-#include "calculators/dressage/ui/frmRekenmachineDressuur.h"
-#include "calculators/dressage/ui/frmRekenmachineDressuur7.h"
-#include "calculators/dressage/ui/frmRekenmachineDressuurVrijeProef.h"
-#include "calculators/jumping/ui/frmRekenmachineSpringenV5.h"
-#include "calculators/jumping/ui/frmRubrieken.h"
 #include "core/codeHippodar.h"
 #include "files/codeRingmeester.h"
 #include "mainwindow/codeRoosterbestandVervolgkoppeling.h"
-#include "mainwindow/ui/AfrmRoostersOpmaakdiensten.h"
 #include "mainwindow/ui/AfrmRoostersServices.h"
-#include "mainwindow/ui/frmBeste25Procent.h"
-#include "mainwindow/ui/frmHC.h"
-#include "output/ui/frmChoosePrinter.h"
-#include "output/ui/frmTekstverwerker1.h"
-#include "output/ui/frmUitslagScherm.h"
+#include "mainwindow/ui/Vensterregistratie.h"
 #include "platform/Keyring.h"
 #include "platform/ui/QtUi.h"
-#include "ranking/ui/frmUitgesloten.h"
 
 #include <QApplication>
 
@@ -29,19 +18,7 @@ int main(int argc, char** argv)
     Ui::install(&ui);
     keyring::install_store(keyring::desktop_store());
     codeRingmeester::verbind();
-    frmUitgesloten::registreer_als_venster();
-    frmRekenmachineSpringenV5::registreer_vensters();
-    frmRekenmachineDressuur::registreer();
-    frmRekenmachineDressuur7::registreer();
-    frmRekenmachineDressuurVrijeProef::registreer();
-    frmTekstverwerker1::registreer_als_venster();
-    frmUitslagScherm::registreer_als_venster();
-    frmChoosePrinter::registreer_als_venster();
-    AfrmRoostersOpmaakdiensten opmaakvensters;
-    registreer_opmaakdiensten(&opmaakvensters);
-    frmRubrieken::registreer_vensters();
-    frmBeste25Procent::registreer_als_venster();
-    frmHC::registreer_als_vensters();
+    registreer_vensters();
     AfrmRoostersServices diensten;
     register_main_window_services(&diensten);
     codeRoosterbestand::verbind_vervolgaanroepen();
@@ -50,7 +27,6 @@ int main(int argc, char** argv)
     codeHippodar::Main(argumenten, VELDORINE_VERSION_MAJOR, VELDORINE_VERSION_MINOR, VELDORINE_VERSION_PATCH);
     const int code = QApplication::exec();
     register_main_window_services(nullptr);
-    registreer_opmaakdiensten(nullptr);
     Ui::install(nullptr);
     return code;
 }

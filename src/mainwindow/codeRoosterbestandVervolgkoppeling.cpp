@@ -2,6 +2,7 @@
 
 #include "core/MainWindowServices.h"
 #include "files/codeRoosterbestandVervolgaanroepen.h"
+#include "publication/codeMonitor.h"
 #include "ranking/codeBepaalRangordeMissendeScores.h"
 
 namespace codeRoosterbestand {
@@ -13,6 +14,8 @@ void verbind_vervolgaanroepen()
     v.toon_aantal_combinaties = [] { main_window_services().toon_aantal_combinaties(); };
     v.bepaal_barrage = [](const QString& aanroeper, bool tonen) { main_window_services().bepaal_barrage(aanroeper, tonen); };
     v.check_op_missende_scores = [](int knoppen) { return codeBepaalRangorde::check_op_missende_scores(knoppen); };
+    v.publiceer_monitor_startlijst = codeMonitor::publiceer_monitor_startlijst;
+    v.publiceer_monitor_uitslag = codeMonitor::publiceer_monitor_uitslag;
 }
 
 } // namespace codeRoosterbestand

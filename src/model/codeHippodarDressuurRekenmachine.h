@@ -21,6 +21,8 @@ public:
     virtual const FlexGrid& scores() const = 0;
     // Judge j's percentage text ("0.000"), j = 1 .. scores().Rows() - 1.
     virtual QString percentage(int jurylid) const = 0;
+    // Judge j's artistic points total, for the freestyle calculators; empty for the others.
+    virtual QString art_subtotaal(int /*jurylid*/) const { return {}; }
 };
 
 using DressuurRekenmachineMaker = std::unique_ptr<DressuurRekenmachine> (*)();

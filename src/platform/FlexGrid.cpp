@@ -527,6 +527,23 @@ void FlexGrid::set_cell_format(int row, int col, const CellFormat& format)
     notify_cells(row, col, row, col);
 }
 
+QImage FlexGrid::cell_picture(int row, int col) const
+{
+    const Cell* c = cell(row, col);
+    return c ? c->picture : QImage();
+}
+
+void FlexGrid::set_cell_picture(int row, int col, const QImage& picture)
+{
+    if (!valid_cell(row, col))
+        return;
+    QImage& beeld = row_at(row).cells[size_t(col)].picture;
+    if (beeld.isNull() && picture.isNull())
+        return;
+    beeld = picture;
+    notify_cells(row, col, row, col);
+}
+
 void FlexGrid::setBackColor(int32_t color)
 {
     if (back_color_ == color)

@@ -9,6 +9,7 @@
 // Out-of-range use: the control raises a run-time error. Here the call changes nothing, a read
 // gives an empty or zero value, and the error is kept until clear_error(): callers that trap errors
 // and test them afterwards read error_number() as they would read the error of the control.
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <cstdint>
@@ -141,6 +142,9 @@ public:
     // Formatting of any cell without moving the current cell.
     flex::CellFormat cell_format(int row, int col) const;
     void set_cell_format(int row, int col, const flex::CellFormat& format);
+    // A picture drawn at the cell's left, beside its text; a null image for none.
+    QImage cell_picture(int row, int col) const;
+    void set_cell_picture(int row, int col, const QImage& picture);
 
     // Background of the scrollable cells that have no colour of their own.
     int32_t BackColor() const { return back_color_; }
@@ -211,6 +215,7 @@ private:
     struct Cell {
         QString text;
         flex::CellFormat format;
+        QImage picture;
     };
     struct GridRow {
         std::vector<Cell> cells;

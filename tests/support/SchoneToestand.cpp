@@ -16,6 +16,7 @@
 #include "output/codeRTF.h"
 #include "platform/Keyring.h"
 #include "platform/VbRnd.h"
+#include "publication/codeMonitor.h"
 #include "ranking/codeBarrage.h"
 #include "ranking/codeUitgesloten.h"
 
@@ -38,5 +39,6 @@ void SchoneToestand::reset()
     Uitvoeropties::reset_uitvoersoort();
     codeRTF::reset_kleurnamen();
     Afbeeldingen::reset_afbeeldingen();
+    codeMonitor::reset_monitor();
     codeHelp::reset_help();
 }

@@ -15,10 +15,13 @@
 #include "model/codeHippodarRoosterinforegel.h"
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
+#include "output/codeStartlijstafdruk.h"
+#include "output/codeUitslagScherm.h"
 #include "platform/Twips.h"
 #include "platform/Ui.h"
 #include "platform/ui/FlexGridView.h"
 #include "platform/ui/TwipsPlaatsing.h"
+#include "publication/codeMonitor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -108,9 +111,19 @@ AfrmRoosters::AfrmRoosters(QWidget* parent)
     connect(chkBarrageIngebouwd, &QCheckBox::clicked, this, &AfrmRoosters::chkBarrageIngebouwd_Click);
     chkMonitor = {maak<QCheckBox>(werkvlak, QStringLiteral("chkMonitor_0"), QStringLiteral("Startlijst naar monitor")),
                   maak<QCheckBox>(werkvlak, QStringLiteral("chkMonitor_1"), QStringLiteral("Uitslag naar monitor"))};
-    for (int i = 0; i <= 3; ++i)
-        btnMonitorbestand.push_back(maak<QPushButton>(werkvlak, QStringLiteral("btnMonitorbestand_%1").arg(i)));
+    const char16_t* monitortips[] = {u"startlijst plaatsen", u"startlijst verwijderen", u"uitslag plaatsen",
+                                     u"uitslag verwijderen"};
+    for (int i = 0; i <= 3; ++i) {
+        auto* knop = maak<QPushButton>(werkvlak, QStringLiteral("btnMonitorbestand_%1").arg(i));
+        knop->setToolTip(QString::fromUtf16(monitortips[i]));
+        knop->setEnabled(false);
+        connect(knop, &QPushButton::clicked, this, [i] { codeMonitor::btnMonitorbestand_Click(int16_t(i)); });
+        btnMonitorbestand.push_back(knop);
+    }
+    for (int i = 0; i <= 1; ++i)
+        connect(chkMonitor[size_t(i)], &QCheckBox::clicked, this, [this, i] { chkMonitor_Click(i); });
     btnOverzichtPublicaties = maak<QPushButton>(werkvlak, QStringLiteral("btnOverzichtPublicaties"), QStringLiteral("Overzicht"));
+    connect(btnOverzichtPublicaties, &QPushButton::clicked, this, [this] { codeMonitor::btnOverzichtPublicaties_Click(this); });
     chkWeb = {nullptr, maak<QCheckBox>(werkvlak, QStringLiteral("chkWeb_1"),
                                        QStringLiteral("Uitslag opslaan als HTML en uploaden naar eigen website / FTP-server"))};
     connect(chkWeb[1], &QCheckBox::clicked, this, [this] { chkWeb_Click(1); });
@@ -118,13 +131,21 @@ AfrmRoosters::AfrmRoosters(QWidget* parent)
                                                QStringLiteral("Bij prijswinnaars de rang en scores verbergen"));
     connect(chkRangEnScoresVerbergen, &QCheckBox::clicked, this, &AfrmRoosters::chkRangEnScoresVerbergen_Click);
 
-    const QString snelknoppen[] = {QStringLiteral("Rooster | Importeren"), QStringLiteral("Rooster | Exporteren"),
-                                   QStringLiteral("Startlijst | Afdrukken"), QStringLiteral("Uitslag | Afdrukken"),
-                                   QStringLiteral("Bestand | Instellingen")};
-    for (int i = 0; i < int(std::size(snelknoppen)); ++i) {
-        auto* knop = maak<QPushButton>(werkvlak, QStringLiteral("snelknop_%1").arg(i));
-        knop->setToolTip(snelknoppen[i]);
-        snelknop.push_back(knop);
+    // The quick buttons by their index; indexes without a button stay empty.
+    const std::pair<int, const char16_t*> snelknoppen[] = {
+        {0, u"Rooster | Importeren"},          {1, u"Rooster | Exporteren"},
+        {2, u"Startlijst | Afdrukken"},        {3, u"Startlijst | Naar Tekstverwerker"},
+        {4, u"Uitslag | Afdrukken"},           {5, u"Uitslag | Naar Tekstverwerker"},
+        {6, u"Uitslag | Naar Scherm"},         {7, u"Uitslag | Opslaan als HTML"},
+        {8, u"Uitslag | Uploaden"},            {20, u"Uitslag | Naar Excel"},
+        {23, u"Bestand | Instellingen"},
+    };
+    snelknop.assign(24, nullptr);
+    for (const auto& [index, tooltip] : snelknoppen) {
+        auto* knop = maak<QPushButton>(werkvlak, QStringLiteral("snelknop_%1").arg(index));
+        knop->setToolTip(QString::fromUtf16(tooltip));
+        connect(knop, &QPushButton::clicked, this, [this, i = index] { snelknop_Click(i); });
+        snelknop[size_t(index)] = knop;
     }
     const std::pair<QPushButton**, const char*> knoppen[] = {
         {&btnZoek, "Zoek combinatie (Ctrl-F)"},
@@ -303,6 +324,8 @@ void AfrmRoosters::plaats_controls()
         plaats(btnMonitorbestand[size_t(i)], breedte - 9000 + i * 420, 1260, 360, 300);
     double x = 120;
     for (QPushButton* knop : snelknop) {
+        if (!knop)
+            continue;
         plaats(knop, x, 1620, 420, 420);
         x += 480;
     }
@@ -414,6 +437,30 @@ void AfrmRoosters::chkWeb_Click(int index)
 void AfrmRoosters::chkRangEnScoresVerbergen_Click()
 {
     codeHippodar::chkRangEnScoresVerbergen = chkRangEnScoresVerbergen->isChecked() ? 1 : 0;
+    if (codeMonitor::chkMonitor[1] == 1)
+        codeMonitor::publiceer_monitor_uitslag(false);
+}
+
+void AfrmRoosters::chkMonitor_Click(int index)
+{
+    codeMonitor::chkMonitor_Click(int16_t(index), chkMonitor[size_t(index)]->isChecked() ? 1 : 0);
+    const bool aan = codeMonitor::monitor_knoppen_aan(int16_t(index));
+    btnMonitorbestand[size_t(2 * index)]->setEnabled(aan);
+    btnMonitorbestand[size_t(2 * index + 1)]->setEnabled(aan);
+}
+
+void AfrmRoosters::snelknop_Click(int index)
+{
+    switch (index) {
+    case 0: MenuBarRoosters_Click(QStringLiteral("mnuFileOpen")); break;
+    case 1: MenuBarRoosters_Click(QStringLiteral("mnuFileSave")); break;
+    case 2: codeStartlijstafdruk::startlijst_naar_printer(this); break;
+    case 6: codeUitslagScherm::uitslag_naar_scherm(true); break;
+    case 23: toon_instellingen(); break;
+    // The word-processor, printed-result, web and spreadsheet outputs come with their own work;
+    // until then their buttons do nothing.
+    default: break;
+    }
 }
 
 void AfrmRoosters::TimerImportExport_Timer() {}

@@ -56,7 +56,7 @@ public:
     QPushButton* btnOverzichtPublicaties = nullptr;
     std::vector<QCheckBox*> chkWeb;              // element 1
     QCheckBox* chkRangEnScoresVerbergen = nullptr;
-    std::vector<QPushButton*> snelknop;
+    std::vector<QPushButton*> snelknop; // by index 0..23; nullptr where no button exists
     QPushButton *btnZoek = nullptr, *btnRekenmachine = nullptr, *btnCNR = nullptr, *btnHC = nullptr;
     QFrame *frameRoosterinstellingen = nullptr, *picContainer = nullptr;
     // Horizontal separators across the window, index 1..4 (element 0 unused).
@@ -75,6 +75,8 @@ public:
     void chkBarrageIngebouwd_Click();
     void chkWeb_Click(int index);
     void chkRangEnScoresVerbergen_Click();
+    void chkMonitor_Click(int index);
+    void snelknop_Click(int index);
     // The ticks of the import/export and position timers; their work comes with later parts.
     void TimerImportExport_Timer();
     void TimerPosition_Timer();

@@ -140,6 +140,10 @@ private:
             if (format.fore_color != 0)
                 return vbcolor::to_qcolor(format.fore_color);
             return vbcolor::to_qcolor(fixed ? vbcolor::vbButtonText : vbcolor::vbWindowText);
+        case Qt::DecorationRole: {
+            const QImage picture = grid_->cell_picture(row, col);
+            return picture.isNull() ? QVariant() : QVariant(picture);
+        }
         case Qt::FontRole:
             if (format.bold || !grid_->FontName().isEmpty()) {
                 QFont font;

@@ -5,9 +5,11 @@
 #include "core/codeHippodarRoostergrids.h"
 #include "files/codeRoosterbestandVervolgaanroepen.h"
 #include "mainwindow/ui/AfrmRoosters.h"
+#include "mainwindow/ui/Vensterregistratie.h"
 #include "model/codeRubrieken.h"
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
+#include "output/ui/frmUitslagScherm.h"
 #include "platform/Keyring.h"
 #include "platform/ui/FlexGridView.h"
 #include "support/RecordingMainWindowServices.h"
@@ -15,7 +17,9 @@
 #include "support/ScriptedUi.h"
 #include "support/TestFiles.h"
 
+#include <QDialog>
 #include <QDir>
+#include <QPushButton>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +42,7 @@ TEST(AfrmRoostersBestand, CtrlOOpensTheScheduleIntoTheGridAndCtrlSSavesTheWorkin
                                                 "rnr:7\trid:R7\tdnr:1\t\t\t\t\t\t\tdnr:2\t\t\t\t\t\t\r\n"));
     RecordingMainWindowServices diensten;
     ScriptedUi ui;
+    registreer_vensters();
     AfrmRoosters venster;
     venster.Form_Load();
     venster.show();
@@ -61,6 +66,12 @@ TEST(AfrmRoostersBestand, CtrlOOpensTheScheduleIntoTheGridAndCtrlSSavesTheWorkin
     QTest::keyClick(venster.grdRooster, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(QFile::exists(werkkopie));
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+
+    // The quick button "Uitslag | Naar Scherm" shows the result window over the main window.
+    ui.on_dialog<frmUitslagScherm>([](frmUitslagScherm& venster_uitslag) { venster_uitslag.reject(); });
+    venster.snelknop[6]->click();
+    ASSERT_FALSE(ui.shown().empty());
+    EXPECT_EQ(ui.shown().back().prompt, "frmUitslagScherm");
 
     // Closing removes the lock.
     venster.close();

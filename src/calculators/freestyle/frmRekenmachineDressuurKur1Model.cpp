@@ -1,0 +1,853 @@
+#include "calculators/freestyle/frmRekenmachineDressuurKur1Model.h"
+
+#include "calculators/dressage/Dressuurdetail.h"
+#include "calculators/dressage/Rekenmachinekader.h"
+#include "core/Conversions.h"
+#include "core/MainWindowServices.h"
+#include "core/codeHippodar.h"
+#include "core/codeHippodarRoostergrids.h"
+#include "core/codeHippodarTekstrecords.h"
+#include "core/codeHippodarToetsenbord.h"
+#include "core/codeNotatiesSecretariaat.h"
+#include "core/codeStringbewerkingen.h"
+#include "model/codeHippodarJuryScorestring.h"
+#include "model/tPROEF.h"
+#include "model/tROOSTERINFO.h"
+#include "platform/Ui.h"
+#include "platform/VbColor.h"
+#include "platform/VbKeys.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <memory>
+
+using codeHippodar::huidige_proef;
+using codeHippodar::roosterinfo;
+
+namespace {
+
+using Model = frmRekenmachineDressuurKur1Model;
+
+double waarde(const QString& tekst)
+{
+    if (!tekst.contains(u','))
+        return conv::leading_number(tekst);
+    QString t = tekst;
+    return conv::leading_number(t.replace(u',', u'.'));
+}
+
+QString f1(double v)
+{
+    return v == 0 ? QString() : conv::format_fixed(v, 1);
+}
+
+QString f3(double v)
+{
+    return conv::format_fixed(v, 3);
+}
+
+// A value goes into a TAB-separated detail string: no TAB or line break inside it.
+QString opslagwaarde(QString tekst)
+{
+    for (const QChar teken : {u'\t', u'\r', u'\n'})
+        tekst.replace(teken, u' ');
+    return tekst;
+}
+
+// The 2022 freestyle tests whose older sheets hold the two part penalties among the marks.
+struct Conversie2022 {
+    const char16_t* code;
+    int16_t techstraf, artstraf;
+};
+constexpr std::array<Conversie2022, 6> conversies_2022{{{u"GPF-22", 17, 23},
+                                                        {u"INT-1F-22", 16, 22},
+                                                        {u"INT-FAB-22", 17, 23},
+                                                        {u"JUN-F-22", 17, 23},
+                                                        {u"PON-F-22", 16, 22},
+                                                        {u"ZZZ-K-22", 16, 22}}};
+
+// Key and value of an item, and for a judge's item the judge and the name after "_".
+struct Item {
+    QString sleutel, waarde, naam;
+    int jurylid = 0;
+    bool van_jury = false;
+};
+
+Item splits(const QString& tekst)
+{
+    Item item;
+    item.sleutel = codeHippodar::sleutel_van_regel(tekst);
+    item.waarde = codeHippodar::waarde_van_regel(tekst);
+    const qsizetype streep = item.sleutel.indexOf(u'_');
+    if (streep >= 0) {
+        item.van_jury = true;
+        item.jurylid = conv::text_to_int16(item.sleutel.left(streep).trimmed());
+        item.naam = item.sleutel.mid(2);
+    }
+    return item;
+}
+
+} // namespace
+
+frmRekenmachineDressuurKur1Model::frmRekenmachineDressuurKur1Model(Uitvoering u) : uitvoering(u)
+{
+    regels_.helen_getypt = true;
+}
+
+// ---------------------------------------------------------------- load
+
+void frmRekenmachineDressuurKur1Model::Form_Load()
+{
+    codeHippodar::geannuleerd = true;
+    const tPROEF& proef = huidige_proef;
+    const bool kur2 = uitvoering == Uitvoering::Kur2;
+
+    Caption = rekenmachinekader::titel(kur2 ? QStringLiteral("Rekenmachine 4") : QStringLiteral("Rekenmachine 3"));
+    naamlabel = rekenmachinekader::naamregel(codeHippodar::huidige_rij);
+    eerdere_totaal = rekenmachinekader::vorig_totaal(codeHippodar::huidige_rij);
+    chkFocus = codeHippodar::rekenmachine_focus;
+    chkHonderdtallen = codeHippodar::rekenmachine_honderdtallen;
+    toon_toelichting();
+
+    aantal_juryleden = std::clamp<int>(roosterinfo.rajl, 0, MAX_JURY);
+    for (int j = 1; j <= MAX_JURY; ++j)
+        lblJury[size_t(j)] = j <= aantal_juryleden ? rekenmachinekader::jurylabel(j) : QString();
+
+    strafsoort_tech = kur2 ? proef.groep1_totaal.trimmed() : QString();
+    strafsoort_art = kur2 ? proef.groep2_totaal.trimmed() : QString();
+    strafsoort_totaal = kur2 ? proef.straf_soort.trimmed().toLower() : QString();
+    picTechStraf_Visible = !strafsoort_tech.isEmpty();
+    picArtStraf_Visible = !strafsoort_art.isEmpty();
+    picStraf_Visible = !strafsoort_totaal.isEmpty();
+    const QString nl = QStringLiteral("\r\n");
+    lblTechStraf = strafsoort_tech == u"@"   ? QStringLiteral("Tech.") + nl + QStringLiteral("straf") + nl + QStringLiteral("abs.")
+                   : strafsoort_tech == u"%" ? QStringLiteral("Tech.") + nl + QStringLiteral("straf") + nl + QStringLiteral("%")
+                                             : QStringLiteral("Tech. straf %");
+    lblArtStraf = strafsoort_art == u"@"   ? QStringLiteral("Art.") + nl + QStringLiteral("straf") + nl + QStringLiteral("abs.")
+                  : strafsoort_art == u"%" ? QStringLiteral("Art.") + nl + QStringLiteral("straf") + nl + QStringLiteral("%")
+                                           : QStringLiteral("Art. straf %");
+    lblTechSubtotaal = QStringLiteral("Tech.") + nl + QStringLiteral("tot.") + nl + QStringLiteral("abs.");
+    lblArtSubtotaal = QStringLiteral("Art.") + nl + QStringLiteral("tot.") + nl + QStringLiteral("abs.");
+    lblStraf = strafsoort_totaal == u"a"   ? QStringLiteral("Straf") + nl + QStringLiteral("abs.")
+               : strafsoort_totaal == u"p" ? QStringLiteral("Straf") + nl + QStringLiteral("%")
+                                           : QStringLiteral("Straf %");
+    lblTotaal = QStringLiteral("Totaal") + nl + QStringLiteral("%");
+
+    int n = proef.aantal_groep1 + proef.aantal_groep2;
+    if (n < 1)
+        n = 30;
+    bouw_grids(std::min(n, int(MAX_KOLOMMEN)));
+    herstel_detail();
+    herbereken();
+
+    lblProefID = QStringLiteral("proef: ") + proef.proefid + QStringLiteral("  (max ") +
+                 QString::number(proef.max_punten) + QStringLiteral(" ptn)");
+    // Row labels; rows 4 and 5 name the part's divisor in the secretary's own notation.
+    const QString komma = QLocale().decimalPoint();
+    const auto deler = [&](int16_t som) { return conv::number_text(som / 10.0).replace(u'.', komma); };
+    const QStringList labels{QString(),
+                             QStringLiteral("Totaal technische presentatie"),
+                             QStringLiteral("Totaal artistieke presentatie"),
+                             QString(),
+                             QStringLiteral("Totaal technische presentatie/") + deler(techgewicht),
+                             QStringLiteral("Totaal artistieke presentatie/") + deler(artgewicht),
+                             QStringLiteral("Eindresultaat (max 200)"),
+                             kur2 ? QString() : QStringLiteral("Straf%"),
+                             QStringLiteral("Eindresultaat in %")};
+    for (int r = 1; r < 9; ++r)
+        eindgrid.setTextMatrix(r, 0, labels[r]);
+    for (FlexGrid* raster : {&grdGewichten, &grdScores, &eindgrid})
+        raster->setRedraw(true);
+}
+
+void frmRekenmachineDressuurKur1Model::bouw_grids(int n)
+{
+    const tPROEF& proef = huidige_proef;
+    laatste_techkolom = int16_t(proef.aantal_groep1 - 1);
+    techgewicht = 0;
+    artgewicht = 0;
+    gewichten_.assign(size_t(n), QString());
+    gewichtwaarden_.assign(size_t(n), 0);
+    procentkolom_.assign(size_t(n), false);
+    kolom_gesloten_.assign(size_t(n), false);
+    kolomstap_.assign(size_t(n), Stap::helen);
+
+    for (FlexGrid* raster : {&grdGewichten, &grdScores}) {
+        raster->setRedraw(false);
+        raster->setFixedRows(0);
+        raster->setFixedCols(0);
+        raster->setCols(n);
+    }
+    grdGewichten.setRows(1);
+    grdScores.setRows(aantal_juryleden + 1);
+
+    for (int c = 0; c < n; ++c) {
+        gewicht = proef.gewicht[size_t(c + 1)];
+        gewichten_[size_t(c)] = gewicht;
+        gewichtwaarden_[size_t(c)] = waarde(gewicht);
+        procentkolom_[size_t(c)] = gewicht == u"-%";
+        const bool tech = c <= laatste_techkolom;
+        kolomstap_[size_t(c)] = tech ? stap_uit(proef.groep1_tienden, proef.groep1_halven)
+                                     : stap_uit(proef.groep2_tienden, proef.groep2_halven);
+        for (FlexGrid* raster : {&grdGewichten, &grdScores}) {
+            raster->setColWidth(c, kolombreedte);
+            raster->setColAlignment(c, flex::flexAlignCenterCenter);
+            raster->setFixedAlignment(c, flex::flexAlignCenterCenter);
+        }
+        grdGewichten.setTextMatrix(0, c, gewicht);
+        grdScores.setTextMatrix(0, c, QString::number(c + 1));
+        const double w = waarde(gewicht);
+        if (is_strafkolom(c)) {
+            grdGewichten.set_cell_format(0, c, {LICHTROOD, 0, false});
+            for (int j = 1; j <= aantal_juryleden; ++j)
+                grdScores.set_cell_format(j, c, {LICHTROOD, 0, false});
+            continue;
+        }
+        // The sums are whole numbers after every addition, halves to even.
+        int16_t& som = tech ? techgewicht : artgewicht;
+        int16_t nieuw = som;
+        if (conv::to_int16(conv::round_half_even(som + w), nieuw))
+            som = nieuw;
+        if (w > 1)
+            grdGewichten.set_cell_format(0, c, {AMBER, 0, false});
+    }
+    lblTechGewicht = QString::number(techgewicht);
+    lblArtGewicht = QString::number(artgewicht);
+    grdScores.setFixedRows(aantal_juryleden >= 1 ? 1 : 0);
+    grdScores.set_current_cell(std::min(1, grdScores.Rows() - 1), 0);
+
+    const int kolommen = aantal_juryleden + 2;
+    eindgrid.setRedraw(false);
+    eindgrid.setRows(9);
+    eindgrid.setCols(kolommen);
+    eindgrid.setFixedRows(1);
+    eindgrid.setFixedCols(1);
+    eindgrid.setColWidth(0, eindgrid_kolom0());
+    for (int c = 1; c < kolommen; ++c) {
+        eindgrid.setColWidth(c, c == kolommen - 1 ? 750 : 720);
+        eindgrid.setColAlignment(c, flex::flexAlignRightCenter);
+        eindgrid.setFixedAlignment(c, flex::flexAlignCenterCenter);
+    }
+    for (int j = 1; j <= aantal_juryleden; ++j)
+        eindgrid.setTextMatrix(0, j, roosterinfo.rjp[size_t(j)]);
+    eindgrid.setTextMatrix(0, kolommen - 1, QStringLiteral("gem."));
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < kolommen; ++c) {
+            const bool rand = c == 0 || c == kolommen - 1;
+            if (rand || r == 0 || r >= 6)
+                eindgrid.set_cell_format(r, c, {LICHTGEEL, 0, false});
+        }
+    eindgrid.set_cell_format(5, kolommen - 1, {LICHTCYAAN, 0, true});
+    eindgrid.set_cell_format(8, kolommen - 1, {LICHTCYAAN, 0, true});
+}
+
+Model::Vakken* frmRekenmachineDressuurKur1Model::vakken(Vak vak)
+{
+    switch (vak) {
+    case Vak::txtTechStraf: return &txtTechStraf;
+    case Vak::txtTechSubtotaal: return &txtTechSubtotaal;
+    case Vak::txtArtStraf: return &txtArtStraf;
+    case Vak::txtArtSubtotaal: return &txtArtSubtotaal;
+    case Vak::txtAftrek: return &txtAftrek;
+    case Vak::txtStraf: return &txtStraf;
+    }
+    return nullptr;
+}
+
+void frmRekenmachineDressuurKur1Model::herstel_detail()
+{
+    if (!rekenmachinekader::geldig_inr(codeHippodar::huidige_inr))
+        return;
+    QString s = codeHippodar::haal_scores_dressuur(codeHippodar::huidige_inr, codeHippodar::roosternummer);
+    if (s.isEmpty())
+        return;
+    const bool kur2 = uitvoering == Uitvoering::Kur2;
+    if (kur2) {
+        const QString code = huidige_proef.proefid.toUpper();
+        for (const Conversie2022& c : conversies_2022)
+            if (code == QString::fromUtf16(c.code))
+                s = converteer_scores_2022(s, c.techstraf, c.artstraf, huidige_proef.aantal_groep1 + huidige_proef.aantal_groep2,
+                                           aantal_juryleden);
+    }
+    const dressuurdetail::Detail detail = dressuurdetail::lees(s);
+    if (detail.heeft_notitie)
+        txtAlgemeneNotitie = detail.notitie;
+    for (const dressuurdetail::Juryitem& item : detail.items) {
+        const int j = item.jurylid;
+        if (j < 1 || j > grdScores.Rows() - 1)
+            continue;
+        const size_t i = size_t(j);
+        const QString& x = item.achtervoegsel;
+        int kolom = 0;
+        if (x == u"t")
+            txtTechSubtotaal[i] = item.waarde;
+        else if (x == u"a")
+            txtArtSubtotaal[i] = item.waarde;
+        else if (x == u"s")
+            lblPercentage[i] = item.waarde;
+        else if (x == u"m")
+            (kur2 ? txtStraf : txtAftrek)[i] = item.waarde;
+        else if (x == u"o") {
+            const int aan = waarde(item.waarde) == 1 ? 1 : 0;
+            if (!kur2)
+                chkTijdsoverschrijding[i] = waarde(item.waarde) != 0 ? 1 : 0;
+            else if (aan)
+                txtArtStraf[i] = QStringLiteral("0.5");
+        } else if (kur2 && x == u"ts")
+            txtTechStraf[i] = item.waarde;
+        else if (kur2 && x == u"as")
+            txtArtStraf[i] = item.waarde;
+        else if (dressuurdetail::kolom_van(x, kolom) && kolom >= 0 && kolom < grdScores.Cols())
+            grdScores.setTextMatrix(j, kolom, item.waarde);
+    }
+}
+
+QString frmRekenmachineDressuurKur1Model::converteer_scores_2022(const QString& scores, int16_t techstraf_onderdeel,
+                                                                 int16_t artstraf_onderdeel, int aantal_onderdelen, int rajl)
+{
+    QString tekst = scores;
+    const QStringList regels = tekst.split(u'\t');
+    int cijfers_jury1 = 0;
+    int kolom = 0;
+    for (const QString& regel : regels) {
+        const Item item = splits(regel);
+        if (item.van_jury && item.jurylid == 1 && dressuurdetail::kolom_van(item.naam, kolom))
+            ++cijfers_jury1;
+    }
+    if (cijfers_jury1 == aantal_onderdelen)
+        return scores;
+
+    const int t = techstraf_onderdeel, a = artstraf_onderdeel;
+    QString nieuw;
+    for (const QString& regel : regels) {
+        const Item item = splits(regel);
+        if (item.sleutel.isEmpty())
+            continue;
+        if (item.sleutel == u"not") {
+            nieuw += u'\t' + regel;
+            continue;
+        }
+        if (!item.van_jury || item.jurylid < 1 || item.jurylid > rajl)
+            continue;
+        if (item.naam == u"t" || item.naam == u"a" || item.naam == u"m" || item.naam == u"s") {
+            nieuw += u'\t' + regel;
+            continue;
+        }
+        if (!dressuurdetail::kolom_van(item.naam, kolom))
+            continue;
+        QString naam;
+        if (kolom < t - 1)
+            naam = item.naam;
+        else if (kolom == t - 1)
+            naam = QStringLiteral("ts");
+        else if (kolom < a - 1)
+            naam = QString::number(kolom - 1);
+        else if (kolom == a - 1)
+            naam = QStringLiteral("as");
+        else
+            naam = QString::number(kolom - 2);
+        nieuw += u'\t' + QString::number(item.jurylid) + u'_' + naam + u':' + item.waarde;
+    }
+    return nieuw.mid(1);
+}
+
+void frmRekenmachineDressuurKur1Model::registreer()
+{
+    for (const char16_t* soort : {u"K", u"MK"})
+        codeHippodar::registreer_dressuur_rekenmachine(QString::fromUtf16(soort), []() -> std::unique_ptr<DressuurRekenmachine> {
+            return std::make_unique<frmRekenmachineDressuurKur1Model>(Uitvoering::Kur1);
+        });
+    for (const char16_t* soort : {u"K2", u"MK2"})
+        codeHippodar::registreer_dressuur_rekenmachine(QString::fromUtf16(soort), []() -> std::unique_ptr<DressuurRekenmachine> {
+            return std::make_unique<frmRekenmachineDressuurKur1Model>(Uitvoering::Kur2);
+        });
+}
+
+QString frmRekenmachineDressuurKur1Model::percentage(int jurylid) const
+{
+    return jurylid >= 1 && jurylid <= MAX_JURY ? lblPercentage[size_t(jurylid)] : QString();
+}
+
+QString frmRekenmachineDressuurKur1Model::art_subtotaal(int jurylid) const
+{
+    return jurylid >= 1 && jurylid <= MAX_JURY ? txtArtSubtotaal[size_t(jurylid)] : QString();
+}
+
+int frmRekenmachineDressuurKur1Model::grid_breedte() const
+{
+    const int breedte = 15 + kolombreedte * grdGewichten.Cols();
+    return uitvoering == Uitvoering::Kur2 ? std::max(breedte, 6015) : breedte;
+}
+
+double frmRekenmachineDressuurKur1Model::gewichtwaarde(int kolom) const
+{
+    return kolom >= 0 && size_t(kolom) < gewichtwaarden_.size() ? gewichtwaarden_[size_t(kolom)] : 0;
+}
+
+bool frmRekenmachineDressuurKur1Model::is_strafkolom(int kolom) const
+{
+    if (kolom < 0 || size_t(kolom) >= gewichten_.size())
+        return false;
+    return procentkolom_[size_t(kolom)] || gewichtwaarden_[size_t(kolom)] < 0;
+}
+
+// ---------------------------------------------------------------- arithmetic
+
+void frmRekenmachineDressuurKur1Model::bereken_subtotalen(int j)
+{
+    if (totalen_invoeren() || j < 1 || j > MAX_JURY || j >= grdScores.Rows())
+        return;
+    const size_t i = size_t(j);
+    bool gevuld = false;
+    double t = 0, a = 0;
+    for (int c = 0; c < grdScores.Cols(); ++c) {
+        const QString& cel = grdScores.TextMatrix(j, c);
+        if (cel.isEmpty())
+            continue;
+        gevuld = true;
+        const double m = waarde(cel);
+        const bool tech = c <= laatste_techkolom;
+        double& som = tech ? t : a;
+        if (procentkolom_[size_t(c)]) {
+            // Kur1: the mark is a percentage off the part; Kur2: the column adds nothing.
+            if (uitvoering == Uitvoering::Kur1)
+                som -= m * (tech ? techgewicht : artgewicht) / 10.0;
+        } else {
+            som += m * gewichtwaarde(c);
+        }
+    }
+    if (!gevuld && !cijfer_getypt_[i])
+        return;
+    if (uitvoering == Uitvoering::Kur1) {
+        if (chkTijdsoverschrijding[i] == 1)
+            a -= 0.5 * artgewicht / 10.0;
+    } else {
+        const auto straf = [](double& som, const QString& soort, const QString& vak, int16_t gewichtsom) {
+            const double p = waarde(vak);
+            if (soort == u"@")
+                som -= p;
+            else if (soort == u"%")
+                som -= p * gewichtsom / 10.0;
+        };
+        straf(t, strafsoort_tech, txtTechStraf[i], techgewicht);
+        straf(a, strafsoort_art, txtArtStraf[i], artgewicht);
+    }
+    txtTechSubtotaal[i] = f1(t);
+    txtArtSubtotaal[i] = f1(a);
+}
+
+void frmRekenmachineDressuurKur1Model::bereken_jurypercentage(int j)
+{
+    if (j < 1 || j > MAX_JURY)
+        return;
+    const size_t i = size_t(j);
+    // Without weights in a part there is no percentage.
+    if (techgewicht == 0 || artgewicht == 0) {
+        lblPercentage[i].clear();
+        return;
+    }
+    double q = (waarde(txtTechSubtotaal[i]) / techgewicht + waarde(txtArtSubtotaal[i]) / artgewicht) / 2 * 10;
+    if (uitvoering == Uitvoering::Kur1)
+        q -= waarde(txtAftrek[i]);
+    else if (strafsoort_totaal == u"p")
+        q -= waarde(txtStraf[i]);
+    lblPercentage[i] = q == 0 ? QString() : f3(q);
+}
+
+void frmRekenmachineDressuurKur1Model::bereken_alle_juryleden()
+{
+    for (int j = 1; j < grdScores.Rows(); ++j) {
+        bereken_subtotalen(j);
+        bereken_jurypercentage(j);
+    }
+}
+
+void frmRekenmachineDressuurKur1Model::bereken_gemiddelden()
+{
+    double st = 0, sa = 0, sp = 0;
+    int n = 0;
+    for (int j = 1; j <= aantal_juryleden; ++j) {
+        const size_t i = size_t(j);
+        if (lblPercentage[i].trimmed().isEmpty())
+            continue;
+        st += waarde(txtTechSubtotaal[i]);
+        sa += waarde(txtArtSubtotaal[i]);
+        sp += waarde(lblPercentage[i]);
+        ++n;
+    }
+    if (n == 0) {
+        lblTechPercentage.clear();
+        lblArtPercentage.clear();
+        lblEindPercentage.clear();
+        return;
+    }
+    lblTechPercentage = techgewicht != 0 ? f3(10 * (st / techgewicht / n)) : QString();
+    lblArtPercentage = artgewicht != 0 ? f3(10 * (sa / artgewicht / n)) : QString();
+    lblEindPercentage = f3(sp / n);
+}
+
+void frmRekenmachineDressuurKur1Model::vul_eindgrid()
+{
+    if (eindgrid.Rows() < 9)
+        return;
+    for (int j = 1; j <= aantal_juryleden; ++j) {
+        const size_t i = size_t(j);
+        const auto deel = [](const QString& totaal, int16_t som, double& p) {
+            p = 0;
+            if (totaal.isEmpty() || som == 0)
+                return QString();
+            p = 10 * waarde(totaal) / som;
+            return f3(p);
+        };
+        double t = 0, a = 0;
+        eindgrid.setTextMatrix(1, j, txtTechSubtotaal[i]);
+        eindgrid.setTextMatrix(2, j, txtArtSubtotaal[i]);
+        eindgrid.setTextMatrix(4, j, deel(txtTechSubtotaal[i], techgewicht, t));
+        eindgrid.setTextMatrix(5, j, deel(txtArtSubtotaal[i], artgewicht, a));
+        eindgrid.setTextMatrix(6, j, lblPercentage[i].isEmpty() ? QString() : f3(t + a));
+        if (uitvoering == Uitvoering::Kur1)
+            eindgrid.setTextMatrix(7, j, txtAftrek[i]);
+        eindgrid.setTextMatrix(8, j, lblPercentage[i]);
+    }
+    const int gem = eindgrid.Cols() - 1;
+    for (const int r : {1, 2, 4, 5, 6, 8}) {
+        double som = 0;
+        int n = 0;
+        for (int j = 1; j <= aantal_juryleden; ++j)
+            if (!eindgrid.TextMatrix(r, j).trimmed().isEmpty()) {
+                som += waarde(eindgrid.TextMatrix(r, j));
+                ++n;
+            }
+        eindgrid.setTextMatrix(r, gem, n == 0 ? QString() : f3(som / n));
+    }
+}
+
+void frmRekenmachineDressuurKur1Model::herbereken()
+{
+    bereken_alle_juryleden();
+    bereken_gemiddelden();
+    vul_eindgrid();
+}
+
+// ---------------------------------------------------------------- store
+
+bool frmRekenmachineDressuurKur1Model::opslag(bool toon)
+{
+    using namespace codeHippodar;
+    geannuleerd = false;
+    gewijzigd = true;
+    rekenmachine_focus = int16_t(chkFocus);
+    rekenmachine_honderdtallen = int16_t(chkHonderdtallen);
+    herbereken();
+
+    const auto vraag = [](const QString& tekst) {
+        return Ui::instance().msgbox(tekst + QStringLiteral("\r\n\r\nDoorgaan?"), vb::vbYesNo + vb::vbExclamation) == vb::vbYes;
+    };
+    if (toon) {
+        if (!eerdere_totaal.trimmed().isEmpty() && waarde(lblEindPercentage) != waarde(eerdere_totaal) &&
+            !vraag(QStringLiteral("Het totaal wijkt af van het eerdere totaal.")))
+            return false;
+        for (int j = 1; j <= aantal_juryleden; ++j) {
+            bool gevuld = false, ontbreekt = false;
+            for (int c = 0; c < grdScores.Cols(); ++c) {
+                if (!grdScores.TextMatrix(j, c).isEmpty())
+                    gevuld = true;
+                else if (waarde(grdGewichten.TextMatrix(0, c)) > 0)
+                    ontbreekt = true;
+            }
+            if (gevuld && ontbreekt &&
+                !vraag(QStringLiteral("Bij ") + lblJury[size_t(j)] + QStringLiteral(" zijn 1 of meer punten niet ingevuld.")))
+                return false;
+        }
+    }
+
+    FlexGrid& rooster = grdRooster();
+    const int rij = huidige_rij;
+    rooster.setTextMatrix(rij, kolommen.a[1], lblEindPercentage);
+    rooster.setTextMatrix(rij, kolommen.a[2], lblArtPercentage);
+    rooster.clear_error();
+    // Without a valid entry number there is no detail string to keep the sheet in.
+    if (!rekenmachinekader::geldig_inr(huidige_inr))
+        return true;
+
+    const bool kur2 = uitvoering == Uitvoering::Kur2;
+    dressuurdetail::Schrijver items;
+    for (int j = 1; j <= aantal_juryleden; ++j) {
+        const size_t i = size_t(j);
+        for (int c = 0; c < grdScores.Cols(); ++c)
+            items.voeg_toe(j, QString::number(c), opslagwaarde(grdScores.TextMatrix(j, c)));
+        if (kur2) {
+            items.voeg_toe(j, QStringLiteral("ts"), opslagwaarde(txtTechStraf[i]));
+            items.voeg_toe(j, QStringLiteral("t"), opslagwaarde(txtTechSubtotaal[i]));
+            items.voeg_toe(j, QStringLiteral("as"), opslagwaarde(txtArtStraf[i]));
+            items.voeg_toe(j, QStringLiteral("a"), opslagwaarde(txtArtSubtotaal[i]));
+            items.voeg_toe(j, QStringLiteral("m"), opslagwaarde(txtStraf[i]));
+        } else {
+            items.voeg_toe(j, QStringLiteral("t"), opslagwaarde(txtTechSubtotaal[i]));
+            items.voeg_toe(j, QStringLiteral("a"), opslagwaarde(txtArtSubtotaal[i]));
+            items.voeg_toe(j, QStringLiteral("o"), QString::number(chkTijdsoverschrijding[i] == 1 ? 1 : 0));
+            items.voeg_toe(j, QStringLiteral("m"), opslagwaarde(txtAftrek[i]));
+        }
+        items.voeg_toe(j, QStringLiteral("s"), opslagwaarde(lblPercentage[i]));
+    }
+    items.notitie(txtAlgemeneNotitie);
+    wis_scores_dressuur(huidige_inr, roosternummer);
+    zet_scores_dressuur(huidige_inr, roosternummer, items.tekst());
+    return true;
+}
+
+// ---------------------------------------------------------------- entry
+
+void frmRekenmachineDressuurKur1Model::toon_toelichting()
+{
+    const tPROEF& p = huidige_proef;
+    const bool kur2 = uitvoering == Uitvoering::Kur2;
+    const QString tech = p.groep1_tienden  ? QStringLiteral("Voor de technische onderdelen mogen tiende punten worden gegeven.")
+                         : p.groep1_halven ? QStringLiteral("Voor de technische onderdelen mogen halve punten worden gegeven.")
+                                           : QStringLiteral("Voor de technische onderdelen mogen alleen hele punten worden gegeven");
+    const QString art = p.groep2_tienden  ? QStringLiteral("Voor de artistieke onderdelen mogen tiende punten worden gegeven.")
+                        : p.groep2_halven ? QStringLiteral("Voor de artistieke onderdelen mogen halve punten worden gegeven.")
+                                          : QStringLiteral("Voor de artistieke onderdelen mogen alleen hele punten worden gegeven.");
+    QString tekst = tech + (kur2 ? QStringLiteral("\r\n") : QStringLiteral(" ")) + art;
+    const bool twee = chkHonderdtallen == 1;
+    if (p.groep1_halven)
+        tekst += QStringLiteral("\r\n") + (twee ? QStringLiteral("Voer scores in als 00 05 10 15 20, etc. (er is geen <Enter> nodig).")
+                                                : QStringLiteral("Voer scores in als 0<Enter>0.5<Enter>1<Enter>1.5<Enter> etc."));
+    if (p.groep1_tienden)
+        tekst += QStringLiteral("\r\n") + (twee ? QStringLiteral("Voer scores in als 00 01 02 10 11 12, etc. (er is geen <Enter> nodig).")
+                                                : QStringLiteral("Voer scores in als 0<Enter>0.1<Enter>1<Enter>1.1<Enter> etc."));
+    lblToelichting = tekst;
+    chkHonderdtallen_Caption = p.groep1_tienden  ? QStringLiteral("Scores invoeren als 00 01 02 03 etc.")
+                               : p.groep1_halven ? QStringLiteral("Scores invoeren als 00 05 10 15 etc.")
+                                                 : QStringLiteral("Scores invoeren als 00 10 20 30 etc.");
+}
+
+void frmRekenmachineDressuurKur1Model::markeer_getypt(int rij1, int rij2)
+{
+    for (int r = std::max(rij1, 1); r <= std::min(rij2, int(MAX_JURY)); ++r)
+        cijfer_getypt_[size_t(r)] = true;
+}
+
+void frmRekenmachineDressuurKur1Model::na_rijeinde(bool voorbij)
+{
+    if (!voorbij)
+        return;
+    const int rij = grdScores.Row();
+    // The second calculator goes on from the row's end stop straight to the overall penalty.
+    if (uitvoering == Uitvoering::Kur2 && picStraf_Visible)
+        focus = Focus{Doel::txtStraf, rij};
+    else
+        focus = Focus{Doel::Textaaa, rij};
+}
+
+void frmRekenmachineDressuurKur1Model::grdScores_KeyDown(int& KeyCode, int Shift)
+{
+    // The keypad's 0 sends Insert while NumLock is off: then it enters the ten.
+    const Invoeruitkomst uitkomst = invoer_.KeyDown(KeyCode, Shift, codeHippodar::numlock_uit());
+    markeer_getypt(std::min(grdScores.Row(), grdScores.RowSel()), std::max(grdScores.Row(), grdScores.RowSel()));
+    na_rijeinde(uitkomst.naar_plaatshouder);
+    herbereken();
+}
+
+void frmRekenmachineDressuurKur1Model::grdScores_KeyPress(int& KeyAscii)
+{
+    const int rij = grdScores.Row();
+    const QString voor = grdScores.TextMatrix(rij, grdScores.Col());
+    const int kolom = grdScores.Col();
+    const Invoeruitkomst uitkomst = invoer_.KeyPress(KeyAscii, chkHonderdtallen == 1);
+    if (grdScores.TextMatrix(rij, kolom) != voor)
+        markeer_getypt(rij, rij);
+    na_rijeinde(uitkomst.naar_plaatshouder);
+    herbereken();
+}
+
+void frmRekenmachineDressuurKur1Model::grdGewichten_MouseMove(int kolom)
+{
+    grdGewichten_ToolTipText.clear();
+    if (kolom < 0 || kolom >= grdGewichten.Cols() || grdGewichten.TextMatrix(0, kolom) != u"-%")
+        return;
+    grdGewichten_ToolTipText = kolom <= laatste_techkolom
+                                   ? QStringLiteral("penalty percentage technical faults (0.5, 1.0, etc.)")
+                                   : QStringLiteral("penalty percentage time fault (0.5)");
+}
+
+std::vector<Model::Vak> frmRekenmachineDressuurKur1Model::open_vakken() const
+{
+    const bool totalen = totalen_invoeren();
+    if (uitvoering == Uitvoering::Kur1)
+        return totalen ? std::vector<Vak>{Vak::txtTechSubtotaal, Vak::txtArtSubtotaal, Vak::txtAftrek} : std::vector<Vak>{Vak::txtAftrek};
+    std::vector<Vak> open;
+    if (!totalen && picTechStraf_Visible)
+        open.push_back(Vak::txtTechStraf);
+    if (totalen)
+        open.push_back(Vak::txtTechSubtotaal);
+    if (!totalen && picArtStraf_Visible)
+        open.push_back(Vak::txtArtStraf);
+    if (totalen)
+        open.push_back(Vak::txtArtSubtotaal);
+    if (picStraf_Visible)
+        open.push_back(Vak::txtStraf);
+    return open;
+}
+
+void frmRekenmachineDressuurKur1Model::vak_KeyPress(Vak vak, int j, int& KeyAscii, const QString& tekst)
+{
+    if (j < 1 || j > MAX_JURY)
+        return;
+    if (KeyAscii == vbkeys::vbKeyReturn) {
+        KeyAscii = 0;
+        handel_keypress_af(vak, j);
+        return;
+    }
+    int16_t code = int16_t(KeyAscii);
+    codeStringbewerkingen::filter_toets(QStringLiteral("cijfers-1punt"), code, tekst);
+    KeyAscii = code;
+}
+
+void frmRekenmachineDressuurKur1Model::handel_keypress_af(Vak vak, int j)
+{
+    if (j < 1 || j > MAX_JURY)
+        return;
+    const auto doel_van = [](Vak v) {
+        switch (v) {
+        case Vak::txtTechStraf: return Doel::txtTechStraf;
+        case Vak::txtTechSubtotaal: return Doel::txtTechSubtotaal;
+        case Vak::txtArtStraf: return Doel::txtArtStraf;
+        case Vak::txtArtSubtotaal: return Doel::txtArtSubtotaal;
+        case Vak::txtAftrek: return Doel::txtAftrek;
+        case Vak::txtStraf: return Doel::txtStraf;
+        }
+        return Doel::btnOK;
+    };
+    // On to the judge's next open box in tab order.
+    const std::vector<Vak> open = open_vakken();
+    const auto hier = std::find(open.begin(), open.end(), vak);
+    if (hier != open.end() && hier + 1 != open.end()) {
+        focus = Focus{doel_van(*(hier + 1)), j};
+        return;
+    }
+    if (j >= aantal_juryleden) {
+        focus = Focus{Doel::btnOK, 0};
+        return;
+    }
+    if (totalen_invoeren()) {
+        focus = open.empty() ? Focus{Doel::btnOK, 0} : Focus{doel_van(open.front()), j + 1};
+        return;
+    }
+    grdScores.set_current_cell(j + 1, 0);
+    focus = Focus{Doel::grdScores, j + 1};
+}
+
+void frmRekenmachineDressuurKur1Model::vak_KeyUp(Vak vak, int j)
+{
+    if (j < 1 || j > MAX_JURY)
+        return;
+    switch (vak) {
+    case Vak::txtTechStraf:
+    case Vak::txtArtStraf:
+        bereken_subtotalen(j);
+        bereken_jurypercentage(j);
+        bereken_gemiddelden();
+        break;
+    case Vak::txtTechSubtotaal:
+    case Vak::txtArtSubtotaal:
+        bereken_jurypercentage(j);
+        bereken_gemiddelden();
+        break;
+    case Vak::txtAftrek:
+        bereken_subtotalen(j);
+        bereken_jurypercentage(j);
+        bereken_gemiddelden();
+        vul_eindgrid();
+        break;
+    case Vak::txtStraf:
+        bereken_jurypercentage(j);
+        bereken_gemiddelden();
+        vul_eindgrid();
+        break;
+    }
+}
+
+void frmRekenmachineDressuurKur1Model::Textaaa_KeyPress(int j, int KeyAscii)
+{
+    if (j < 1 || j > MAX_JURY)
+        return;
+    if (uitvoering == Uitvoering::Kur1) {
+        if (KeyAscii == vbkeys::vbKeyReturn)
+            focus = Focus{Doel::txtAftrek, j};
+        return;
+    }
+    // Any key goes on to the judge's first open box.
+    const std::vector<Vak> open = open_vakken();
+    if (open.empty())
+        handel_keypress_af(Vak::txtStraf, j);
+    else if (open.front() == Vak::txtTechStraf)
+        focus = Focus{Doel::txtTechStraf, j};
+    else if (open.front() == Vak::txtArtStraf)
+        focus = Focus{Doel::txtArtStraf, j};
+    else if (open.front() == Vak::txtTechSubtotaal)
+        focus = Focus{Doel::txtTechSubtotaal, j};
+    else
+        focus = Focus{Doel::txtStraf, j};
+}
+
+void frmRekenmachineDressuurKur1Model::chkFocus_Click(int waarde_)
+{
+    chkFocus = waarde_;
+    codeHippodar::rekenmachine_focus = int16_t(waarde_);
+}
+
+void frmRekenmachineDressuurKur1Model::chkHonderdtallen_Click(int waarde_)
+{
+    chkHonderdtallen = waarde_;
+    toon_toelichting();
+    focus = Focus{Doel::grdScores, grdScores.Row()};
+}
+
+void frmRekenmachineDressuurKur1Model::chkTijdsoverschrijding_Click(int j, int waarde_)
+{
+    if (j < 1 || j > MAX_JURY || totalen_invoeren())
+        return;
+    chkTijdsoverschrijding[size_t(j)] = waarde_;
+    bereken_subtotalen(j);
+    bereken_jurypercentage(j);
+    bereken_gemiddelden();
+    vul_eindgrid();
+}
+
+void frmRekenmachineDressuurKur1Model::btnVerplaatsregels_Click(int index)
+{
+    const int r = grdScores.Row();
+    const int laatste = grdScores.Rows() - 1;
+    const int naar = index == 0 ? r - 1 : r + 1;
+    const bool kan = index == 0 ? (r >= 2 && r <= laatste) : (r >= 1 && r < laatste);
+    if (!kan || naar > MAX_JURY)
+        return;
+    grdScores.setRowPosition(r, naar);
+    grdScores.setRow(naar);
+    const size_t a = size_t(r), b = size_t(naar);
+    std::swap(cijfer_getypt_[a], cijfer_getypt_[b]);
+    if (uitvoering == Uitvoering::Kur1) {
+        std::swap(txtAftrek[a], txtAftrek[b]);
+    } else {
+        std::swap(txtTechStraf[a], txtTechStraf[b]);
+        std::swap(txtArtStraf[a], txtArtStraf[b]);
+        std::swap(txtStraf[a], txtStraf[b]);
+    }
+    herbereken();
+}
+
+void frmRekenmachineDressuurKur1Model::btnHelp_Click()
+{
+    main_window_services().toon_help(HELPCONTEXT, -1);
+}
+
+void frmRekenmachineDressuurKur1Model::btnNotitie_Click_voor()
+{
+    codeNotatiesSecretariaat::notitie_secretariaat = txtAlgemeneNotitie;
+}
+
+void frmRekenmachineDressuurKur1Model::btnNotitie_Click_na()
+{
+    txtAlgemeneNotitie = codeNotatiesSecretariaat::notitie_secretariaat;
+}

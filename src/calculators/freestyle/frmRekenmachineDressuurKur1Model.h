@@ -1,0 +1,132 @@
+#pragma once
+// "Rekenmachine 3" and "Rekenmachine 4", the calculators of the freestyle tests (types "K", "MK" and
+// "K2", "MK2"), without their windows: the marks per judge and movement, technical and artistic
+// totals, penalties, every judge's percentage, the means, the result table and the store into the
+// schedule grid and the entry's detail string. The two calculators differ only in data (penalty
+// boxes, keys, captions, widths) and in how a judge's totals take the penalties. The windows
+// frmRekenmachineDressuurKur1 and frmRekenmachineDressuurKur2 show it; the batch recalculation and
+// the rank per judge use it alone.
+#include "calculators/dressage/Cijferinvoer.h"
+#include "model/codeHippodarDressuurRekenmachine.h"
+#include "platform/FlexGrid.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class frmRekenmachineDressuurKur1Model : public DressuurRekenmachine {
+public:
+    enum class Uitvoering { Kur1, Kur2 };
+
+    static constexpr int MAX_JURY = 5;
+    static constexpr int MAX_KOLOMMEN = 50; // the test record holds 50 weights
+    static constexpr int16_t HELPCONTEXT = 551;
+    static constexpr int32_t LICHTROOD = 0xA0A0FF;  // RGB(255, 160, 160)
+    static constexpr int32_t AMBER = 0x00E0FF;      // RGB(255, 224, 0)
+    static constexpr int32_t LICHTGEEL = 0xC0FFFF;  // RGB(255, 255, 192)
+    static constexpr int32_t LICHTCYAAN = 0xFFFFC0; // RGB(192, 255, 255)
+
+    enum class Doel { grdScores, Textaaa, txtTechStraf, txtTechSubtotaal, txtArtStraf, txtArtSubtotaal, txtAftrek, txtStraf, btnOK };
+    struct Focus {
+        Doel doel;
+        int index = 0;
+        bool operator==(const Focus&) const = default;
+    };
+    // The per-judge boxes that take keys.
+    enum class Vak { txtTechStraf, txtTechSubtotaal, txtArtStraf, txtArtSubtotaal, txtAftrek, txtStraf };
+
+    explicit frmRekenmachineDressuurKur1Model(Uitvoering uitvoering = Uitvoering::Kur1);
+
+    const Uitvoering uitvoering;
+
+    // ---- controls (index j = judge j; index 0 unused) ----
+    FlexGrid grdScores, grdGewichten, eindgrid;
+    using Vakken = std::array<QString, MAX_JURY + 1>;
+    Vakken lblJury, txtTechSubtotaal, txtArtSubtotaal, lblPercentage;
+    Vakken txtAftrek;                             // first calculator
+    std::array<int, MAX_JURY + 1> chkTijdsoverschrijding{}; // first calculator
+    Vakken txtTechStraf, txtArtStraf, txtStraf;   // second calculator
+    QString lblTechGewicht, lblArtGewicht, lblTechPercentage, lblArtPercentage, lblEindPercentage;
+    QString Caption, naamlabel, lblProefID, lblToelichting, txtAlgemeneNotitie, chkHonderdtallen_Caption;
+    QString lblTechStraf, lblTechSubtotaal, lblArtStraf, lblArtSubtotaal, lblStraf, lblTotaal;
+    bool picTechStraf_Visible = false, picArtStraf_Visible = false, picStraf_Visible = false;
+    QString grdGewichten_ToolTipText;
+    int chkFocus = 0, chkHonderdtallen = 0;
+
+    // ---- form state ----
+    QString eerdere_totaal, gewicht;
+    int16_t laatste_techkolom = -1;
+    int16_t techgewicht = 0, artgewicht = 0;
+    int aantal_juryleden = 0; // rajl, at most five
+    QString strafsoort_tech, strafsoort_art, strafsoort_totaal;
+    std::optional<Focus> focus; // set by a handler that moves the focus; the window takes it
+
+    // ---- layout (twips) ----
+    static constexpr int kolombreedte = 300;
+    int grid_breedte() const;
+    int eindgrid_kolom0() const { return uitvoering == Uitvoering::Kur1 ? 3000 : 2700; }
+    int eindgrid_breedte() const { return 720 * aantal_juryleden + eindgrid_kolom0() + 765; }
+    bool totalen_invoeren() const { return chkFocus == 1; }
+
+    // ---- load and store ----
+    void Form_Load() override;
+    bool opslag(bool toon) override;
+    const FlexGrid& scores() const override { return grdScores; }
+    QString percentage(int jurylid) const override;
+    QString art_subtotaal(int jurylid) const override;
+    static void registreer();
+
+    // ---- arithmetic ----
+    void bereken_subtotalen(int j);
+    void bereken_jurypercentage(int j);
+    void bereken_alle_juryleden();
+    void bereken_gemiddelden();
+    void vul_eindgrid();
+    void herbereken(); // the three above, in order
+
+    // ---- events ----
+    void toon_toelichting();
+    void grdScores_KeyDown(int& KeyCode, int Shift);
+    void grdScores_KeyPress(int& KeyAscii);
+    void grdGewichten_MouseMove(int kolom);
+    // A key typed in a judge's box; the text is the box's text before the key.
+    void vak_KeyPress(Vak vak, int j, int& KeyAscii, const QString& tekst);
+    void vak_KeyUp(Vak vak, int j);
+    void Textaaa_KeyPress(int j, int KeyAscii);
+    void handel_keypress_af(Vak vak, int j);
+    void chkFocus_Click(int waarde);
+    void chkHonderdtallen_Click(int waarde);
+    void chkTijdsoverschrijding_Click(int j, int waarde);
+    void btnVerplaatsregels_Click(int index);
+    void btnHelp_Click();
+    void btnNotitie_Click_voor(); // hands the note to the note window
+    void btnNotitie_Click_na();   // takes it back
+
+    // Turns a sheet of the 2022 freestyle tests stored with the part penalties among the marks into
+    // the current layout; a sheet already in it comes back unchanged.
+    static QString converteer_scores_2022(const QString& scores, int16_t techstraf_onderdeel, int16_t artstraf_onderdeel,
+                                          int aantal_onderdelen, int rajl);
+
+private:
+    void bouw_grids(int kolommen);
+    void herstel_detail();
+    double gewichtwaarde(int kolom) const;
+    bool is_strafkolom(int kolom) const;
+    Vakken* vakken(Vak vak);
+    // The judge's boxes that take the focus now, in tab order.
+    std::vector<Vak> open_vakken() const;
+    void na_rijeinde(bool voorbij);
+    void markeer_getypt(int rij1, int rij2);
+
+    Invoerregels regels_;
+    std::vector<bool> kolom_gesloten_;
+    std::vector<Stap> kolomstap_;
+    std::vector<QString> gewichten_;
+    std::vector<double> gewichtwaarden_;
+    std::vector<bool> procentkolom_; // weight "-%"
+    Cijferinvoer invoer_{grdScores, kolom_gesloten_, kolomstap_, regels_};
+    // A judge whose row has had no mark typed keeps the totals it was loaded or typed with.
+    std::array<bool, MAX_JURY + 1> cijfer_getypt_{};
+};

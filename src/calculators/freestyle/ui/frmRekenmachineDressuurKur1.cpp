@@ -1,0 +1,589 @@
+#include "calculators/freestyle/ui/frmRekenmachineDressuurKur1.h"
+
+#include "calculators/dressage/Rekenmachinekader.h"
+#include "core/ui/frmNotitie.h"
+#include "model/codeHippodarJuryScorestring.h"
+#include "platform/Twips.h"
+#include "platform/Ui.h"
+#include "platform/VbColor.h"
+#include "platform/VbKeys.h"
+#include "platform/ui/FlexGridView.h"
+#include "platform/ui/TwipsPlaatsing.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <map>
+
+namespace {
+
+constexpr int grid_links = 1800;
+constexpr int rijhoogte = 240;
+constexpr int vakbreedte = 720;
+constexpr int knopbreedte = 1215;
+constexpr int knophoogte = 375;
+constexpr int textaaa_boven = 8040; // below the window's inner area: a focus stop never seen
+
+using Model = frmRekenmachineDressuurKur1Model;
+using Vak = Model::Vak;
+
+void zet_tekst(QLineEdit* vak, const QString& tekst)
+{
+    if (vak->text() != tekst)
+        vak->setText(tekst);
+}
+
+void zet_achtergrond(QWidget* w, int32_t kleur)
+{
+    QPalette palet = w->palette();
+    const QColor qkleur = vbcolor::to_qcolor(kleur);
+    if (palet.color(QPalette::Base) != qkleur || palet.color(QPalette::Window) != qkleur) {
+        palet.setColor(QPalette::Base, qkleur);
+        palet.setColor(QPalette::Window, qkleur);
+        w->setPalette(palet);
+        w->setAutoFillBackground(true);
+    }
+}
+
+} // namespace
+
+frmRekenmachineDressuurKur1::frmRekenmachineDressuurKur1(QWidget* eigenaar)
+    : frmRekenmachineDressuurKur1(Model::Uitvoering::Kur1, eigenaar)
+{
+}
+
+frmRekenmachineDressuurKur1::frmRekenmachineDressuurKur1(Model::Uitvoering uitvoering, QWidget* eigenaar)
+    : QDialog(eigenaar), model(uitvoering)
+{
+    setObjectName(uitvoering == Model::Uitvoering::Kur1 ? QStringLiteral("frmRekenmachineDressuurKur1")
+                                                         : QStringLiteral("frmRekenmachineDressuurKur2"));
+    codeHippodar::kleur_rekenmachine(nullptr);
+    model.Form_Load();
+    bouw_controls();
+    plaats_controls();
+    toon();
+    grdScores->setFocus(Qt::OtherFocusReason);
+}
+
+frmRekenmachineDressuurKur1::~frmRekenmachineDressuurKur1() = default;
+
+frmRekenmachineDressuurKur1::Vakken& frmRekenmachineDressuurKur1::vakken(Vak vak)
+{
+    switch (vak) {
+    case Vak::txtTechStraf: return txtTechStraf;
+    case Vak::txtTechSubtotaal: return txtTechSubtotaal;
+    case Vak::txtArtStraf: return txtArtStraf;
+    case Vak::txtArtSubtotaal: return txtArtSubtotaal;
+    case Vak::txtAftrek: return txtAftrek;
+    case Vak::txtStraf: break;
+    }
+    return txtStraf;
+}
+
+void frmRekenmachineDressuurKur1::bouw_controls()
+{
+    const bool kur2 = model.uitvoering == Model::Uitvoering::Kur2;
+    // The second calculator's explanation takes a line more, and its column heads three lines.
+    gewichten_boven_ = kur2 ? 1770 : 1140;
+    scores_boven_ = gewichten_boven_ + 300;
+    const int gewichten_boven = gewichten_boven_, scores_boven = scores_boven_;
+    const auto label = [this](const QString& naam, const QString& tekst) {
+        auto* l = new QLabel(tekst, this);
+        l->setObjectName(naam);
+        return l;
+    };
+    const auto knop = [this](const QString& naam, const QString& tekst) {
+        auto* k = new QPushButton(tekst, this);
+        k->setObjectName(naam);
+        k->setAutoDefault(false);
+        k->installEventFilter(this);
+        return k;
+    };
+
+    naamlabel = label(QStringLiteral("naamlabel"), {});
+    naamlabel->setTextFormat(Qt::PlainText);
+    lblProefID = label(QStringLiteral("lblProefID"), {});
+    lblProefID->setTextFormat(Qt::PlainText);
+    lblProefID->setAlignment(Qt::AlignRight);
+    fraToelichting = new QGroupBox(QStringLiteral("Toelichting"), this);
+    lblToelichting = new QLabel(fraToelichting);
+    lblToelichting->setObjectName(QStringLiteral("lblToelichting"));
+    label(QStringLiteral("lblGewichten"), QStringLiteral("Gewichten"))->move(twips::to_pixels(120), twips::to_pixels(gewichten_boven + 15));
+    label(QStringLiteral("lblOnderdelen"), QStringLiteral("Onderdelen"))->move(twips::to_pixels(120), twips::to_pixels(scores_boven + 15));
+    lblTechGewicht = label(QStringLiteral("lblTechGewicht"), {});
+    lblArtGewicht = label(QStringLiteral("lblArtGewicht"), {});
+
+    grdGewichten = new FlexGridView(model.grdGewichten, this);
+    grdGewichten->setObjectName(QStringLiteral("grdGewichten"));
+    grdGewichten->setMouseTracking(true);
+    grdGewichten->viewport()->setMouseTracking(true);
+    grdGewichten->viewport()->installEventFilter(this);
+    grdScores = new FlexGridView(model.grdScores, this);
+    grdScores->setObjectName(QStringLiteral("grdScores"));
+    eindgrid = new FlexGridView(model.eindgrid, this);
+    eindgrid->setObjectName(QStringLiteral("eindgrid"));
+    eindgrid->setFocusPolicy(Qt::NoFocus);
+    QFont klein = font();
+    klein.setPointSizeF(klein.pointSizeF() * 0.85);
+    for (FlexGridView* raster : {grdGewichten, grdScores, eindgrid}) {
+        raster->setFont(klein);
+        raster->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        raster->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        raster->installEventFilter(this);
+    }
+
+    lblTechStraf = label(QStringLiteral("lblTechStraf"), {});
+    lblTechSubtotaal = label(QStringLiteral("lblTechSubtotaal"), kur2 ? QString() : QStringLiteral("Tech."));
+    lblArtStraf = label(QStringLiteral("lblArtStraf"), {});
+    lblArtSubtotaal = label(QStringLiteral("lblArtSubtotaal"), kur2 ? QString() : QStringLiteral("Art."));
+    lblStraf = label(QStringLiteral("lblStraf"), QStringLiteral("Straf%"));
+    lblTotaal = label(QStringLiteral("lblTotaal"), kur2 ? QString() : QStringLiteral("Totaal%"));
+    auto* lblTO = label(QStringLiteral("lblTO"), QStringLiteral("T.O."));
+    lblTO->setToolTip(QStringLiteral("Tijdsoverschrijding (artistic penalty 0.5%)"));
+    lblTO->setVisible(!kur2);
+
+    for (int j = 1; j <= Model::MAX_JURY; ++j) {
+        const size_t s = size_t(j);
+        lblJury[s] = label(QStringLiteral("lblJury_%1").arg(j), {});
+        lblPercentage[s] = label(QStringLiteral("lblPercentage_%1").arg(j), {});
+        lblPercentage[s]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* stop = new QWidget(this);
+        stop->setObjectName(QStringLiteral("Textaaa_%1").arg(j));
+        stop->setFocusPolicy(Qt::ClickFocus);
+        stop->installEventFilter(this);
+        Textaaa[s] = stop;
+        for (const Vak soort : {Vak::txtTechStraf, Vak::txtTechSubtotaal, Vak::txtArtStraf, Vak::txtArtSubtotaal, Vak::txtAftrek, Vak::txtStraf}) {
+            auto* v = new QLineEdit(this);
+            v->setAlignment(Qt::AlignRight);
+            v->installEventFilter(this);
+            vakken(soort)[s] = v;
+            connect(v, &QLineEdit::textChanged, this, [this, soort, s](const QString& t) {
+                if (bijwerken_)
+                    return;
+                switch (soort) {
+                case Vak::txtTechStraf: model.txtTechStraf[s] = t; break;
+                case Vak::txtTechSubtotaal: model.txtTechSubtotaal[s] = t; break;
+                case Vak::txtArtStraf: model.txtArtStraf[s] = t; break;
+                case Vak::txtArtSubtotaal: model.txtArtSubtotaal[s] = t; break;
+                case Vak::txtAftrek: model.txtAftrek[s] = t; break;
+                case Vak::txtStraf: model.txtStraf[s] = t; break;
+                }
+            });
+        }
+        txtTechStraf[s]->setObjectName(QStringLiteral("txtTechStraf_%1").arg(j));
+        txtTechSubtotaal[s]->setObjectName(QStringLiteral("txtTechSubtotaal_%1").arg(j));
+        txtArtStraf[s]->setObjectName(QStringLiteral("txtArtStraf_%1").arg(j));
+        txtArtSubtotaal[s]->setObjectName(QStringLiteral("txtArtSubtotaal_%1").arg(j));
+        txtAftrek[s]->setObjectName(QStringLiteral("txtAftrek_%1").arg(j));
+        txtStraf[s]->setObjectName(QStringLiteral("txtStraf_%1").arg(j));
+        chkTijdsoverschrijding[s] = new QCheckBox(this);
+        chkTijdsoverschrijding[s]->setObjectName(QStringLiteral("chkTijdsoverschrijding_%1").arg(j));
+        connect(chkTijdsoverschrijding[s], &QCheckBox::clicked, this, [this, j](bool aan) {
+            model.chkTijdsoverschrijding_Click(j, aan ? 1 : 0);
+            na_gebeurtenis();
+        });
+    }
+    lblTechPercentage = label(QStringLiteral("lblTechPercentage"), {});
+    lblArtPercentage = label(QStringLiteral("lblArtPercentage"), {});
+    lblEindPercentage = label(QStringLiteral("lblEindPercentage"), {});
+    for (QLabel* l : {lblArtPercentage, lblEindPercentage})
+        zet_achtergrond(l, Model::LICHTCYAAN);
+    for (QLabel* l : {lblTechPercentage, lblArtPercentage, lblEindPercentage})
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label(QStringLiteral("lblTotaalPerc"), QStringLiteral("Totaal%"));
+    label(QStringLiteral("lblArtPerc"), QStringLiteral("Art.%"));
+    label(QStringLiteral("lblTechPerc"), QStringLiteral("Tech.%"))->setVisible(kur2);
+    lblTechPercentage->setVisible(kur2);
+    label(QStringLiteral("lblBackspace"), QStringLiteral("Backspace = wissen"));
+    label(QStringLiteral("lblShift0"), QStringLiteral("Shift-0 = 10"));
+
+    fraNotitie = new QGroupBox(QStringLiteral("Notitie secretariaat"), this);
+    txtAlgemeneNotitie = new QPlainTextEdit(fraNotitie);
+    txtAlgemeneNotitie->setObjectName(QStringLiteral("txtAlgemeneNotitie"));
+    txtAlgemeneNotitie->setTabChangesFocus(true);
+    connect(txtAlgemeneNotitie, &QPlainTextEdit::textChanged, this, [this] {
+        if (!bijwerken_)
+            model.txtAlgemeneNotitie = txtAlgemeneNotitie->toPlainText();
+    });
+
+    chkFocus = new QCheckBox(QStringLiteral("Alleen totalen invoeren"), this);
+    chkFocus->setObjectName(QStringLiteral("chkFocus"));
+    chkHonderdtallen = new QCheckBox(QStringLiteral("Scores invoeren als 00 05 10 15 etc."), this);
+    chkHonderdtallen->setObjectName(QStringLiteral("chkHonderdtallen"));
+    btnVerplaatsregels[0] = knop(QStringLiteral("btnVerplaatsregels_0"), QStringLiteral("\u2191"));
+    btnVerplaatsregels[1] = knop(QStringLiteral("btnVerplaatsregels_1"), QStringLiteral("\u2193"));
+    btnVerplaatsregels[0]->setToolTip(kur2 ? QStringLiteral("Verplaats scores een rij omhoog") : QStringLiteral("Verplaats rij omhoog"));
+    btnVerplaatsregels[1]->setToolTip(kur2 ? QStringLiteral("Verplaats scores een rij omlaag") : QStringLiteral("Verplaats rij omlaag"));
+    btnNotitie = knop(QStringLiteral("btnNotitie"), QStringLiteral("Notitie secretariaat"));
+    btnHelp = knop(QStringLiteral("btnHelp"), QStringLiteral("Help"));
+    btnOK = knop(QStringLiteral("btnOK"), QStringLiteral("&OK"));
+    btnCancel = knop(QStringLiteral("btnCancel"), QStringLiteral("&Annuleren"));
+
+    connect(grdScores, &FlexGridView::KeyDown, this, [this](int& KeyCode, int Shift) {
+        model.grdScores_KeyDown(KeyCode, Shift);
+        na_gebeurtenis();
+    });
+    connect(grdScores, &FlexGridView::KeyPress, this, [this](int& KeyAscii) {
+        model.grdScores_KeyPress(KeyAscii);
+        na_gebeurtenis();
+    });
+    connect(chkFocus, &QCheckBox::clicked, this, [this](bool aan) {
+        model.chkFocus_Click(aan ? 1 : 0);
+        na_gebeurtenis();
+    });
+    connect(chkHonderdtallen, &QCheckBox::clicked, this, [this](bool aan) {
+        model.chkHonderdtallen_Click(aan ? 1 : 0);
+        na_gebeurtenis();
+    });
+    for (int k = 0; k < 2; ++k)
+        connect(btnVerplaatsregels[size_t(k)], &QPushButton::clicked, this, [this, k] {
+            model.btnVerplaatsregels_Click(k);
+            na_gebeurtenis();
+        });
+    connect(btnNotitie, &QPushButton::clicked, this, &frmRekenmachineDressuurKur1::btnNotitie_Click);
+    connect(btnHelp, &QPushButton::clicked, this, [this] { model.btnHelp_Click(); });
+    connect(btnOK, &QPushButton::clicked, this, &frmRekenmachineDressuurKur1::btnOK_Click);
+    connect(btnCancel, &QPushButton::clicked, this, &frmRekenmachineDressuurKur1::btnCancel_Click);
+
+    // Tab order: the marks, each judge's boxes, then OK.
+    QWidget* vorige = grdScores;
+    for (int j = 1; j <= Model::MAX_JURY; ++j) {
+        const size_t s = size_t(j);
+        const std::vector<QWidget*> rij =
+            kur2 ? std::vector<QWidget*>{Textaaa[s], txtTechStraf[s], txtTechSubtotaal[s], txtArtStraf[s], txtArtSubtotaal[s], txtStraf[s]}
+                 : std::vector<QWidget*>{txtTechSubtotaal[s], txtArtSubtotaal[s], chkTijdsoverschrijding[s], txtAftrek[s]};
+        for (QWidget* w : rij) {
+            QWidget::setTabOrder(vorige, w);
+            vorige = w;
+        }
+    }
+    QWidget::setTabOrder(vorige, btnOK);
+}
+
+void frmRekenmachineDressuurKur1::plaats_controls()
+{
+    const bool kur2 = model.uitvoering == Model::Uitvoering::Kur2;
+    const int gewichten_boven = gewichten_boven_, scores_boven = scores_boven_;
+    setWindowTitle(model.Caption);
+    const int jury = model.aantal_juryleden;
+    const int breedte = model.grid_breedte();
+    const int rechts = grid_links + breedte;
+    twips::plaats(*grdGewichten, grid_links, gewichten_boven, breedte, rijhoogte + 15);
+    const int scores_hoogte = rijhoogte * (jury + 1) + 15;
+    twips::plaats(*grdScores, grid_links, scores_boven, breedte, scores_hoogte);
+    const int b = scores_boven + scores_hoogte + 240;
+
+    // The judge columns right of the grid, each a label on top and a box per judge.
+    struct Kolom {
+        QWidget* kop;
+        std::array<QWidget*, Model::MAX_JURY + 1> vakken;
+        bool zichtbaar;
+    };
+    const auto als_widgets = [](const auto& array) {
+        std::array<QWidget*, Model::MAX_JURY + 1> w{};
+        for (size_t i = 0; i < array.size(); ++i)
+            w[i] = array[i];
+        return w;
+    };
+    std::vector<Kolom> kolommen;
+    if (kur2) {
+        kolommen = {{lblTechStraf, als_widgets(txtTechStraf), model.picTechStraf_Visible},
+                    {lblTechSubtotaal, als_widgets(txtTechSubtotaal), true},
+                    {lblArtStraf, als_widgets(txtArtStraf), model.picArtStraf_Visible},
+                    {lblArtSubtotaal, als_widgets(txtArtSubtotaal), true},
+                    {lblStraf, als_widgets(txtStraf), model.picStraf_Visible},
+                    {lblTotaal, als_widgets(lblPercentage), true}};
+        findChild<QLabel*>(QStringLiteral("lblTO"))->hide();
+    } else {
+        kolommen = {{lblTechSubtotaal, als_widgets(txtTechSubtotaal), true},
+                    {lblArtSubtotaal, als_widgets(txtArtSubtotaal), true},
+                    {findChild<QLabel*>(QStringLiteral("lblTO")), als_widgets(chkTijdsoverschrijding), true},
+                    {lblStraf, als_widgets(txtAftrek), true},
+                    {lblTotaal, als_widgets(lblPercentage), true}};
+    }
+    // Boxes that belong to the other calculator stay hidden.
+    for (int j = 1; j <= Model::MAX_JURY; ++j) {
+        const size_t s = size_t(j);
+        for (QWidget* w : kur2 ? std::vector<QWidget*>{txtAftrek[s], chkTijdsoverschrijding[s]}
+                               : std::vector<QWidget*>{txtTechStraf[s], txtArtStraf[s], txtStraf[s]})
+            w->hide();
+        twips::plaats(*Textaaa[s], 0, textaaa_boven, 15, 15);
+        twips::plaats(*lblJury[s], 120, scores_boven + rijhoogte * j + 15, grid_links - 240, 225);
+        lblJury[s]->setVisible(j <= jury);
+    }
+    if (!kur2)
+        for (QWidget* w : {static_cast<QWidget*>(lblTechStraf), static_cast<QWidget*>(lblArtStraf)})
+            w->hide();
+    const int kopboven = kur2 ? scores_boven - 720 : scores_boven - 240;
+    int x = rechts + 15;
+    std::map<QWidget*, int> kolom_x;
+    for (const Kolom& k : kolommen) {
+        kolom_x[k.kop] = x;
+        const int w = k.kop == findChild<QLabel*>(QStringLiteral("lblTO")) ? 480 : vakbreedte;
+        twips::plaats(*k.kop, x, kopboven, w, kur2 ? 690 : 225);
+        k.kop->setVisible(k.zichtbaar);
+        for (int j = 1; j <= Model::MAX_JURY; ++j) {
+            QWidget* v = k.vakken[size_t(j)];
+            twips::plaats(*v, x, scores_boven + rijhoogte * j, w - 15, rijhoogte - 15);
+            v->setVisible(k.zichtbaar && j <= jury);
+        }
+        if (k.zichtbaar)
+            x += w;
+    }
+    twips::plaats(*lblTechGewicht, x + 60, gewichten_boven + 15, 600, 225);
+    twips::plaats(*lblArtGewicht, x + 660, gewichten_boven + 15, 600, 225);
+    lblTechGewicht->setVisible(!kur2);
+    lblArtGewicht->setVisible(!kur2);
+    const int binnenbreedte = std::max(x + (kur2 ? 120 : 1380), 4800 + 120);
+
+    twips::plaats(*naamlabel, 120, 120, binnenbreedte - 240 - 3600, 255);
+    twips::plaats(*lblProefID, binnenbreedte - 120 - 3600, 120, 3600, 255);
+    const int toelichting_hoogte = kur2 ? 900 : gewichten_boven - 510;
+    twips::plaats(*fraToelichting, 120, 420, binnenbreedte - 240, toelichting_hoogte);
+    twips::plaats(*lblToelichting, 120, 210, binnenbreedte - 240 - 240, toelichting_hoogte - 270);
+
+    // The result table's right edge lines up with the grid's; the means stand to its right.
+    const int eind_links = std::max(rechts - model.eindgrid_breedte(), 120);
+    // The options and the note stand left of the result table, or under it where it leaves no room.
+    const bool ernaast = eind_links >= 4800;
+    const int opties_boven = ernaast ? b + 720 : b + 9 * rijhoogte + 15 + 120;
+    const int eind_hoogte = 9 * rijhoogte + 15;
+    twips::plaats(*eindgrid, eind_links, b, model.eindgrid_breedte(), eind_hoogte);
+    // The means: beside the result table in the first calculator, under their columns in the second.
+    const int gem_x = eind_links + model.eindgrid_breedte() + 120;
+    const auto plaats_gem = [&](const QString& naam, QLabel* waarde, int links, int boven) {
+        QWidget* kop = findChild<QLabel*>(naam);
+        twips::plaats(*kop, links, boven - 225, vakbreedte - 15, 225);
+        twips::plaats(*waarde, links, boven, vakbreedte - 15, 225);
+    };
+    if (kur2) {
+        const int boven = scores_boven + scores_hoogte + 540 - 240;
+        plaats_gem(QStringLiteral("lblTechPerc"), lblTechPercentage, kolom_x[lblTechSubtotaal], boven);
+        plaats_gem(QStringLiteral("lblArtPerc"), lblArtPercentage, kolom_x[lblArtSubtotaal], boven);
+        plaats_gem(QStringLiteral("lblTotaalPerc"), lblEindPercentage, kolom_x[lblTotaal], boven);
+    } else {
+        plaats_gem(QStringLiteral("lblTotaalPerc"), lblEindPercentage, gem_x, b);
+        plaats_gem(QStringLiteral("lblArtPerc"), lblArtPercentage, gem_x + vakbreedte, b);
+    }
+
+    QLabel* lblBackspace = findChild<QLabel*>(QStringLiteral("lblBackspace"));
+    QLabel* lblShift0 = findChild<QLabel*>(QStringLiteral("lblShift0"));
+    int opties = opties_boven;
+    if (ernaast) {
+        const int onder_rijen = scores_boven + rijhoogte * (jury + 1) + 60;
+        twips::plaats(*btnVerplaatsregels[0], 120, onder_rijen, 360, 300);
+        twips::plaats(*btnVerplaatsregels[1], 540, onder_rijen, 360, 300);
+        twips::plaats(*lblBackspace, 120, onder_rijen + 360, 1800, 225);
+        twips::plaats(*lblShift0, 120, onder_rijen + 600, 1800, 225);
+    } else {
+        twips::plaats(*btnVerplaatsregels[0], 120, opties, 360, 300);
+        twips::plaats(*btnVerplaatsregels[1], 540, opties, 360, 300);
+        twips::plaats(*lblBackspace, 1020, opties + 45, 1800, 225);
+        twips::plaats(*lblShift0, 2880, opties + 45, 1800, 225);
+        opties += 420;
+    }
+    twips::plaats(*chkFocus, 120, opties, 4500, 255);
+    twips::plaats(*chkHonderdtallen, 120, opties + 300, 4500, 255);
+    twips::plaats(*fraNotitie, 120, opties + 600, 4500, 840);
+    twips::plaats(*txtAlgemeneNotitie, 90, 240, 4320, 510);
+
+    const int knoppen_boven = std::max(b + eind_hoogte + 360, opties + 600 + 840 + 120);
+    int kx = binnenbreedte - 120;
+    for (QPushButton* k : {btnCancel, btnOK, btnNotitie, btnHelp}) {
+        const int kb = k == btnNotitie ? 1800 : knopbreedte;
+        kx -= kb;
+        twips::plaats(*k, kx, knoppen_boven, kb, knophoogte);
+        kx -= 120;
+    }
+    resize(twips::to_pixels(binnenbreedte), twips::to_pixels(knoppen_boven + knophoogte + 120));
+    if (parentWidget())
+        move(pos().x(), parentWidget()->y() + twips::to_pixels(rekenmachinekader::onder_hoofdvenster));
+}
+
+// Copies the model into the widgets; the widgets' own change handlers stay quiet meanwhile.
+void frmRekenmachineDressuurKur1::toon()
+{
+    bijwerken_ = true;
+    const bool kur2 = model.uitvoering == Model::Uitvoering::Kur2;
+    const bool totalen = model.totalen_invoeren();
+    const auto modus = [](QLineEdit* vak, bool open) {
+        vak->setReadOnly(!open);
+        vak->setFocusPolicy(open ? Qt::StrongFocus : Qt::ClickFocus);
+        zet_achtergrond(vak, open ? vbcolor::vbWindowBackground : vbcolor::vb3DLight);
+    };
+    for (int j = 1; j <= Model::MAX_JURY; ++j) {
+        const size_t s = size_t(j);
+        zet_tekst(txtTechSubtotaal[s], model.txtTechSubtotaal[s]);
+        zet_tekst(txtArtSubtotaal[s], model.txtArtSubtotaal[s]);
+        zet_tekst(txtAftrek[s], model.txtAftrek[s]);
+        zet_tekst(txtTechStraf[s], model.txtTechStraf[s]);
+        zet_tekst(txtArtStraf[s], model.txtArtStraf[s]);
+        zet_tekst(txtStraf[s], model.txtStraf[s]);
+        lblPercentage[s]->setText(model.lblPercentage[s]);
+        lblJury[s]->setText(model.lblJury[s]);
+        chkTijdsoverschrijding[s]->setChecked(model.chkTijdsoverschrijding[s] == 1);
+        chkTijdsoverschrijding[s]->setEnabled(!totalen);
+        modus(txtTechSubtotaal[s], totalen);
+        modus(txtArtSubtotaal[s], totalen);
+        modus(txtTechStraf[s], !totalen);
+        modus(txtArtStraf[s], !totalen);
+    }
+    grdScores->setEnabled(!totalen);
+    grdScores->setFocusPolicy(totalen ? Qt::NoFocus : Qt::StrongFocus);
+    grdGewichten->setEnabled(!totalen);
+    grdGewichten->setFocusPolicy(totalen ? Qt::NoFocus : Qt::StrongFocus);
+    model.grdScores.setBackColor(totalen ? vbcolor::vb3DLight : vbcolor::vbWindowBackground);
+
+    lblTechGewicht->setText(model.lblTechGewicht);
+    lblArtGewicht->setText(model.lblArtGewicht);
+    lblTechPercentage->setText(model.lblTechPercentage);
+    lblArtPercentage->setText(model.lblArtPercentage);
+    lblEindPercentage->setText(model.lblEindPercentage);
+    naamlabel->setText(model.naamlabel);
+    lblProefID->setText(model.lblProefID);
+    lblToelichting->setText(model.lblToelichting);
+    if (kur2) {
+        lblTechStraf->setText(model.lblTechStraf);
+        lblTechSubtotaal->setText(model.lblTechSubtotaal);
+        lblArtStraf->setText(model.lblArtStraf);
+        lblArtSubtotaal->setText(model.lblArtSubtotaal);
+        lblStraf->setText(model.lblStraf);
+        lblTotaal->setText(model.lblTotaal);
+    }
+    grdGewichten->setToolTip(model.grdGewichten_ToolTipText);
+    QString notitie = model.txtAlgemeneNotitie;
+    notitie.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (txtAlgemeneNotitie->toPlainText() != notitie)
+        txtAlgemeneNotitie->setPlainText(notitie);
+    chkFocus->setChecked(model.chkFocus == 1);
+    chkHonderdtallen->setChecked(model.chkHonderdtallen == 1);
+    chkHonderdtallen->setText(model.chkHonderdtallen_Caption);
+    for (FlexGridView* raster : {grdScores, grdGewichten, eindgrid})
+        raster->viewport()->update();
+    bijwerken_ = false;
+}
+
+void frmRekenmachineDressuurKur1::na_gebeurtenis()
+{
+    toon();
+    neem_focus();
+}
+
+void frmRekenmachineDressuurKur1::neem_focus()
+{
+    if (!model.focus)
+        return;
+    const Model::Focus doel = *model.focus;
+    model.focus.reset();
+    const size_t i = size_t(std::clamp(doel.index, 1, Model::MAX_JURY));
+    QWidget* w = nullptr;
+    switch (doel.doel) {
+    case Model::Doel::grdScores: w = grdScores; break;
+    case Model::Doel::Textaaa: w = Textaaa[i]; break;
+    case Model::Doel::txtTechStraf: w = txtTechStraf[i]; break;
+    case Model::Doel::txtTechSubtotaal: w = txtTechSubtotaal[i]; break;
+    case Model::Doel::txtArtStraf: w = txtArtStraf[i]; break;
+    case Model::Doel::txtArtSubtotaal: w = txtArtSubtotaal[i]; break;
+    case Model::Doel::txtAftrek: w = txtAftrek[i]; break;
+    case Model::Doel::txtStraf: w = txtStraf[i]; break;
+    case Model::Doel::btnOK: w = btnOK; break;
+    }
+    // A disabled control cannot take the focus; the move is then skipped.
+    if (w && w->isEnabled())
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+bool frmRekenmachineDressuurKur1::vaktoets(QLineEdit* vak, Vak soort, int j, int ascii)
+{
+    int k = ascii;
+    model.vak_KeyPress(soort, j, k, vak->text());
+    if (k == ascii)
+        return false;
+    if (k != 0 && !vak->isReadOnly())
+        vak->insert(QString(QChar(k)));
+    na_gebeurtenis();
+    return true;
+}
+
+bool frmRekenmachineDressuurKur1::eventFilter(QObject* object, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove && object == grdGewichten->viewport()) {
+        model.grdGewichten_MouseMove(grdGewichten->MouseCol());
+        grdGewichten->setToolTip(model.grdGewichten_ToolTipText);
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return QDialog::eventFilter(object, event);
+    const auto* toets = static_cast<QKeyEvent*>(event);
+    const int code = vbkeys::key_code(*toets);
+    if (event->type() == QEvent::KeyPress && code == vbkeys::vbKeyF1) {
+        model.btnHelp_Click();
+        return true;
+    }
+    for (int j = 1; j <= Model::MAX_JURY; ++j) {
+        const size_t s = size_t(j);
+        if (object == Textaaa[s] && event->type() == QEvent::KeyPress) {
+            model.Textaaa_KeyPress(j, vbkeys::key_ascii(*toets));
+            na_gebeurtenis();
+            return true;
+        }
+        for (const Vak soort : {Vak::txtTechStraf, Vak::txtTechSubtotaal, Vak::txtArtStraf, Vak::txtArtSubtotaal, Vak::txtAftrek, Vak::txtStraf}) {
+            QLineEdit* vak = vakken(soort)[s];
+            if (object != vak)
+                continue;
+            if (event->type() == QEvent::KeyRelease) {
+                if (!toets->isAutoRepeat()) {
+                    model.vak_KeyUp(soort, j);
+                    toon();
+                }
+                return false;
+            }
+            const int ascii = vbkeys::key_ascii(*toets);
+            return ascii != 0 && vaktoets(vak, soort, j, ascii);
+        }
+    }
+    // Enter on a focused button presses it, as the buttons take no default role here.
+    if (event->type() == QEvent::KeyPress && (toets->key() == Qt::Key_Return || toets->key() == Qt::Key_Enter))
+        if (auto* knop = qobject_cast<QPushButton*>(object)) {
+            knop->click();
+            return true;
+        }
+    return QDialog::eventFilter(object, event);
+}
+
+void frmRekenmachineDressuurKur1::btnOK_Click()
+{
+    if (model.opslag(true))
+        accept();
+    else
+        toon();
+}
+
+void frmRekenmachineDressuurKur1::btnCancel_Click()
+{
+    reject();
+}
+
+void frmRekenmachineDressuurKur1::btnNotitie_Click()
+{
+    model.btnNotitie_Click_voor();
+    frmNotitie venster(this);
+    Ui::instance().show_modal(venster);
+    model.btnNotitie_Click_na();
+    toon();
+}
+
+void frmRekenmachineDressuurKur1::open_voor_huidige_inschrijving(QWidget* eigenaar)
+{
+    frmRekenmachineDressuurKur1 venster(eigenaar);
+    Ui::instance().show_modal(venster);
+}
+
+void frmRekenmachineDressuurKur1::registreer()
+{
+    Model::registreer();
+}

@@ -210,8 +210,7 @@ void zet_roosterkoppen(FlexGrid& grid, const tROOSTERINFO& info, bool forceer)
     int16_t manier = info.rcom;
     int16_t mex = info.rmex;
     if (singlesignin == 1 && grid.Row() >= 1) {
-        int16_t inr = 0;
-        conv::to_int16(conv::leading_number(grid.TextMatrix(grid.Row(), k.inr)), inr);
+        const int16_t inr = conv::text_to_int16(grid.TextMatrix(grid.Row(), k.inr));
         if (inr >= 1) {
             manier = codeRoosterregels::manier_van_regel(info.rcom, inr);
             mex = codeRoosterregels::mex_van_regel(info.rmex, inr);

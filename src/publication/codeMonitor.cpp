@@ -150,7 +150,7 @@ void schrijf(const QString& pad, const std::function<QStringList()>& maak_regels
         const textfile::Result r = textfile::save_lines(pad, maak_regels());
         if (r.ok())
             return;
-        debug_schrijf(plaats, QStringLiteral("Error %1: %2").arg(int(r.error)).arg(r.error_text));
+        debug_schrijf(plaats, QStringLiteral("Error %1: %2").arg(r.number).arg(r.text));
         if (poging == 1)
             pauzeer(1);
     }
@@ -579,7 +579,7 @@ void registreer_rondelijsten(Rondelijsten lijsten)
     rondelijsten = std::move(lijsten);
 }
 
-void reset_state()
+void reset_monitor()
 {
     aftellen_monitor = 0;
     chkMonitor = {};

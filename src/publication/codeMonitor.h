@@ -27,7 +27,7 @@ struct Rondelijsten {
 void registreer_rondelijsten(Rondelijsten lijsten);
 
 // Puts the state above back to its start values (tests call it in their fixtures).
-void reset_state();
+void reset_monitor();
 
 // The monitor folder of a discipline code, ending in "/": the shared folder, or the dressage or
 // jumping setting when set. A setting that begins with "/" is absolute; any other is put after the

@@ -9,7 +9,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/TextFile.h"
 
-#include "model/SchoonRooster.h"
+#include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 
 #include <QDir>
@@ -52,10 +52,7 @@ protected:
     }
     static void schoon()
     {
-        schoon_rooster();
-        reset_roostergrids();
-        reset_paden();
-        codeMonitor::reset_state();
+        SchoneToestand::reset();
         codeMonitor::registreer_rondelijsten({});
     }
 

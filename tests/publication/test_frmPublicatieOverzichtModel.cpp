@@ -3,6 +3,7 @@
 #include "core/Paden.h"
 #include "core/codeHippodar.h"
 #include "publication/codeMonitor.h"
+#include "support/SchoneToestand.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -18,16 +19,14 @@ class Overzicht : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        reset_state();
-        reset_paden();
+        SchoneToestand::reset();
         paden[PAD_DOCUMENTENBASIS] = map.path() + u'/';
         paden[PAD_GEDEELD] = map.path() + QStringLiteral("/GEDEELD/");
         QDir().mkpath(paden[PAD_GEDEELD]);
     }
     void TearDown() override
     {
-        reset_state();
-        reset_paden();
+        SchoneToestand::reset();
     }
     static void bestand(const QString& pad, const QByteArray& inhoud = "owner:x\r\ntitel: Ring 1, Proef L \r\n")
     {

@@ -15,6 +15,7 @@
 #include "output/Uitvoeropties.h"
 #include "output/codeRTF.h"
 #include "platform/Keyring.h"
+#include "publication/codeMonitor.h"
 #include "platform/VbRnd.h"
 #include "ranking/codeBarrage.h"
 #include "ranking/codeUitgesloten.h"
@@ -39,4 +40,5 @@ void SchoneToestand::reset()
     codeRTF::reset_kleurnamen();
     Afbeeldingen::reset_afbeeldingen();
     codeHelp::reset_help();
+    codeMonitor::reset_monitor();
 }

@@ -6,6 +6,7 @@
 #include "files/Vervolgaanroepen.h"
 #include "mainwindow/ui/AfrmRoosters.h"
 #include "mainwindow/ui/Vensterregistratie.h"
+#include "output/ui/frmUitslagScherm.h"
 #include "model/codeRubrieken.h"
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
@@ -67,7 +68,7 @@ TEST(AfrmRoostersBestand, CtrlOOpensTheScheduleIntoTheGridAndCtrlSSavesTheWorkin
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
 
     // The quick button "Uitslag | Naar Scherm" shows the result window over the main window.
-    ui.on_dialog([](QDialog& venster_uitslag) { venster_uitslag.reject(); });
+    ui.on_dialog<frmUitslagScherm>([](frmUitslagScherm& venster_uitslag) { venster_uitslag.reject(); });
     venster.snelknop[6]->click();
     ASSERT_FALSE(ui.shown().empty());
     EXPECT_EQ(ui.shown().back().prompt, "frmUitslagScherm");

@@ -4,6 +4,7 @@
 #include "core/codeHippodar.h"
 #include "platform/ui/FlexGridView.h"
 #include "publication/codeMonitor.h"
+#include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFiles.h"
 
@@ -20,8 +21,7 @@ TEST(PublicatieOverzicht, OpensFromTheButtonAndAClickOnTheDotDeletes)
 {
     ScriptedUi ui;
     QTemporaryDir map;
-    reset_paden();
-    reset_state();
+    SchoneToestand::reset();
     paden[PAD_DOCUMENTENBASIS] = map.path() + u'/';
     paden[PAD_GEDEELD] = map.path() + QStringLiteral("/GEDEELD/");
     QDir().mkpath(paden[PAD_GEDEELD]);
@@ -30,8 +30,7 @@ TEST(PublicatieOverzicht, OpensFromTheButtonAndAClickOnTheDotDeletes)
 
     frmPublicatieOverzicht::registreer_als_venster();
     bool getoond = false;
-    ui.on_dialog([&](QDialog& d) {
-        auto& venster = dynamic_cast<frmPublicatieOverzicht&>(d);
+    ui.on_dialog<frmPublicatieOverzicht>([&](frmPublicatieOverzicht& venster) {
         EXPECT_EQ(venster.windowTitle(), QStringLiteral("Overzicht monitorbestanden"));
         FlexGridView* grid = venster.grdRoosters;
         const QRect cel = grid->visualRect(grid->model()->index(0, 2));

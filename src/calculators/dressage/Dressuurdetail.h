@@ -32,12 +32,16 @@ bool kolom_van(const QString& achtervoegsel, int& kolom);
 class Schrijver {
 public:
     void voeg_toe(int jurylid, const QString& achtervoegsel, const QString& waarde);
+    // The same with the movement column as suffix.
+    void voeg_toe(int jurylid, int kolom, const QString& waarde);
     // "not:" and the note in its stored form; always the last item.
     void notitie(const QString& tekst);
-    QString tekst() const { return items_.join(u'\t'); }
+    QString tekst() const { return tekst_; }
 
 private:
-    QStringList items_;
+    void scheiding();
+    QString tekst_;
+    bool leeg_ = true;
 };
 
 } // namespace dressuurdetail

@@ -41,6 +41,34 @@ bool geldig_inr(int16_t inr)
     return inr >= 0 && inr <= codeHippodar::MAX_INSCHRIJVINGEN;
 }
 
+double getal(const QString& tekst)
+{
+    // Up to 15 digits and a power of ten up to 10^15 are exact doubles, so one division rounds
+    // exactly as the general reader does.
+    static constexpr double machten[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const qsizetype n = tekst.size();
+    if (n == 0 || n > 15)
+        return conv::leading_number(tekst);
+    int64_t mantisse = 0;
+    int decimalen = -1;
+    for (const QChar c : tekst) {
+        const char16_t u = c.unicode();
+        if (u >= u'0' && u <= u'9') {
+            mantisse = mantisse * 10 + (u - u'0');
+            if (decimalen >= 0)
+                ++decimalen;
+        } else if (u == u'.' && decimalen < 0) {
+            decimalen = 0;
+        } else {
+            return conv::leading_number(tekst);
+        }
+    }
+    // "7." and "." and ".5" keep the general reader's rules.
+    if (decimalen == 0 || tekst.front() == u'.')
+        return conv::leading_number(tekst);
+    return decimalen < 0 ? double(mantisse) : double(mantisse) / machten[decimalen];
+}
+
 int aantal_kolommen(const tPROEF& proef)
 {
     const int n = proef.aantal_groep1 + proef.aantal_groep2;

@@ -26,7 +26,7 @@ namespace {
 
 double num(const QString& tekst)
 {
-    return conv::leading_number(tekst);
+    return rekenmachinekader::getal(tekst);
 }
 
 QString punten(double waarde)
@@ -445,7 +445,7 @@ bool frmRekenmachineDressuur7Model::opslag(bool controleren)
     for (int j = 1; j <= aantal_juryleden; ++j) {
         const size_t i = size_t(j);
         for (int c = 0; c < grdScores.Cols(); ++c)
-            items.voeg_toe(j, QString::number(c), grdScores.TextMatrix(j, c));
+            items.voeg_toe(j, c, grdScores.TextMatrix(j, c));
         items.voeg_toe(j, QStringLiteral("ts"), txtTechStraf[i]);
         items.voeg_toe(j, QStringLiteral("t"), txtTechSubtotaal[i]);
         items.voeg_toe(j, QStringLiteral("as"), {});

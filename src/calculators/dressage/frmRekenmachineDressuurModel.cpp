@@ -28,7 +28,7 @@ namespace {
 
 double waarde(const QString& tekst)
 {
-    return conv::leading_number(tekst);
+    return rekenmachinekader::getal(tekst);
 }
 
 // A judge's amount: empty for 0.
@@ -387,7 +387,7 @@ bool frmRekenmachineDressuurModel::opslag(bool controleren)
         const size_t i = size_t(j);
         for (int c = 0; c < grdScores.Cols(); ++c)
             if (!grdScores.TextMatrix(j, c).isEmpty())
-                items.voeg_toe(j, QString::number(c), grdScores.TextMatrix(j, c));
+                items.voeg_toe(j, c, grdScores.TextMatrix(j, c));
         if (!txtAftrek[i].isEmpty())
             items.voeg_toe(j, QStringLiteral("m"), txtAftrek[i]);
         if (procentaftrek && !txtAftrekPerc[i].isEmpty())

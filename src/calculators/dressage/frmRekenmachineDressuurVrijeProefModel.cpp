@@ -26,7 +26,7 @@ namespace {
 
 double num(const QString& tekst)
 {
-    return conv::leading_number(tekst);
+    return rekenmachinekader::getal(tekst);
 }
 
 // Every figure of this window: two decimals, 0 shown empty.
@@ -277,7 +277,7 @@ bool frmRekenmachineDressuurVrijeProefModel::opslag(bool controleren)
     dressuurdetail::Schrijver items;
     for (int j = 1; j <= aantal_juryleden; ++j) {
         for (int c = 0; c < grdScores.Cols(); ++c)
-            items.voeg_toe(j, QString::number(c), grdScores.TextMatrix(j, c));
+            items.voeg_toe(j, c, grdScores.TextMatrix(j, c));
         items.voeg_toe(j, QStringLiteral("m"), txtAftrek[size_t(j)]);
         items.voeg_toe(j, QStringLiteral("s"), lblPercentage[size_t(j)]);
     }

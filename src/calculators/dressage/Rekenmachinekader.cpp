@@ -7,6 +7,9 @@
 #include "model/tROOSTERINFO.h"
 #include "platform/Ui.h"
 
+#include <array>
+#include <cstring>
+
 namespace rekenmachinekader {
 
 QString titel(const QString& naam)
@@ -69,6 +72,48 @@ double getal(const QString& tekst)
     return decimalen < 0 ? double(mantisse) : double(mantisse) / machten[decimalen];
 }
 
+namespace {
+
+// A small table indexed by the value's bits: a hit returns the text made before, a miss makes it.
+template <class Maak>
+QString onthouden(double waarde, int soort, Maak maak)
+{
+    struct Plaats {
+        uint64_t bits = 0;
+        int soort = -1;
+        QString tekst;
+    };
+    thread_local std::array<Plaats, 1024> tabel;
+    uint64_t bits = 0;
+    std::memcpy(&bits, &waarde, sizeof bits);
+    uint64_t h = (bits ^ uint64_t(soort)) * 0x9E3779B97F4A7C15ull;
+    Plaats& plaats = tabel[size_t(h >> 54)];
+    if (plaats.soort == soort && plaats.bits == bits)
+        return plaats.tekst;
+    plaats.tekst = maak();
+    plaats.bits = bits;
+    plaats.soort = soort;
+    return plaats.tekst;
+}
+
+} // namespace
+
+QString patroon(double waarde, int decimalen)
+{
+    if (decimalen == 2)
+        return onthouden(waarde, 2, [waarde] { return conv::format_pattern(waarde, QStringLiteral("0.00")); });
+    if (decimalen == 3)
+        return onthouden(waarde, 3, [waarde] { return conv::format_pattern(waarde, QStringLiteral("0.000")); });
+    return conv::format_pattern(waarde, QStringLiteral("0.") + QString(decimalen, u'0'));
+}
+
+QString vast(double waarde, int decimalen)
+{
+    if (decimalen < 0 || decimalen > 15)
+        return conv::format_fixed(waarde, decimalen);
+    return onthouden(waarde, 100 + decimalen, [waarde, decimalen] { return conv::format_fixed(waarde, decimalen); });
+}
+
 int aantal_kolommen(const tPROEF& proef)
 {
     const int n = proef.aantal_groep1 + proef.aantal_groep2;
@@ -94,7 +139,7 @@ QString gemiddelde(const std::vector<QString>& teksten)
             som += conv::leading_number(tekst);
             ++aantal;
         }
-    return aantal == 0 ? QString() : conv::format_pattern(som / aantal, QStringLiteral("0.000"));
+    return aantal == 0 ? QString() : patroon(som / aantal, 3);
 }
 
 bool doorgaan(const QString& tekst)

@@ -31,12 +31,12 @@ double num(const QString& tekst)
 
 QString punten(double waarde)
 {
-    return waarde == 0 ? QString() : conv::format_pattern(waarde, QStringLiteral("0.00"));
+    return waarde == 0 ? QString() : rekenmachinekader::patroon(waarde, 2);
 }
 
 QString procent(double waarde)
 {
-    return conv::format_pattern(waarde, QStringLiteral("0.000"));
+    return rekenmachinekader::patroon(waarde, 3);
 }
 
 bool is_strafgewicht(const QString& gewicht)

@@ -278,7 +278,7 @@ void frmRekenmachineDressuurModel::zet_txtTotaal(int index, const QString& tekst
     t.replace(u',', u'.');
     // Without a maximum there is no percentage; the box keeps what it showed.
     if (huidige_proef.max_punten != 0)
-        txtPercentage[i] = conv::format_pattern(100 * waarde(t) / huidige_proef.max_punten, QStringLiteral("0.000"));
+        txtPercentage[i] = rekenmachinekader::patroon(100 * waarde(t) / huidige_proef.max_punten, 3);
 }
 
 // A test without weights counts every column once.
@@ -311,11 +311,11 @@ void frmRekenmachineDressuurModel::bereken_eindtotaal()
         return;
     }
     const QString totaal = conv::number_text(som);
-    const QString gemiddelde = conv::format_pattern(som / aantal, QStringLiteral("0.00"));
+    const QString gemiddelde = rekenmachinekader::patroon(som / aantal, 2);
     const double noemer = double(huidige_proef.max_punten) * aantal;
     // Without a maximum the percentage cannot be taken; the boxes that show it keep their text.
     const std::optional<QString> procent =
-        noemer != 0 ? std::optional(conv::format_pattern(100 * som / noemer, QStringLiteral("0.000"))) : std::nullopt;
+        noemer != 0 ? std::optional(rekenmachinekader::patroon(100 * som / noemer, 3)) : std::nullopt;
     switch (roosterinfo.runo) {
     case 0:
         txtEindtotaal1 = totaal;
@@ -414,7 +414,7 @@ bool frmRekenmachineDressuurModel::opslag(bool controleren)
         } else if (roosterinfo.runo == 2) {
             vul_gewichtsom_aan(grdScores.Cols());
             if (huidige_proef.max_punten != 0)
-                jury1 = conv::format_pattern(100 * waarde(txtTotaal[1]) / huidige_proef.max_punten, QStringLiteral("0.000"));
+                jury1 = rekenmachinekader::patroon(100 * waarde(txtTotaal[1]) / huidige_proef.max_punten, 3);
         }
     }
     rooster.setTextMatrix(rij, kolommen.a[4], jury1.replace(u',', u'.'));

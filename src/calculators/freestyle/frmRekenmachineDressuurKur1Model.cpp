@@ -38,12 +38,12 @@ double waarde(const QString& tekst)
 
 QString f1(double v)
 {
-    return v == 0 ? QString() : conv::format_fixed(v, 1);
+    return v == 0 ? QString() : rekenmachinekader::vast(v, 1);
 }
 
 QString f3(double v)
 {
-    return conv::format_fixed(v, 3);
+    return rekenmachinekader::vast(v, 3);
 }
 
 // A value goes into a TAB-separated detail string: no TAB or line break inside it.

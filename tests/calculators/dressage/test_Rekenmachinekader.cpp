@@ -29,6 +29,21 @@ TEST(Rekenmachinekader, GetalAgreesWithGeneralReader)
     }
 }
 
+// Remembered texts must stay the texts of the value asked, also after the table wrapped around.
+TEST(Rekenmachinekader, RememberedFormatsMatchFreshOnes)
+{
+    for (int ronde = 0; ronde < 2; ++ronde)
+        for (int i = -3000; i <= 3000; ++i) {
+            const double v = i / 7.0;
+            ASSERT_EQ(rekenmachinekader::patroon(v, 2), conv::format_pattern(v, QStringLiteral("0.00"))) << v;
+            ASSERT_EQ(rekenmachinekader::patroon(v, 3), conv::format_pattern(v, QStringLiteral("0.000"))) << v;
+            ASSERT_EQ(rekenmachinekader::vast(v, 1), conv::format_fixed(v, 1)) << v;
+            ASSERT_EQ(rekenmachinekader::vast(v, 3), conv::format_fixed(v, 3)) << v;
+        }
+    EXPECT_EQ(rekenmachinekader::patroon(-0.0, 3), conv::format_pattern(-0.0, QStringLiteral("0.000")));
+    EXPECT_EQ(rekenmachinekader::patroon(0.0, 3), conv::format_pattern(0.0, QStringLiteral("0.000")));
+}
+
 // Shared texts and the column writer must produce what plain copies and numbers did.
 TEST(Dressuurdetail, SharedTextsAndColumnSuffixesRoundTrip)
 {

@@ -159,32 +159,45 @@ void Schrijver::scheiding()
     leeg_ = false;
 }
 
+namespace {
+
+// "j_" into buf for a judge number 0..9; 0 characters for any other number.
+qsizetype jurysleutel(char16_t* buf, int jurylid)
+{
+    if (jurylid < 0 || jurylid > 9)
+        return 0;
+    buf[0] = char16_t(u'0' + jurylid);
+    buf[1] = u'_';
+    return 2;
+}
+
+} // namespace
+
 void Schrijver::voeg_toe(int jurylid, const QString& achtervoegsel, const QString& waarde)
 {
     scheiding();
-    if (jurylid >= 0 && jurylid <= 9)
-        tekst_.append(QChar(u'0' + jurylid));
+    char16_t buf[2];
+    if (const qsizetype n = jurysleutel(buf, jurylid))
+        tekst_.append(reinterpret_cast<const QChar*>(buf), n);
     else
-        tekst_.append(QString::number(jurylid));
-    tekst_.append(u'_').append(achtervoegsel).append(u':').append(waarde);
+        tekst_.append(QString::number(jurylid)).append(u'_');
+    tekst_.append(achtervoegsel).append(u':').append(waarde);
 }
 
 void Schrijver::voeg_toe(int jurylid, int kolom, const QString& waarde)
 {
-    scheiding();
-    if (jurylid >= 0 && jurylid <= 9)
-        tekst_.append(QChar(u'0' + jurylid));
-    else
-        tekst_.append(QString::number(jurylid));
-    tekst_.append(u'_');
-    if (kolom >= 0 && kolom <= 99) {
-        if (kolom >= 10)
-            tekst_.append(QChar(u'0' + kolom / 10));
-        tekst_.append(QChar(u'0' + kolom % 10));
-    } else {
-        tekst_.append(QString::number(kolom));
+    if (kolom < 0 || kolom > 99 || jurylid < 0 || jurylid > 9) {
+        voeg_toe(jurylid, QString::number(kolom), waarde);
+        return;
     }
-    tekst_.append(u':').append(waarde);
+    scheiding();
+    char16_t buf[5];
+    qsizetype n = jurysleutel(buf, jurylid);
+    if (kolom >= 10)
+        buf[n++] = char16_t(u'0' + kolom / 10);
+    buf[n++] = char16_t(u'0' + kolom % 10);
+    buf[n++] = u':';
+    tekst_.append(reinterpret_cast<const QChar*>(buf), n).append(waarde);
 }
 
 void Schrijver::notitie(const QString& tekst)

@@ -117,13 +117,15 @@ Detail lees(const QString& scorestring)
         if (sleutel.isEmpty())
             continue;
         const QStringView waarde = zonder_blanks(tekst.mid(dubbelepunt + 1, einde - dubbelepunt - 1));
-        if (sleutel.compare(u"not", Qt::CaseInsensitive) == 0) {
+        if (sleutel.size() == 3 && sleutel.compare(u"not", Qt::CaseInsensitive) == 0) {
             detail.heeft_notitie = true;
             detail.notitie = codeNotatiesSecretariaat::notitie_naar_tekst(waarde.toString());
             continue;
         }
-        const qsizetype streep = sleutel.indexOf(QChar(u'_'));
-        if (streep < 0)
+        qsizetype streep = 0;
+        while (streep < sleutel.size() && sleutel[streep] != u'_')
+            ++streep;
+        if (streep == sleutel.size())
             continue;
         Juryitem juryitem;
         const QStringView nummer = sleutel.left(streep).trimmed();

@@ -114,6 +114,11 @@ QString vast(double waarde, int decimalen)
     return onthouden(waarde, 100 + decimalen, [waarde, decimalen] { return conv::format_fixed(waarde, decimalen); });
 }
 
+QString getaltekst(double waarde)
+{
+    return onthouden(waarde, 1, [waarde] { return conv::number_text(waarde); });
+}
+
 int aantal_kolommen(const tPROEF& proef)
 {
     const int n = proef.aantal_groep1 + proef.aantal_groep2;

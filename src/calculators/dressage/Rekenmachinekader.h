@@ -33,6 +33,7 @@ double getal(const QString& tekst);
 // (vast), remembered: a load formats the same totals several times, entry after entry.
 QString patroon(double waarde, int decimalen);
 QString vast(double waarde, int decimalen);
+QString getaltekst(double waarde); // conv::number_text
 // The weight text of column c (movement c + 1); empty beyond the test's 50 movements.
 QString gewicht(const tPROEF& proef, int kolom);
 // A weight sum grows by whole marks: halves round to even after each addition.

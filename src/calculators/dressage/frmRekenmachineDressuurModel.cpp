@@ -34,7 +34,7 @@ double waarde(const QString& tekst)
 // A judge's amount: empty for 0.
 QString bedragtekst(double bedrag)
 {
-    return bedrag == 0 ? QString() : conv::number_text(bedrag);
+    return bedrag == 0 ? QString() : rekenmachinekader::getaltekst(bedrag);
 }
 
 int16_t geldig_jurytal(int16_t rajl)
@@ -310,7 +310,7 @@ void frmRekenmachineDressuurModel::bereken_eindtotaal()
         lblEindPercentage.clear();
         return;
     }
-    const QString totaal = conv::number_text(som);
+    const QString totaal = rekenmachinekader::getaltekst(som);
     const QString gemiddelde = rekenmachinekader::patroon(som / aantal, 2);
     const double noemer = double(huidige_proef.max_punten) * aantal;
     // Without a maximum the percentage cannot be taken; the boxes that show it keep their text.

@@ -39,6 +39,7 @@ TEST(Rekenmachinekader, RememberedFormatsMatchFreshOnes)
             ASSERT_EQ(rekenmachinekader::patroon(v, 3), conv::format_pattern(v, QStringLiteral("0.000"))) << v;
             ASSERT_EQ(rekenmachinekader::vast(v, 1), conv::format_fixed(v, 1)) << v;
             ASSERT_EQ(rekenmachinekader::vast(v, 3), conv::format_fixed(v, 3)) << v;
+            ASSERT_EQ(rekenmachinekader::getaltekst(v), conv::number_text(v)) << v;
         }
     EXPECT_EQ(rekenmachinekader::patroon(-0.0, 3), conv::format_pattern(-0.0, QStringLiteral("0.000")));
     EXPECT_EQ(rekenmachinekader::patroon(0.0, 3), conv::format_pattern(0.0, QStringLiteral("0.000")));

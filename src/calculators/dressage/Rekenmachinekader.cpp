@@ -50,7 +50,9 @@ double getal(const QString& tekst)
     // exactly as the general reader does.
     static constexpr double machten[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const qsizetype n = tekst.size();
-    if (n == 0 || n > 15)
+    if (n == 0)
+        return 0; // an empty cell
+    if (n > 15)
         return conv::leading_number(tekst);
     int64_t mantisse = 0;
     int decimalen = -1;
@@ -141,7 +143,7 @@ QString gemiddelde(const std::vector<QString>& teksten)
     int aantal = 0;
     for (const QString& tekst : teksten)
         if (!tekst.trimmed().isEmpty()) {
-            som += conv::leading_number(tekst);
+            som += getal(tekst);
             ++aantal;
         }
     return aantal == 0 ? QString() : patroon(som / aantal, 3);

@@ -39,6 +39,15 @@ QString procent(double waarde)
     return rekenmachinekader::patroon(waarde, 3);
 }
 
+// As tekst.trimmed().isEmpty(), without the copy.
+bool alleen_blanks(const QString& tekst)
+{
+    for (const QChar c : tekst)
+        if (!c.isSpace())
+            return false;
+    return true;
+}
+
 bool is_strafgewicht(const QString& gewicht)
 {
     return gewicht == u"-%";
@@ -280,14 +289,11 @@ void frmRekenmachineDressuur7Model::bereken_subtotalen(int j)
     if (totalen_invoeren() || j < 1 || j > MAX_JURY || j >= grdScores.Rows())
         return;
     bool cijfers = false;
-    for (int c = 0; c < grdScores.Cols(); ++c)
-        cijfers = cijfers || !grdScores.TextMatrix(j, c).trimmed().isEmpty();
-    // Points typed in totals-only mode, or restored, stay until the judge's marks are typed.
-    if (!cijfers && !volgt_cijfers_[size_t(j)])
-        return;
     double t = 0, q = 0;
     for (int c = 0; c < grdScores.Cols(); ++c) {
-        const double m = num(grdScores.TextMatrix(j, c));
+        const QString cel = grdScores.TextMatrix(j, c);
+        cijfers = cijfers || !alleen_blanks(cel);
+        const double m = num(cel);
         const bool tech = c <= laatste_techkolom;
         double& som = tech ? t : q;
         if (strafkolom(c))
@@ -295,6 +301,9 @@ void frmRekenmachineDressuur7Model::bereken_subtotalen(int j)
         else
             som += m * num(gewichten_[size_t(c)]);
     }
+    // Points typed in totals-only mode, or restored, stay until the judge's marks are typed.
+    if (!cijfers && !volgt_cijfers_[size_t(j)])
+        return;
     t -= num(txtTechStraf[size_t(j)]) * gewichtsom_tech / 10.0;
     txtTechSubtotaal[size_t(j)] = punten(t);
     txtArtSubtotaal[size_t(j)] = punten(q);

@@ -151,39 +151,31 @@ bool kolom_van(const QString& achtervoegsel, int& kolom)
     return true;
 }
 
-// Appends to one growing string: a store writes a few hundred items.
+// Appends to one growing buffer: a store writes a few hundred items.
 void Schrijver::scheiding()
 {
-    if (leeg_)
+    if (tekst_.empty())
         tekst_.reserve(4096);
     else
-        tekst_.append(u'\t');
-    leeg_ = false;
+        tekst_.push_back(u'\t');
 }
 
-namespace {
-
-// "j_" into buf for a judge number 0..9; 0 characters for any other number.
-qsizetype jurysleutel(char16_t* buf, int jurylid)
+void Schrijver::voeg(const QString& tekst)
 {
-    if (jurylid < 0 || jurylid > 9)
-        return 0;
-    buf[0] = char16_t(u'0' + jurylid);
-    buf[1] = u'_';
-    return 2;
+    tekst_.append(reinterpret_cast<const char16_t*>(tekst.constData()), size_t(tekst.size()));
 }
-
-} // namespace
 
 void Schrijver::voeg_toe(int jurylid, const QString& achtervoegsel, const QString& waarde)
 {
     scheiding();
-    char16_t buf[2];
-    if (const qsizetype n = jurysleutel(buf, jurylid))
-        tekst_.append(reinterpret_cast<const QChar*>(buf), n);
+    if (jurylid >= 0 && jurylid <= 9)
+        tekst_.push_back(char16_t(u'0' + jurylid));
     else
-        tekst_.append(QString::number(jurylid)).append(u'_');
-    tekst_.append(achtervoegsel).append(u':').append(waarde);
+        voeg(QString::number(jurylid));
+    tekst_.push_back(u'_');
+    voeg(achtervoegsel);
+    tekst_.push_back(u':');
+    voeg(waarde);
 }
 
 void Schrijver::voeg_toe(int jurylid, int kolom, const QString& waarde)
@@ -193,19 +185,25 @@ void Schrijver::voeg_toe(int jurylid, int kolom, const QString& waarde)
         return;
     }
     scheiding();
-    char16_t buf[5];
-    qsizetype n = jurysleutel(buf, jurylid);
+    tekst_.push_back(char16_t(u'0' + jurylid));
+    tekst_.push_back(u'_');
     if (kolom >= 10)
-        buf[n++] = char16_t(u'0' + kolom / 10);
-    buf[n++] = char16_t(u'0' + kolom % 10);
-    buf[n++] = u':';
-    tekst_.append(reinterpret_cast<const QChar*>(buf), n).append(waarde);
+        tekst_.push_back(char16_t(u'0' + kolom / 10));
+    tekst_.push_back(char16_t(u'0' + kolom % 10));
+    tekst_.push_back(u':');
+    voeg(waarde);
 }
 
 void Schrijver::notitie(const QString& tekst)
 {
     scheiding();
-    tekst_.append(QStringLiteral("not:")).append(codeNotatiesSecretariaat::notitie_naar_opslag(tekst));
+    voeg(QStringLiteral("not:"));
+    voeg(codeNotatiesSecretariaat::notitie_naar_opslag(tekst));
+}
+
+QString Schrijver::tekst() const
+{
+    return tekst_.empty() ? QString() : QString::fromUtf16(tekst_.data(), qsizetype(tekst_.size()));
 }
 
 } // namespace dressuurdetail

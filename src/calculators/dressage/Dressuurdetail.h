@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace dressuurdetail {
@@ -36,12 +37,12 @@ public:
     void voeg_toe(int jurylid, int kolom, const QString& waarde);
     // "not:" and the note in its stored form; always the last item.
     void notitie(const QString& tekst);
-    QString tekst() const { return tekst_; }
+    QString tekst() const;
 
 private:
     void scheiding();
-    QString tekst_;
-    bool leeg_ = true;
+    void voeg(const QString& tekst);
+    std::u16string tekst_;
 };
 
 } // namespace dressuurdetail

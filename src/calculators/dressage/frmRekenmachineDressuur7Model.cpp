@@ -197,7 +197,11 @@ void frmRekenmachineDressuur7Model::herstel_detail()
         const size_t i = size_t(j);
         const QString& a = item.achtervoegsel;
         int kolom = 0;
-        if (a == u"ts")
+        // A movement column starts with a digit, which no named suffix does.
+        if (!a.isEmpty() && a[0].isDigit()) {
+            if (dressuurdetail::kolom_van(a, kolom) && kolom >= 0 && kolom < grdScores.Cols())
+                grdScores.setTextMatrix(j, kolom, item.waarde);
+        } else if (a == u"ts")
             txtTechStraf[i] = item.waarde;
         else if (a == u"t")
             txtTechSubtotaal[i] = item.waarde;

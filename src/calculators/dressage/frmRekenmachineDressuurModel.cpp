@@ -170,7 +170,11 @@ void frmRekenmachineDressuurModel::herstel_detail()
         if (j < 1 || j > grdScores.Rows() - 1)
             continue;
         int kolom = 0;
-        if (item.achtervoegsel == u"m")
+        // A movement column starts with a digit, which no named suffix does.
+        if (!item.achtervoegsel.isEmpty() && item.achtervoegsel[0].isDigit()) {
+            if (dressuurdetail::kolom_van(item.achtervoegsel, kolom) && kolom >= 0 && kolom < grdScores.Cols())
+                grdScores.setTextMatrix(j, kolom, item.waarde);
+        } else if (item.achtervoegsel == u"m")
             txtAftrek[size_t(j)] = item.waarde;
         else if (item.achtervoegsel == u"n") {
             if (procentaftrek)

@@ -118,6 +118,8 @@ void frmRekenmachineDressuur7Model::bouw_grids(int n)
     laatste_techkolom = proef.aantal_groep1 - 1;
     gewichtsom_tech = gewichtsom_kwal = 0;
     gewichten_.assign(size_t(n), {});
+    gewichtgetal_.assign(size_t(n), 0);
+    strafgewicht_.assign(size_t(n), 0);
     kolom_gesloten.assign(size_t(n), false);
     kolomstap.assign(size_t(n), Stap::helen);
 
@@ -133,6 +135,8 @@ void frmRekenmachineDressuur7Model::bouw_grids(int n)
         const QString gewicht = rekenmachinekader::gewicht(proef, c);
         const bool tech = c <= laatste_techkolom;
         gewichten_[size_t(c)] = gewicht;
+        gewichtgetal_[size_t(c)] = num(gewicht);
+        strafgewicht_[size_t(c)] = is_strafgewicht(gewicht);
         kolomstap[size_t(c)] = tech ? stap_uit(proef.groep1_tienden, proef.groep1_halven)
                                     : stap_uit(proef.groep2_tienden, proef.groep2_halven);
         grdGewichten.setTextMatrix(0, c, gewicht);
@@ -300,10 +304,10 @@ void frmRekenmachineDressuur7Model::bereken_subtotalen(int j)
         const double m = num(cel);
         const bool tech = c <= laatste_techkolom;
         double& som = tech ? t : q;
-        if (strafkolom(c))
+        if (strafgewicht_[size_t(c)])
             som -= m * (tech ? gewichtsom_tech : gewichtsom_kwal) / 10.0;
         else
-            som += m * num(gewichten_[size_t(c)]);
+            som += m * gewichtgetal_[size_t(c)];
     }
     // Points typed in totals-only mode, or restored, stay until the judge's marks are typed.
     if (!cijfers && !volgt_cijfers_[size_t(j)])

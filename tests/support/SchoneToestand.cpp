@@ -15,6 +15,7 @@
 #include "output/Uitvoeropties.h"
 #include "output/codeRTF.h"
 #include "platform/Keyring.h"
+#include "publication/codeMonitor.h"
 #include "platform/VbRnd.h"
 #include "publication/codeMonitor.h"
 #include "ranking/codeBarrage.h"
@@ -41,4 +42,5 @@ void SchoneToestand::reset()
     Afbeeldingen::reset_afbeeldingen();
     codeMonitor::reset_monitor();
     codeHelp::reset_help();
+    codeMonitor::reset_monitor();
 }

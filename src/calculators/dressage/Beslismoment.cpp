@@ -1,4 +1,5 @@
 #include "calculators/dressage/Beslismoment.h"
+#include "calculators/dressage/Rekenmachinekader.h"
 
 #include "core/Conversions.h"
 #include "platform/FlexGrid.h"
@@ -23,8 +24,8 @@ std::optional<QString> beslismomentwaarde(const FlexGrid& scores, const QString&
     QString waarde;
     switch (runo) {
     case 0: waarde = conv::number_text(som); break;
-    case 1: waarde = conv::format_pattern(som / k, QStringLiteral("0.00")); break;
-    case 2: waarde = conv::format_pattern(som / k * 10, QStringLiteral("0.00")); break;
+    case 1: waarde = rekenmachinekader::patroon(som / k, 2); break;
+    case 2: waarde = rekenmachinekader::patroon(som / k * 10, 2); break;
     default: break;
     }
     return waarde.replace(u',', u'.');

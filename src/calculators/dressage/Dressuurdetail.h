@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace dressuurdetail {
@@ -32,12 +33,16 @@ bool kolom_van(const QString& achtervoegsel, int& kolom);
 class Schrijver {
 public:
     void voeg_toe(int jurylid, const QString& achtervoegsel, const QString& waarde);
+    // The same with the movement column as suffix.
+    void voeg_toe(int jurylid, int kolom, const QString& waarde);
     // "not:" and the note in its stored form; always the last item.
     void notitie(const QString& tekst);
-    QString tekst() const { return items_.join(u'\t'); }
+    QString tekst() const;
 
 private:
-    QStringList items_;
+    void scheiding();
+    void voeg(const QString& tekst);
+    std::u16string tekst_;
 };
 
 } // namespace dressuurdetail

@@ -26,6 +26,14 @@ bool geldig_inr(int16_t inr);
 
 // The test's mark columns: both groups, or 30 when it names none.
 int aantal_kolommen(const tPROEF& proef);
+// conv::leading_number, read directly for a plain mark or total ("7", "7.5", "210.25"): the totals
+// read every cell on each load.
+double getal(const QString& tekst);
+// conv::format_pattern(waarde, "0.00") (decimalen 2) or "0.000" (3), and conv::format_fixed(waarde, n)
+// (vast), remembered: a load formats the same totals several times, entry after entry.
+QString patroon(double waarde, int decimalen);
+QString vast(double waarde, int decimalen);
+QString getaltekst(double waarde); // conv::number_text
 // The weight text of column c (movement c + 1); empty beyond the test's 50 movements.
 QString gewicht(const tPROEF& proef, int kolom);
 // A weight sum grows by whole marks: halves round to even after each addition.

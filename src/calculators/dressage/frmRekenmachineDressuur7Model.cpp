@@ -26,17 +26,26 @@ namespace {
 
 double num(const QString& tekst)
 {
-    return conv::leading_number(tekst);
+    return rekenmachinekader::getal(tekst);
 }
 
 QString punten(double waarde)
 {
-    return waarde == 0 ? QString() : conv::format_pattern(waarde, QStringLiteral("0.00"));
+    return waarde == 0 ? QString() : rekenmachinekader::patroon(waarde, 2);
 }
 
 QString procent(double waarde)
 {
-    return conv::format_pattern(waarde, QStringLiteral("0.000"));
+    return rekenmachinekader::patroon(waarde, 3);
+}
+
+// As tekst.trimmed().isEmpty(), without the copy.
+bool alleen_blanks(const QString& tekst)
+{
+    for (const QChar c : tekst)
+        if (!c.isSpace())
+            return false;
+    return true;
 }
 
 bool is_strafgewicht(const QString& gewicht)
@@ -109,6 +118,8 @@ void frmRekenmachineDressuur7Model::bouw_grids(int n)
     laatste_techkolom = proef.aantal_groep1 - 1;
     gewichtsom_tech = gewichtsom_kwal = 0;
     gewichten_.assign(size_t(n), {});
+    gewichtgetal_.assign(size_t(n), 0);
+    strafgewicht_.assign(size_t(n), 0);
     kolom_gesloten.assign(size_t(n), false);
     kolomstap.assign(size_t(n), Stap::helen);
 
@@ -124,6 +135,8 @@ void frmRekenmachineDressuur7Model::bouw_grids(int n)
         const QString gewicht = rekenmachinekader::gewicht(proef, c);
         const bool tech = c <= laatste_techkolom;
         gewichten_[size_t(c)] = gewicht;
+        gewichtgetal_[size_t(c)] = num(gewicht);
+        strafgewicht_[size_t(c)] = is_strafgewicht(gewicht);
         kolomstap[size_t(c)] = tech ? stap_uit(proef.groep1_tienden, proef.groep1_halven)
                                     : stap_uit(proef.groep2_tienden, proef.groep2_halven);
         grdGewichten.setTextMatrix(0, c, gewicht);
@@ -188,7 +201,11 @@ void frmRekenmachineDressuur7Model::herstel_detail()
         const size_t i = size_t(j);
         const QString& a = item.achtervoegsel;
         int kolom = 0;
-        if (a == u"ts")
+        // A movement column starts with a digit, which no named suffix does.
+        if (!a.isEmpty() && a[0].isDigit()) {
+            if (dressuurdetail::kolom_van(a, kolom) && kolom >= 0 && kolom < grdScores.Cols())
+                grdScores.setTextMatrix(j, kolom, item.waarde);
+        } else if (a == u"ts")
             txtTechStraf[i] = item.waarde;
         else if (a == u"t")
             txtTechSubtotaal[i] = item.waarde;
@@ -280,21 +297,21 @@ void frmRekenmachineDressuur7Model::bereken_subtotalen(int j)
     if (totalen_invoeren() || j < 1 || j > MAX_JURY || j >= grdScores.Rows())
         return;
     bool cijfers = false;
-    for (int c = 0; c < grdScores.Cols(); ++c)
-        cijfers = cijfers || !grdScores.TextMatrix(j, c).trimmed().isEmpty();
+    double t = 0, q = 0;
+    for (int c = 0; c < grdScores.Cols(); ++c) {
+        const QString cel = grdScores.TextMatrix(j, c);
+        cijfers = cijfers || !alleen_blanks(cel);
+        const double m = num(cel);
+        const bool tech = c <= laatste_techkolom;
+        double& som = tech ? t : q;
+        if (strafgewicht_[size_t(c)])
+            som -= m * (tech ? gewichtsom_tech : gewichtsom_kwal) / 10.0;
+        else
+            som += m * gewichtgetal_[size_t(c)];
+    }
     // Points typed in totals-only mode, or restored, stay until the judge's marks are typed.
     if (!cijfers && !volgt_cijfers_[size_t(j)])
         return;
-    double t = 0, q = 0;
-    for (int c = 0; c < grdScores.Cols(); ++c) {
-        const double m = num(grdScores.TextMatrix(j, c));
-        const bool tech = c <= laatste_techkolom;
-        double& som = tech ? t : q;
-        if (strafkolom(c))
-            som -= m * (tech ? gewichtsom_tech : gewichtsom_kwal) / 10.0;
-        else
-            som += m * num(gewichten_[size_t(c)]);
-    }
     t -= num(txtTechStraf[size_t(j)]) * gewichtsom_tech / 10.0;
     txtTechSubtotaal[size_t(j)] = punten(t);
     txtArtSubtotaal[size_t(j)] = punten(q);
@@ -445,7 +462,7 @@ bool frmRekenmachineDressuur7Model::opslag(bool controleren)
     for (int j = 1; j <= aantal_juryleden; ++j) {
         const size_t i = size_t(j);
         for (int c = 0; c < grdScores.Cols(); ++c)
-            items.voeg_toe(j, QString::number(c), grdScores.TextMatrix(j, c));
+            items.voeg_toe(j, c, grdScores.TextMatrix(j, c));
         items.voeg_toe(j, QStringLiteral("ts"), txtTechStraf[i]);
         items.voeg_toe(j, QStringLiteral("t"), txtTechSubtotaal[i]);
         items.voeg_toe(j, QStringLiteral("as"), {});

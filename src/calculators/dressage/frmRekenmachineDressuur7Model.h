@@ -99,6 +99,9 @@ private:
 
     Invoerregels regels_{{}, true};
     std::vector<QString> gewichten_;
+    // Per column, read once per load: the weight's value and whether it is the penalty column.
+    std::vector<double> gewichtgetal_;
+    std::vector<char> strafgewicht_;
     // A judge whose row holds no mark keeps the points it has until a mark of it is typed.
     std::array<bool, MAX_JURY + 1> volgt_cijfers_{};
     Cijferinvoer invoer_{grdScores, kolom_gesloten, kolomstap, regels_};

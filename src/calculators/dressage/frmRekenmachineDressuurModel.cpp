@@ -28,13 +28,13 @@ namespace {
 
 double waarde(const QString& tekst)
 {
-    return conv::leading_number(tekst);
+    return rekenmachinekader::getal(tekst);
 }
 
 // A judge's amount: empty for 0.
 QString bedragtekst(double bedrag)
 {
-    return bedrag == 0 ? QString() : conv::number_text(bedrag);
+    return bedrag == 0 ? QString() : rekenmachinekader::getaltekst(bedrag);
 }
 
 int16_t geldig_jurytal(int16_t rajl)
@@ -170,7 +170,11 @@ void frmRekenmachineDressuurModel::herstel_detail()
         if (j < 1 || j > grdScores.Rows() - 1)
             continue;
         int kolom = 0;
-        if (item.achtervoegsel == u"m")
+        // A movement column starts with a digit, which no named suffix does.
+        if (!item.achtervoegsel.isEmpty() && item.achtervoegsel[0].isDigit()) {
+            if (dressuurdetail::kolom_van(item.achtervoegsel, kolom) && kolom >= 0 && kolom < grdScores.Cols())
+                grdScores.setTextMatrix(j, kolom, item.waarde);
+        } else if (item.achtervoegsel == u"m")
             txtAftrek[size_t(j)] = item.waarde;
         else if (item.achtervoegsel == u"n") {
             if (procentaftrek)
@@ -278,7 +282,7 @@ void frmRekenmachineDressuurModel::zet_txtTotaal(int index, const QString& tekst
     t.replace(u',', u'.');
     // Without a maximum there is no percentage; the box keeps what it showed.
     if (huidige_proef.max_punten != 0)
-        txtPercentage[i] = conv::format_pattern(100 * waarde(t) / huidige_proef.max_punten, QStringLiteral("0.000"));
+        txtPercentage[i] = rekenmachinekader::patroon(100 * waarde(t) / huidige_proef.max_punten, 3);
 }
 
 // A test without weights counts every column once.
@@ -310,12 +314,12 @@ void frmRekenmachineDressuurModel::bereken_eindtotaal()
         lblEindPercentage.clear();
         return;
     }
-    const QString totaal = conv::number_text(som);
-    const QString gemiddelde = conv::format_pattern(som / aantal, QStringLiteral("0.00"));
+    const QString totaal = rekenmachinekader::getaltekst(som);
+    const QString gemiddelde = rekenmachinekader::patroon(som / aantal, 2);
     const double noemer = double(huidige_proef.max_punten) * aantal;
     // Without a maximum the percentage cannot be taken; the boxes that show it keep their text.
     const std::optional<QString> procent =
-        noemer != 0 ? std::optional(conv::format_pattern(100 * som / noemer, QStringLiteral("0.000"))) : std::nullopt;
+        noemer != 0 ? std::optional(rekenmachinekader::patroon(100 * som / noemer, 3)) : std::nullopt;
     switch (roosterinfo.runo) {
     case 0:
         txtEindtotaal1 = totaal;
@@ -387,7 +391,7 @@ bool frmRekenmachineDressuurModel::opslag(bool controleren)
         const size_t i = size_t(j);
         for (int c = 0; c < grdScores.Cols(); ++c)
             if (!grdScores.TextMatrix(j, c).isEmpty())
-                items.voeg_toe(j, QString::number(c), grdScores.TextMatrix(j, c));
+                items.voeg_toe(j, c, grdScores.TextMatrix(j, c));
         if (!txtAftrek[i].isEmpty())
             items.voeg_toe(j, QStringLiteral("m"), txtAftrek[i]);
         if (procentaftrek && !txtAftrekPerc[i].isEmpty())
@@ -414,7 +418,7 @@ bool frmRekenmachineDressuurModel::opslag(bool controleren)
         } else if (roosterinfo.runo == 2) {
             vul_gewichtsom_aan(grdScores.Cols());
             if (huidige_proef.max_punten != 0)
-                jury1 = conv::format_pattern(100 * waarde(txtTotaal[1]) / huidige_proef.max_punten, QStringLiteral("0.000"));
+                jury1 = rekenmachinekader::patroon(100 * waarde(txtTotaal[1]) / huidige_proef.max_punten, 3);
         }
     }
     rooster.setTextMatrix(rij, kolommen.a[4], jury1.replace(u',', u'.'));

@@ -26,13 +26,13 @@ namespace {
 
 double num(const QString& tekst)
 {
-    return conv::leading_number(tekst);
+    return rekenmachinekader::getal(tekst);
 }
 
 // Every figure of this window: two decimals, 0 shown empty.
 QString figuur(double waarde)
 {
-    return waarde == 0 ? QString() : conv::format_pattern(waarde, QStringLiteral("0.00"));
+    return waarde == 0 ? QString() : rekenmachinekader::patroon(waarde, 2);
 }
 
 } // namespace
@@ -140,7 +140,11 @@ void frmRekenmachineDressuurVrijeProefModel::herstel_detail()
         if (j < 1 || j > grdScores.Rows() - 1)
             continue;
         int kolom = 0;
-        if (item.achtervoegsel == u"m")
+        // A movement column starts with a digit, which no named suffix does.
+        if (!item.achtervoegsel.isEmpty() && item.achtervoegsel[0].isDigit()) {
+            if (dressuurdetail::kolom_van(item.achtervoegsel, kolom) && kolom >= 0 && kolom < grdScores.Cols())
+                grdScores.setTextMatrix(j, kolom, item.waarde);
+        } else if (item.achtervoegsel == u"m")
             txtAftrek[size_t(j)] = item.waarde;
         else if (item.achtervoegsel == u"s")
             lblPercentage[size_t(j)] = item.waarde;
@@ -212,9 +216,9 @@ void frmRekenmachineDressuurVrijeProefModel::bereken_eindtotalen()
     const bool p = gemiddelde(lblTechSubtotaal, paard) && gewichtsom_paard != 0;
     const bool r = gemiddelde(lblArtSubtotaal, ruiter) && gewichtsom_ruiter != 0;
     const bool e = gemiddelde(lblPercentage, eind);
-    lblPaardTotaal = p ? conv::format_pattern(10 * paard / gewichtsom_paard, QStringLiteral("0.00")) : QString();
-    lblRuiterTotaal = r ? conv::format_pattern(10 * ruiter / gewichtsom_ruiter, QStringLiteral("0.00")) : QString();
-    lblEindPercentage = e ? conv::format_pattern(eind, QStringLiteral("0.00")) : QString();
+    lblPaardTotaal = p ? rekenmachinekader::patroon(10 * paard / gewichtsom_paard, 2) : QString();
+    lblRuiterTotaal = r ? rekenmachinekader::patroon(10 * ruiter / gewichtsom_ruiter, 2) : QString();
+    lblEindPercentage = e ? rekenmachinekader::patroon(eind, 2) : QString();
 }
 
 void frmRekenmachineDressuurVrijeProefModel::vul_eindgrid()
@@ -226,7 +230,7 @@ void frmRekenmachineDressuurVrijeProefModel::vul_eindgrid()
     for (int j = 1; j <= aantal_juryleden && j < laatste; ++j) {
         const size_t i = size_t(j);
         const QString totaal =
-            conv::format_pattern(num(lblTechSubtotaal[i]) + num(lblArtSubtotaal[i]), QStringLiteral("0.00"));
+            rekenmachinekader::patroon(num(lblTechSubtotaal[i]) + num(lblArtSubtotaal[i]), 2);
         const QString cellen[7] = {{}, lblTechSubtotaal[i], lblArtSubtotaal[i], totaal, lblPercSubtotaal[i], txtAftrek[i], lblPercentage[i]};
         for (int r = 1; r <= 6; ++r) {
             eindgrid.setTextMatrix(r, j, cellen[r]);
@@ -277,7 +281,7 @@ bool frmRekenmachineDressuurVrijeProefModel::opslag(bool controleren)
     dressuurdetail::Schrijver items;
     for (int j = 1; j <= aantal_juryleden; ++j) {
         for (int c = 0; c < grdScores.Cols(); ++c)
-            items.voeg_toe(j, QString::number(c), grdScores.TextMatrix(j, c));
+            items.voeg_toe(j, c, grdScores.TextMatrix(j, c));
         items.voeg_toe(j, QStringLiteral("m"), txtAftrek[size_t(j)]);
         items.voeg_toe(j, QStringLiteral("s"), lblPercentage[size_t(j)]);
     }

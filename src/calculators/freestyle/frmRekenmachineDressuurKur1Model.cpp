@@ -31,24 +31,26 @@ using Model = frmRekenmachineDressuurKur1Model;
 double waarde(const QString& tekst)
 {
     if (!tekst.contains(u','))
-        return conv::leading_number(tekst);
+        return rekenmachinekader::getal(tekst);
     QString t = tekst;
     return conv::leading_number(t.replace(u',', u'.'));
 }
 
 QString f1(double v)
 {
-    return v == 0 ? QString() : conv::format_fixed(v, 1);
+    return v == 0 ? QString() : rekenmachinekader::vast(v, 1);
 }
 
 QString f3(double v)
 {
-    return conv::format_fixed(v, 3);
+    return rekenmachinekader::vast(v, 3);
 }
 
 // A value goes into a TAB-separated detail string: no TAB or line break inside it.
 QString opslagwaarde(QString tekst)
 {
+    if (!tekst.contains(u'\t') && !tekst.contains(u'\r') && !tekst.contains(u'\n'))
+        return tekst;
     for (const QChar teken : {u'\t', u'\r', u'\n'})
         tekst.replace(teken, u' ');
     return tekst;
@@ -575,7 +577,7 @@ bool frmRekenmachineDressuurKur1Model::opslag(bool toon)
     for (int j = 1; j <= aantal_juryleden; ++j) {
         const size_t i = size_t(j);
         for (int c = 0; c < grdScores.Cols(); ++c)
-            items.voeg_toe(j, QString::number(c), opslagwaarde(grdScores.TextMatrix(j, c)));
+            items.voeg_toe(j, c, opslagwaarde(grdScores.TextMatrix(j, c)));
         if (kur2) {
             items.voeg_toe(j, QStringLiteral("ts"), opslagwaarde(txtTechStraf[i]));
             items.voeg_toe(j, QStringLiteral("t"), opslagwaarde(txtTechSubtotaal[i]));

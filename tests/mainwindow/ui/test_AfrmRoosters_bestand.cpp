@@ -6,6 +6,7 @@
 #include "files/codeRoosterbestandVervolgaanroepen.h"
 #include "mainwindow/ui/AfrmRoosters.h"
 #include "mainwindow/ui/Vensterregistratie.h"
+#include "output/ui/frmUitslagScherm.h"
 #include "model/codeRubrieken.h"
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"

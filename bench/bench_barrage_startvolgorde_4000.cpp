@@ -1,8 +1,8 @@
 // The jump-off determination after a typed score and the start-order operations on a generated
 // jumping schedule of 4,000 entries in 100 ranking groups.
 #include "core/MainWindowServices.h"
-#include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
+#include "core/codeHippodarRoostergrids.h"
 #include "mainwindow/AfrmRoostersStartvolgorde.h"
 #include "model/codeRubrieken.h"
 #include "model/tPROEF.h"
@@ -29,6 +29,7 @@ struct GeenVenster : MainWindowServices {
     void vulrooster(const QString&, FlexGrid&, const QString&, bool) override {}
     void vullabels() override {}
     void AfrmRoosters_timers_enabled(bool) override {}
+    bool AfrmRoosters_timers_enabled() const override { return true; }
     bool BestandOpslaanOpdracht(bool, const QString&) override { return false; }
     void MenuBarRoosters_Checked(const QString&, bool) override {}
     void optActieveOmloop_Caption(int16_t, const QString&) override {}
@@ -39,6 +40,11 @@ struct GeenVenster : MainWindowServices {
     void bereken_starttijden() override {}
     void toon_aantal_combinaties() override { codeBarrage::toon_aantal_combinaties(); }
     void bepaal_barrage(const QString&, bool tonen) override { codeBarrage::bepaal_barrage(tonen); }
+    QWidget* hoofdvenster_eigenaar() override { return nullptr; }
+    QString lblRoosterRubriekOmschrijvingen_Caption() override { return {}; }
+    void grdRooster_SetFocus() override {}
+    void lblRingmeesterMutatie_Visible(bool) override {}
+    void lblRingmeesterMutatie_BackColor(int32_t) override {}
 };
 
 void bouw_rooster()

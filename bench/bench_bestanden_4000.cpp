@@ -1,11 +1,11 @@
 // Opening a schedule file of 4,000 entries in 300 classes (reading it into the program's state; the
 // grid is filled by the main window and measured with it) and saving its working copy.
-#include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
-#include "files/BestandOpenenOpdracht.h"
-#include "files/BestandOpslaanOpdracht.h"
-#include "files/Roosterbestandformaat.h"
-#include "files/Roosterscherm.h"
+#include "core/codeHippodarRoostergrids.h"
+#include "files/codeRoosterbestandBestandOpenenOpdracht.h"
+#include "files/codeRoosterbestandBestandOpslaanOpdracht.h"
+#include "files/codeRoosterbestandFormaat.h"
+#include "files/codeRoosterbestandRoosterscherm.h"
 #include "model/codeRubrieken.h"
 #include "model/tROOSTERINFO.h"
 #include "platform/TextFile.h"

@@ -1,8 +1,8 @@
 // The two monitor files of a schedule of 4,000 entries in 100 classes, as the import/export timer
 // rewrites them every 10 seconds: jumping, and dressage with five judges.
-#include "core/Paden.h"
-#include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
+#include "core/codeHippodarPaden.h"
+#include "core/codeHippodarRoostergrids.h"
 #include "model/codeRubrieken.h"
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
@@ -22,13 +22,13 @@ using namespace codeHippodar;
 
 void bouw_rooster(bool dressuur, const QString& map)
 {
-    reset_state();
+    reset_programmatoestand();
     reset_roosterinfo();
     reset_roostergrids();
     reset_proeven();
     reset_paden();
-    codeRubrieken::reset_state();
-    codeMonitor::reset_state();
+    codeRubrieken::reset_rubrieken();
+    codeMonitor::reset_monitor();
     init_kolomnummers();
     paden[PAD_DOCUMENTENBASIS] = map + u'/';
     paden[PAD_GEDEELD] = map + QStringLiteral("/GEDEELD/");

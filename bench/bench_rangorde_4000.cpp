@@ -1,7 +1,7 @@
 // The ranking run on a generated schedule of 4,000 entries: one group of all entries (jumping with
 // a jump-off, and dressage with its tie-breaks), and 100 groups of 40 in turn, as an output does.
-#include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
+#include "core/codeHippodarRoostergrids.h"
 #include "model/codeRubrieken.h"
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"

@@ -5,9 +5,9 @@
 #include "calculators/dressage/frmRekenmachineDressuurModel.h"
 #include "calculators/dressage/frmRekenmachineDressuurVrijeProefModel.h"
 #include "calculators/freestyle/frmRekenmachineDressuurKur1Model.h"
-#include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
-#include "model/jury_scorestring.h"
+#include "core/codeHippodarRoostergrids.h"
+#include "model/codeHippodarJuryScorestring.h"
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
 

@@ -1,10 +1,10 @@
 // The ring-master exchange on a 4,000-entry schedule: a reorder of every row, the export written
 // again, and a tick that finds no new mutation file.
 #include "core/MainWindowServices.h"
-#include "core/Paden.h"
-#include "core/Roostergrids.h"
-#include "core/Klok.h"
 #include "core/codeHippodar.h"
+#include "core/codeHippodarKlok.h"
+#include "core/codeHippodarPaden.h"
+#include "core/codeHippodarRoostergrids.h"
 #include "files/codeRingmeester.h"
 #include "model/tROOSTERINFO.h"
 #include "platform/FlexGrid.h"
@@ -31,6 +31,7 @@ struct StilleDiensten : MainWindowServices {
     void vulrooster(const QString&, FlexGrid&, const QString&, bool) override {}
     void vullabels() override {}
     void AfrmRoosters_timers_enabled(bool) override {}
+    bool AfrmRoosters_timers_enabled() const override { return true; }
     bool BestandOpslaanOpdracht(bool, const QString&) override { return true; }
     void MenuBarRoosters_Checked(const QString&, bool) override {}
     void optActieveOmloop_Caption(int16_t, const QString&) override {}
@@ -41,6 +42,9 @@ struct StilleDiensten : MainWindowServices {
     void bereken_starttijden() override {}
     void toon_aantal_combinaties() override {}
     void bepaal_barrage(const QString&, bool) override {}
+    QWidget* hoofdvenster_eigenaar() override { return nullptr; }
+    QString lblRoosterRubriekOmschrijvingen_Caption() override { return {}; }
+    void grdRooster_SetFocus() override {}
     void lblRingmeesterMutatie_Visible(bool) override {}
     void lblRingmeesterMutatie_BackColor(int32_t) override {}
 };

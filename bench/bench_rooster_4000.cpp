@@ -3,8 +3,8 @@
 // generated schedule of 4,000 entries in 300 classes.
 #include "calculators/jumping/frmLOGModel.h"
 #include "calculators/jumping/frmRubriekVraagToegestaneTijdModel.h"
-#include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
+#include "core/codeHippodarRoostergrids.h"
 #include "model/codeExtraKolommen.h"
 #include "model/codeRubriekHerberekening.h"
 #include "model/codeRubrieken.h"

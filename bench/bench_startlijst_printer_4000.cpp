@@ -1,11 +1,11 @@
 // The start list of a 4,000-entry schedule printed through both passes into a PDF file, with
 // most columns and a flag in every row.
-#include "core/Paden.h"
-#include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
+#include "core/codeHippodarPaden.h"
+#include "core/codeHippodarRoostergrids.h"
 #include "model/tROOSTERINFO.h"
-#include "output/Startlijstafdruk.h"
 #include "output/Uitvoeropties.h"
+#include "output/codeStartlijstafdruk.h"
 #include "platform/Printers.h"
 #include "platform/QtPrintDevice.h"
 

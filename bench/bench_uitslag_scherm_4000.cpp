@@ -1,7 +1,7 @@
 // The result list on screen built from a generated schedule of 4,000 entries in 100 groups: every
 // group ranked, copied into the result grid, condensed, and the empty columns hidden.
-#include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
+#include "core/codeHippodarRoostergrids.h"
 #include "model/codeRubrieken.h"
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"

@@ -1,6 +1,6 @@
 // Filling the schedule grid from a header line of 4,000 entries, as every open and re-import does.
-#include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
+#include "core/codeHippodarRoostergrids.h"
 #include "mainwindow/AfrmRoostersModel.h"
 #include "model/tROOSTERINFO.h"
 #include "support/RecordingMainWindowServices.h"

@@ -2,7 +2,7 @@
 // is open.
 #include "core/codeHippodar.h"
 #include "files/codeRingmeester.h"
-#include "mainwindow/Vervolgkoppeling.h"
+#include "mainwindow/codeRoosterbestandVervolgkoppeling.h"
 #include "mainwindow/ui/AfrmRoostersServices.h"
 #include "mainwindow/ui/Vensterregistratie.h"
 #include "platform/Keyring.h"

@@ -1,10 +1,10 @@
 #include "core/frmInstellingenModel.h"
 
 #include "core/Conversions.h"
-#include "core/Paden.h"
-#include "core/Vertaal.h"
 #include "core/codeFiles.h"
 #include "core/codeHippodar.h"
+#include "core/codeHippodarPaden.h"
+#include "core/codeHippodarVertaal.h"
 #include "core/codeKleuren.h"
 #include "core/codeStringbewerkingen.h"
 #include "core/tFTPINSTELLINGEN.h"

@@ -1,7 +1,7 @@
 #include "files/codeLockfile.h"
 
-#include "core/HaalINIstring.h"
-#include "core/Klok.h"
+#include "core/codeHippodarHaalINIstring.h"
+#include "core/codeHippodarKlok.h"
 #include "core/codeSystemFSO.h"
 #include "files/codeSystem.h"
 #include "platform/PrivateProfile.h"

@@ -1,10 +1,10 @@
 #include "mainwindow/AfrmRoostersHC.h"
 
 #include "core/Conversions.h"
-#include "core/Roostergrids.h"
-#include "core/Tekstrecords.h"
 #include "core/codeHippodar.h"
-#include "model/Rijmarkeringen.h"
+#include "core/codeHippodarRoostergrids.h"
+#include "core/codeHippodarTekstrecords.h"
+#include "model/codeHippodarRijmarkeringen.h"
 #include "model/tROOSTERINFO.h"
 #include "platform/FlexGrid.h"
 

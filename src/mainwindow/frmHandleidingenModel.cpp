@@ -1,7 +1,7 @@
 #include "mainwindow/frmHandleidingenModel.h"
 
 #include "core/MainWindowServices.h"
-#include "core/Paden.h"
+#include "core/codeHippodarPaden.h"
 #include "platform/FileLookup.h"
 
 #include <QFileInfo>

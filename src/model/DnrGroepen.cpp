@@ -1,7 +1,7 @@
 #include "model/DnrGroepen.h"
 
 #include "core/Conversions.h"
-#include "core/Tekstrecords.h"
+#include "core/codeHippodarTekstrecords.h"
 
 namespace {
 

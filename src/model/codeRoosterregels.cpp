@@ -1,13 +1,13 @@
 #include "model/codeRoosterregels.h"
 
 #include "core/Conversions.h"
-#include "core/Disciplines.h"
-#include "core/Roostergrids.h"
-#include "core/Tekstrecords.h"
 #include "core/codeHippodar.h"
-#include "model/Rubrieknummer.h"
-#include "model/Uitsluitingsredenen.h"
+#include "core/codeHippodarDisciplines.h"
+#include "core/codeHippodarRoostergrids.h"
+#include "core/codeHippodarTekstrecords.h"
+#include "model/codeHippodarRubrieknummer.h"
 #include "model/codeRubrieken.h"
+#include "model/codeUitgeslotenRedenen.h"
 #include "model/tROOSTERINFO.h"
 
 #include <QSet>

@@ -1,10 +1,10 @@
 #include "model/codeRubrieken.h"
 
 #include "core/Conversions.h"
-#include "core/Disciplines.h"
-#include "core/Tekstrecords.h"
-#include "platform/TextFile.h"
+#include "core/codeHippodarDisciplines.h"
+#include "core/codeHippodarTekstrecords.h"
 #include "model/tWEDSTRIJD.h"
+#include "platform/TextFile.h"
 
 #include "platform/Ui.h"
 

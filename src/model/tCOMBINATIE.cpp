@@ -1,12 +1,12 @@
 #include "model/tCOMBINATIE.h"
 
 #include "core/Conversions.h"
-#include "core/Datums.h"
-#include "core/Hoofdstelnummer.h"
-#include "core/Tekstrecords.h"
-#include "core/Vertaal.h"
 #include "core/codeHippodar.h"
-#include "model/Spoorbreedte.h"
+#include "core/codeHippodarDatums.h"
+#include "core/codeHippodarHoofdstelnummer.h"
+#include "core/codeHippodarTekstrecords.h"
+#include "core/codeHippodarVertaal.h"
+#include "model/codeHippodarSpoorbreedte.h"
 
 namespace codeHippodar {
 namespace {

@@ -1,7 +1,7 @@
 #include "model/tROOSTERINFO.h"
 
 #include "core/Conversions.h"
-#include "core/Tekstrecords.h"
+#include "core/codeHippodarTekstrecords.h"
 #include "platform/TextFile.h"
 
 #include <QHash>

@@ -1,9 +1,9 @@
 #include "model/tWEDSTRIJD.h"
 
 #include "core/Conversions.h"
-#include "core/Datums.h"
-#include "core/Klok.h"
-#include "core/Tekstrecords.h"
+#include "core/codeHippodarDatums.h"
+#include "core/codeHippodarKlok.h"
+#include "core/codeHippodarTekstrecords.h"
 #include "core/codeStringbewerkingen.h"
 #include "model/codeRubrieken.h"
 

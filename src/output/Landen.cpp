@@ -1,6 +1,6 @@
 #include "output/Landen.h"
 
-#include "core/Paden.h"
+#include "core/codeHippodarPaden.h"
 #include "core/codeStringbewerkingen.h"
 
 namespace Landen {

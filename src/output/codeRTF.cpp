@@ -1,9 +1,9 @@
 #include "output/codeRTF.h"
 
 #include "core/Conversions.h"
-#include "core/Klok.h"
-#include "core/Programmatitel.h"
 #include "core/codeHippodar.h"
+#include "core/codeHippodarKlok.h"
+#include "core/codeHippodarProgrammatitel.h"
 #include "core/codeStringbewerkingen.h"
 #include "model/tROOSTERINFO.h"
 #include "model/tWEDSTRIJD.h"

@@ -1,7 +1,7 @@
 #include "output/codeRTFIMAGE.h"
 
 #include "core/Conversions.h"
-#include "core/Programmatitel.h"
+#include "core/codeHippodarProgrammatitel.h"
 #include "output/Eenheden.h"
 #include "platform/Ui.h"
 

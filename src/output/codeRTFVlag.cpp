@@ -1,6 +1,6 @@
 #include "output/codeRTFVlag.h"
 
-#include "core/Paden.h"
+#include "core/codeHippodarPaden.h"
 #include "core/codeSystemFSO.h"
 #include "output/Landen.h"
 #include "platform/TextFile.h"

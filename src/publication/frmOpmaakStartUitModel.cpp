@@ -1,9 +1,9 @@
 #include "publication/frmOpmaakStartUitModel.h"
 
 #include "core/MainWindowServices.h"
-#include "core/Paden.h"
 #include "core/codeFiles.h"
 #include "core/codeHippodar.h"
+#include "core/codeHippodarPaden.h"
 #include "core/codeStringbewerkingen.h"
 #include "core/tOPMAAK.h"
 #include "platform/Ui.h"

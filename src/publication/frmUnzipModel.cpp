@@ -1,8 +1,8 @@
 #include "publication/frmUnzipModel.h"
 
 #include "core/Conversions.h"
-#include "core/Paden.h"
-#include "core/Pauzeer.h"
+#include "core/codeHippodarPaden.h"
+#include "core/codeHippodarPauzeer.h"
 #include "platform/FileLookup.h"
 #include "platform/Ui.h"
 #include "publication/Zipuitpakker.h"

@@ -1,10 +1,10 @@
 #include "ranking/codeBerekenDressuur.h"
 
 #include "core/Conversions.h"
-#include "core/Roostergrids.h"
-#include "core/Tekstrecords.h"
 #include "core/codeHippodar.h"
-#include "model/jury_scorestring.h"
+#include "core/codeHippodarRoostergrids.h"
+#include "core/codeHippodarTekstrecords.h"
+#include "model/codeHippodarJuryScorestring.h"
 #include "model/tROOSTERINFO.h"
 #include "platform/Ui.h"
 

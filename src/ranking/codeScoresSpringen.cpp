@@ -1,8 +1,8 @@
 #include "ranking/codeScoresSpringen.h"
 
 #include "core/Conversions.h"
-#include "core/Tekstrecords.h"
 #include "core/codeHippodar.h"
+#include "core/codeHippodarTekstrecords.h"
 
 namespace codeScoresSpringen {
 namespace {

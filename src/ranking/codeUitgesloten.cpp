@@ -1,7 +1,7 @@
 #include "ranking/codeUitgesloten.h"
 
 #include "core/Conversions.h"
-#include "core/Klok.h"
+#include "core/codeHippodarKlok.h"
 #include "platform/Ui.h"
 
 #include <QDebug>

@@ -1,7 +1,7 @@
 #pragma once
 // The elimination record through which the main window and the jumping calculators ask for an
 // elimination reason, and the question itself.
-#include "model/Uitsluitingsredenen.h"
+#include "model/codeUitgeslotenRedenen.h"
 
 #include <QString>
 #include <cstdint>

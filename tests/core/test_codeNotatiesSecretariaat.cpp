@@ -1,7 +1,7 @@
 #include "core/codeNotatiesSecretariaat.h"
 #include "core/frmNotitieModel.h"
 
-#include "core/Tekstrecords.h"
+#include "core/codeHippodarTekstrecords.h"
 
 #include <gtest/gtest.h>
 

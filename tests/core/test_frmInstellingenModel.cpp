@@ -1,8 +1,8 @@
 #include "core/frmInstellingenModel.h"
 
-#include "core/Paden.h"
-#include "core/Vertaal.h"
 #include "core/codeHippodar.h"
+#include "core/codeHippodarPaden.h"
+#include "core/codeHippodarVertaal.h"
 #include "core/codeKleuren.h"
 #include "core/tFTPINSTELLINGEN.h"
 #include "platform/VbColor.h"

@@ -2,10 +2,10 @@
 // The main window of the file tests: empties and fills the grid in the plainest way (one row per
 // "dnr:" group of the header line with its six score cells), records the calls and the caption,
 // and asks the scripted Ui for the file to open.
-#include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
-#include "files/Roosterscherm.h"
-#include "files/Vervolgaanroepen.h"
+#include "core/codeHippodarRoostergrids.h"
+#include "files/codeRoosterbestandRoosterscherm.h"
+#include "files/codeRoosterbestandVervolgaanroepen.h"
 #include "model/codeRubrieken.h"
 #include "model/tROOSTERINFO.h"
 #include "platform/Ui.h"

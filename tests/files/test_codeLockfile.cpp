@@ -1,4 +1,4 @@
-#include "core/Klok.h"
+#include "core/codeHippodarKlok.h"
 #include "files/codeLockfile.h"
 #include "files/codeSystem.h"
 #include "platform/TextFile.h"

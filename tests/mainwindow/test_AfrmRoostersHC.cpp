@@ -1,7 +1,7 @@
 #include "mainwindow/AfrmRoostersHC.h"
 
-#include "core/Tekstrecords.h"
 #include "core/codeHippodar.h"
+#include "core/codeHippodarTekstrecords.h"
 #include "mainwindow/frmBeste25ProcentModel.h"
 #include "model/tROOSTERINFO.h"
 

@@ -1,7 +1,7 @@
 #include "mainwindow/AfrmRoostersModel.h"
 
-#include "core/Paden.h"
-#include "model/Roosterinforegel.h"
+#include "core/codeHippodarPaden.h"
+#include "model/codeHippodarRoosterinforegel.h"
 #include "model/tROOSTERINFO.h"
 #include "model/tWEDSTRIJD.h"
 

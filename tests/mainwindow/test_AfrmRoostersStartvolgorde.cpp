@@ -2,7 +2,7 @@
 
 #include "core/codeHippodar.h"
 #include "mainwindow/frmBeste25ProcentModel.h"
-#include "model/Gridselectie.h"
+#include "model/codeHippodarGridselectie.h"
 #include "model/tROOSTERINFO.h"
 
 #include "model/Roostergrid.h"

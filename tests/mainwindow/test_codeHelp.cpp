@@ -1,7 +1,7 @@
 #include "mainwindow/codeHelp.h"
 
-#include "core/Paden.h"
-#include "core/Pauzeer.h"
+#include "core/codeHippodarPaden.h"
+#include "core/codeHippodarPauzeer.h"
 #include "platform/DdeLink.h"
 #include "support/RecordingShell.h"
 #include "support/SchoneToestand.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/frmHandleidingenModel.h"
 
-#include "core/Paden.h"
+#include "core/codeHippodarPaden.h"
 #include "support/RecordingMainWindowServices.h"
 #include "support/TestFiles.h"
 

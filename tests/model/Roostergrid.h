@@ -1,8 +1,8 @@
 #pragma once
 // A clean schedule model with the schedule grid set up as the main window sets it up: the column
 // map, default widths, 33 columns, six fixed columns and one row per given entry number text.
-#include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
+#include "core/codeHippodarRoostergrids.h"
 #include "platform/FlexGrid.h"
 #include "support/SchoneToestand.h"
 

@@ -1,7 +1,7 @@
 #include "model/DnrGroepen.h"
 
 #include "core/Conversions.h"
-#include "core/Tekstrecords.h"
+#include "core/codeHippodarTekstrecords.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@ namespace {
 
 // The reference algorithm: the header line cell writer as first described, one walk over the whole
 // line per changed cell.
-QString zet_dnr_waarde_reference(const QString& regel, int16_t inr, int16_t omloop, const QString& waarde)
+QString zet_dnr_waarde_referentie(const QString& regel, int16_t inr, int16_t omloop, const QString& waarde)
 {
     const QStringList items = regel.split(u'\t');
     QStringList uit;
@@ -76,7 +76,7 @@ TEST(DnrGroepen, ManyWritesGiveTheSameLineAsOneWalkPerWrite)
     };
     QRandomGenerator gen(42);
     for (const QString& begin : regels) {
-        QString reference = begin;
+        QString referentie = begin;
         DnrGroepen groepen(begin);
         for (int stap = 0; stap < 200; ++stap) {
             const auto inr = static_cast<int16_t>(gen.bounded(0, 5));
@@ -84,9 +84,9 @@ TEST(DnrGroepen, ManyWritesGiveTheSameLineAsOneWalkPerWrite)
             // Now and then a value that is itself a "dnr" item, to move the groups.
             const QString waarde = gen.bounded(10) == 0 ? QString("dnr:%1").arg(gen.bounded(1, 4))
                                                         : QString::number(stap);
-            reference = zet_dnr_waarde_reference(reference, inr, omloop, waarde);
+            referentie = zet_dnr_waarde_referentie(referentie, inr, omloop, waarde);
             groepen.zet_waarde(inr, omloop, waarde);
-            ASSERT_EQ(groepen.regel(), reference) << begin.toStdString() << " stap " << stap;
+            ASSERT_EQ(groepen.regel(), referentie) << begin.toStdString() << " stap " << stap;
         }
     }
 }

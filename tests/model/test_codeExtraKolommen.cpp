@@ -1,7 +1,7 @@
 #include "model/codeExtraKolommen.h"
 
-#include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
+#include "core/codeHippodarRoostergrids.h"
 #include "model/codeRubrieken.h"
 #include "model/tROOSTERINFO.h"
 #include "model/tWEDSTRIJD.h"

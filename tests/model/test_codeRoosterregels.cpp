@@ -1,8 +1,8 @@
 #include "model/codeRoosterregels.h"
 
-#include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
-#include "model/Rubrieknummer.h"
+#include "core/codeHippodarRoostergrids.h"
+#include "model/codeHippodarRubrieknummer.h"
 #include "model/codeRubrieken.h"
 #include "model/tROOSTERINFO.h"
 #include "support/SchoneToestand.h"

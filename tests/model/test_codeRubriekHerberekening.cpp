@@ -1,7 +1,7 @@
 #include "model/codeRubriekHerberekening.h"
 
-#include "core/Tekstrecords.h"
 #include "core/codeHippodar.h"
+#include "core/codeHippodarTekstrecords.h"
 #include "model/codeRubrieken.h"
 #include "model/tLOG.h"
 #include "model/tROOSTERINFO.h"

@@ -1,7 +1,7 @@
 #include "model/tCOMBINATIE.h"
 
-#include "core/Vertaal.h"
 #include "core/codeHippodar.h"
+#include "core/codeHippodarVertaal.h"
 #include "model/tROOSTERINFO.h"
 #include "model/tWEDSTRIJD.h"
 

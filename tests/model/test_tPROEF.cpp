@@ -1,8 +1,8 @@
 #include "model/tPROEF.h"
 
-#include "core/Klok.h"
-#include "core/Paden.h"
 #include "core/codeHippodar.h"
+#include "core/codeHippodarKlok.h"
+#include "core/codeHippodarPaden.h"
 #include "model/codeRubrieken.h"
 #include "model/tWEDSTRIJD.h"
 #include "platform/TextFile.h"

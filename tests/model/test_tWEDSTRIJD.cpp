@@ -1,7 +1,7 @@
 #include "model/tWEDSTRIJD.h"
 
-#include "core/Klok.h"
 #include "core/codeHippodar.h"
+#include "core/codeHippodarKlok.h"
 #include "model/codeRubrieken.h"
 #include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"

@@ -1,7 +1,7 @@
 #include "output/Eenheden.h"
 #include "output/Landen.h"
 
-#include "core/Paden.h"
+#include "core/codeHippodarPaden.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "output/codeRTF.h"
 #include "output/codeRTFHtml.h"
 
-#include "core/Klok.h"
 #include "core/codeHippodar.h"
+#include "core/codeHippodarKlok.h"
 #include "model/tROOSTERINFO.h"
 #include "model/tWEDSTRIJD.h"
 #include "support/SchoneToestand.h"

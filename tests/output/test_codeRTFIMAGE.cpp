@@ -1,7 +1,7 @@
 #include "output/codeRTFIMAGE.h"
 #include "output/codeRTFVlag.h"
 
-#include "core/Paden.h"
+#include "core/codeHippodarPaden.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFiles.h"
 

@@ -1,11 +1,11 @@
 #include "output/codeUitslagScherm.h"
 
-#include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
+#include "core/codeHippodarRoostergrids.h"
+#include "model/codeHippodarJuryScorestring.h"
 #include "model/codeRubrieken.h"
-#include "model/jury_scorestring.h"
 #include "model/tROOSTERINFO.h"
-#include "output/Uitslaggroepen.h"
+#include "output/codeUitslag.h"
 #include "output/frmUitslagSchermModel.h"
 
 #include "support/RecordingMainWindowServices.h"

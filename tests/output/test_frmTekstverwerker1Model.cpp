@@ -1,8 +1,8 @@
 #include "output/frmTekstverwerker1Model.h"
 
-#include "core/Paden.h"
-#include "core/Vertaal.h"
 #include "core/codeHippodar.h"
+#include "core/codeHippodarPaden.h"
+#include "core/codeHippodarVertaal.h"
 #include "output/Opmaakdiensten.h"
 #include "output/Uitvoeropties.h"
 #include "platform/Printer.h"

@@ -1,14 +1,13 @@
 #include "publication/codeMonitor.h"
 
-#include "core/Paden.h"
-#include "core/Pauzeer.h"
-#include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
+#include "core/codeHippodarPaden.h"
+#include "core/codeHippodarPauzeer.h"
+#include "core/codeHippodarRoostergrids.h"
 #include "model/tROOSTERINFO.h"
 #include "model/tWEDSTRIJD.h"
 #include "platform/FlexGrid.h"
 #include "platform/TextFile.h"
-
 #include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 
@@ -22,11 +21,11 @@ using namespace codeHippodar;
 
 namespace {
 
-class Monitor : public ::testing::Test {
+class Monitor : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        schoon();
+        SchoneToestand::SetUp();
         init_kolomnummers();
         paden[PAD_DOCUMENTENBASIS] = map.path() + u'/';
         paden[PAD_GEDEELD] = map.path() + QStringLiteral("/GEDEELD/");
@@ -48,12 +47,8 @@ protected:
     void TearDown() override
     {
         zet_pauzeer_voor_test({});
-        schoon();
-    }
-    static void schoon()
-    {
-        SchoneToestand::reset();
         codeMonitor::registreer_rondelijsten({});
+        SchoneToestand::TearDown();
     }
 
     // A grid row: order cell, entry-number cell, record ("key:value|...") and score cells "a1|..|a6".

@@ -1,7 +1,7 @@
 #include "publication/frmPublicatieOverzichtModel.h"
 
-#include "core/Paden.h"
 #include "core/codeHippodar.h"
+#include "core/codeHippodarPaden.h"
 #include "publication/codeMonitor.h"
 #include "support/SchoneToestand.h"
 #include "support/TestFiles.h"
@@ -15,18 +15,14 @@ using namespace codeHippodar;
 
 namespace {
 
-class Overzicht : public ::testing::Test {
+class Overzicht : public SchoneToestand {
 protected:
     void SetUp() override
     {
-        SchoneToestand::reset();
+        SchoneToestand::SetUp();
         paden[PAD_DOCUMENTENBASIS] = map.path() + u'/';
         paden[PAD_GEDEELD] = map.path() + QStringLiteral("/GEDEELD/");
         QDir().mkpath(paden[PAD_GEDEELD]);
-    }
-    void TearDown() override
-    {
-        SchoneToestand::reset();
     }
     static void bestand(const QString& pad, const QByteArray& inhoud = "owner:x\r\ntitel: Ring 1, Proef L \r\n")
     {

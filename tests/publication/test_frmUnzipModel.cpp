@@ -1,7 +1,7 @@
 #include "publication/frmUnzipModel.h"
 
-#include "core/Paden.h"
-#include "core/Pauzeer.h"
+#include "core/codeHippodarPaden.h"
+#include "core/codeHippodarPauzeer.h"
 #include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFiles.h"

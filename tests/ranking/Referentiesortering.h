@@ -2,7 +2,7 @@
 // The column sort as a selection sort that moves rows, step by step: the reference the fast sort
 // must match on every table.
 #include "core/Conversions.h"
-#include "core/Sorteertabel.h"
+#include "core/codeHippodarSorteertabel.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "ranking/codeBarrage.h"
 
-#include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
+#include "core/codeHippodarRoostergrids.h"
 #include "model/tROOSTERINFO.h"
 #include "model/tWEDSTRIJD.h"
 #include "platform/VbColor.h"

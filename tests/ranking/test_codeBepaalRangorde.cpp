@@ -1,14 +1,14 @@
 #include "ranking/codeBepaalRangorde.h"
 
-#include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
-#include "model/Rijmarkeringen.h"
+#include "core/codeHippodarRoostergrids.h"
+#include "model/codeHippodarRijmarkeringen.h"
 #include "model/codeRubrieken.h"
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
 #include "model/tWEDSTRIJD.h"
-#include "ranking/BepaalRang.h"
-#include "ranking/Rangsleutels.h"
+#include "ranking/codeBepaalRangordeBepaalRang.h"
+#include "ranking/codeBepaalRangordeRangsleutels.h"
 
 #include "Referentiesortering.h"
 #include "UiMetTik.h"

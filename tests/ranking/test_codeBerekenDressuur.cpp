@@ -1,8 +1,8 @@
 #include "ranking/codeBerekenDressuur.h"
 
-#include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
-#include "model/jury_scorestring.h"
+#include "core/codeHippodarRoostergrids.h"
+#include "model/codeHippodarJuryScorestring.h"
 #include "model/tROOSTERINFO.h"
 
 #include "support/SchoneToestand.h"

@@ -1,7 +1,7 @@
 #include "ranking/codeScoresSpringen.h"
 
-#include "core/Tekstrecords.h"
 #include "core/codeHippodar.h"
+#include "core/codeHippodarTekstrecords.h"
 
 #include "support/SchoneToestand.h"
 #include "support/Tabs.h"

@@ -1,6 +1,6 @@
 #include "ranking/frmUitgeslotenModel.h"
 
-#include "core/Klok.h"
+#include "core/codeHippodarKlok.h"
 #include "platform/VbKeys.h"
 #include "ranking/codeUitgesloten.h"
 #include "support/SchoneToestand.h"

@@ -2,8 +2,8 @@
 
 #include "calculators/jumping/frmMinimarathonStraffenModel.h"
 #include "core/codeHippodar.h"
-#include "files/Vervolgaanroepen.h"
 #include "files/codeRingmeester.h"
+#include "files/codeRoosterbestandVervolgaanroepen.h"
 #include "mainwindow/codeHelp.h"
 #include "model/codeKolomTypen.h"
 #include "model/codeRubrieken.h"
@@ -17,6 +17,7 @@
 #include "platform/Keyring.h"
 #include "publication/codeMonitor.h"
 #include "platform/VbRnd.h"
+#include "publication/codeMonitor.h"
 #include "ranking/codeBarrage.h"
 #include "ranking/codeUitgesloten.h"
 
@@ -39,6 +40,7 @@ void SchoneToestand::reset()
     Uitvoeropties::reset_uitvoersoort();
     codeRTF::reset_kleurnamen();
     Afbeeldingen::reset_afbeeldingen();
+    codeMonitor::reset_monitor();
     codeHelp::reset_help();
     codeMonitor::reset_monitor();
 }

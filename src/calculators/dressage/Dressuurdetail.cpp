@@ -1,7 +1,7 @@
 #include "calculators/dressage/Dressuurdetail.h"
 
 #include "core/Conversions.h"
-#include "core/Tekstrecords.h"
+#include "core/codeHippodarTekstrecords.h"
 #include "core/codeNotatiesSecretariaat.h"
 #include "core/codeStringbewerkingen.h"
 

@@ -1,8 +1,8 @@
 #include "calculators/dressage/Rekenmachinekader.h"
 
 #include "core/Conversions.h"
-#include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
+#include "core/codeHippodarRoostergrids.h"
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
 #include "platform/Ui.h"

@@ -4,7 +4,7 @@
 // penalty, the points, the penalty and the judge's final %, the means over the judges and the
 // summary table, and the store into score column 1 and the entry's detail string.
 #include "calculators/dressage/Cijferinvoer.h"
-#include "model/DressuurRekenmachine.h"
+#include "model/codeHippodarDressuurRekenmachine.h"
 #include "platform/FlexGrid.h"
 
 #include <QString>

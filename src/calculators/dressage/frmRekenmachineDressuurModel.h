@@ -5,7 +5,7 @@
 // schedule grid and the entry's detail string. The window frmRekenmachineDressuur shows it; the
 // batch recalculation and the rank per judge use it alone.
 #include "calculators/dressage/Cijferinvoer.h"
-#include "model/DressuurRekenmachine.h"
+#include "model/codeHippodarDressuurRekenmachine.h"
 #include "platform/FlexGrid.h"
 
 #include <QString>

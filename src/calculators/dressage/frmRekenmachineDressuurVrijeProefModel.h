@@ -4,7 +4,7 @@
 // means over the judges and the summary grid, and the store into score columns 1 to 4 and the
 // entry's detail string. Every figure is kept as a caption with two decimals.
 #include "calculators/dressage/Cijferinvoer.h"
-#include "model/DressuurRekenmachine.h"
+#include "model/codeHippodarDressuurRekenmachine.h"
 #include "platform/FlexGrid.h"
 
 #include <QString>

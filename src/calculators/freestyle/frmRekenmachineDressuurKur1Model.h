@@ -7,7 +7,7 @@
 // frmRekenmachineDressuurKur1 and frmRekenmachineDressuurKur2 show it; the batch recalculation and
 // the rank per judge use it alone.
 #include "calculators/dressage/Cijferinvoer.h"
-#include "model/DressuurRekenmachine.h"
+#include "model/codeHippodarDressuurRekenmachine.h"
 #include "platform/FlexGrid.h"
 
 #include <QString>

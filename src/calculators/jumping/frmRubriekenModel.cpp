@@ -1,10 +1,10 @@
 #include "calculators/jumping/frmRubriekenModel.h"
 
-#include "core/Categorieteksten.h"
 #include "core/Conversions.h"
 #include "core/MainWindowServices.h"
-#include "core/Roostergrids.h"
 #include "core/codeHippodar.h"
+#include "core/codeHippodarCategorieteksten.h"
+#include "core/codeHippodarRoostergrids.h"
 #include "core/codeStringbewerkingen.h"
 #include "model/codeExtraKolommen.h"
 #include "model/codeRubrieken.h"

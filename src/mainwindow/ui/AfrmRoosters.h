@@ -1,7 +1,7 @@
 #pragma once
 // The ring-side program's main window. Its state and work live in AfrmRoostersModel; the window
 // builds the controls, copies the model's texts into them and forwards its events.
-#include "files/Roosterscherm.h"
+#include "files/codeRoosterbestandRoosterscherm.h"
 #include "mainwindow/AfrmRoostersModel.h"
 
 #include <QMainWindow>

@@ -1,15 +1,15 @@
 #include "mainwindow/ui/AfrmRoostersServices.h"
 
-#include "files/BestandOpslaanOpdracht.h"
+#include "files/codeRoosterbestandBestandOpslaanOpdracht.h"
 #include "mainwindow/Standaardprogramma.h"
 #include "mainwindow/codeHelp.h"
 #include "mainwindow/ui/AfrmRoosters.h"
-#include "model/Starttijden.h"
+#include "model/codeHippodarStarttijden.h"
 #include "output/Schermpositie.h"
 #include "platform/Twips.h"
+#include "platform/VbColor.h"
 #include "platform/ui/FlexGridView.h"
 #include "ranking/codeBarrage.h"
-#include "platform/VbColor.h"
 
 #include <QLabel>
 #include <QPalette>

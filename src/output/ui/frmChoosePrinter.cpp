@@ -2,10 +2,10 @@
 
 #include "core/codeHippodar.h"
 #include "core/codeKleuren.h"
-#include "output/Startlijstafdruk.h"
+#include "output/codeStartlijstafdruk.h"
+#include "platform/Twips.h"
 #include "platform/Ui.h"
 #include "platform/VbColor.h"
-#include "platform/Twips.h"
 #include "platform/ui/FlexGridView.h"
 #include "platform/ui/TwipsPlaatsing.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 // A schedule with one dressage entry in row 1 (entry 1), three judges and a four-movement test whose
 // third movement weighs 0, for the calculator's tests.
-#include "core/Roostergrids.h"
-#include "core/Toetsenbord.h"
 #include "core/codeHippodar.h"
-#include "model/jury_scorestring.h"
+#include "core/codeHippodarRoostergrids.h"
+#include "core/codeHippodarToetsenbord.h"
+#include "model/codeHippodarJuryScorestring.h"
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
 #include "support/RecordingMainWindowServices.h"

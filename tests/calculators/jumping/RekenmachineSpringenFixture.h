@@ -2,9 +2,9 @@
 // A small open schedule for the jumping calculator: a grid with entries 1 and 3 in rows 1 and 3, a
 // blank row 2 between them, round captions for the rounds the test asks for, and a clean state.
 #include "calculators/jumping/frmMinimarathonStraffenModel.h"
-#include "core/Roostergrids.h"
-#include "core/Vertaal.h"
 #include "core/codeHippodar.h"
+#include "core/codeHippodarRoostergrids.h"
+#include "core/codeHippodarVertaal.h"
 #include "model/codeRubrieken.h"
 #include "model/tROOSTERINFO.h"
 #include "ranking/codeUitgesloten.h"

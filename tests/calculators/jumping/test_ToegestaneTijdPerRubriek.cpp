@@ -3,8 +3,8 @@
 #include "calculators/jumping/frmRubriekVraagToegestaneTijdModel.h"
 #include "calculators/jumping/frmRubriekenModel.h"
 
-#include "core/Tekstrecords.h"
 #include "core/codeHippodar.h"
+#include "core/codeHippodarTekstrecords.h"
 #include "model/codeRubrieken.h"
 #include "model/tLOG.h"
 

@@ -1,7 +1,7 @@
 #include "calculators/jumping/frmRekenmachineSpringenV5Model.h"
 
 #include "calculators/jumping/RekenmachineSpringenFixture.h"
-#include "core/Tekstrecords.h"
+#include "core/codeHippodarTekstrecords.h"
 #include "ranking/codeScoresSpringen.h"
 
 #include "support/Tabs.h"

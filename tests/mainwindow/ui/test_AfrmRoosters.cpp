@@ -1,6 +1,6 @@
-#include "core/Roostergrids.h"
-#include "core/Vertaal.h"
 #include "core/codeHippodar.h"
+#include "core/codeHippodarRoostergrids.h"
+#include "core/codeHippodarVertaal.h"
 #include "mainwindow/ui/AfrmRoosters.h"
 #include "support/SchoneToestand.h"
 

@@ -1,6 +1,6 @@
 #include "mainwindow/ui/frmHandleidingen.h"
 
-#include "core/Paden.h"
+#include "core/codeHippodarPaden.h"
 #include "support/RecordingMainWindowServices.h"
 #include "support/ScriptedUi.h"
 #include "support/TestFiles.h"

@@ -1,7 +1,7 @@
 #include "publication/ui/frmPublicatieOverzicht.h"
 
-#include "core/Paden.h"
 #include "core/codeHippodar.h"
+#include "core/codeHippodarPaden.h"
 #include "platform/ui/FlexGridView.h"
 #include "publication/codeMonitor.h"
 #include "support/SchoneToestand.h"

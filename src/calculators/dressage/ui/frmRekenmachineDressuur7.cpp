@@ -2,7 +2,7 @@
 
 #include "calculators/dressage/Rekenmachinekader.h"
 #include "calculators/dressage/ui/Rekenmachinevenster.h"
-#include "model/jury_scorestring.h"
+#include "model/codeHippodarJuryScorestring.h"
 #include "platform/Twips.h"
 #include "platform/Ui.h"
 #include "platform/VbColor.h"

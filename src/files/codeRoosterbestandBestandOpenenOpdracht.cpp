@@ -1,0 +1,249 @@
+#include "files/codeRoosterbestandBestandOpenenOpdracht.h"
+
+#include "core/codeFiles.h"
+#include "core/codeHippodar.h"
+#include "core/codeHippodarDatums.h"
+#include "core/codeHippodarKlassenlijsten.h"
+#include "core/codeHippodarKlok.h"
+#include "core/codeHippodarPaden.h"
+#include "core/codeHippodarRoostergrids.h"
+#include "core/codeSystemFSO.h"
+#include "files/codeLockfile.h"
+#include "files/codeRingmeester.h"
+#include "files/codeRoosterbestandBestandOpslaanOpdracht.h"
+#include "files/codeRoosterbestandFormaat.h"
+#include "files/codeRoosterbestandRoosterscherm.h"
+#include "files/codeRoosterbestandVervolgaanroepen.h"
+#include "model/codeExtraKolommen.h"
+#include "model/codeRubriekHerberekening.h"
+#include "model/codeRubrieken.h"
+#include "model/tROOSTERINFO.h"
+#include "platform/Ui.h"
+
+#include <QFile>
+
+namespace codeRoosterbestand {
+
+using namespace codeHippodar;
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+// What reading a file found that the secretary should hear of once the open is done.
+struct Leesmeldingen {
+    QStringList teksten;
+};
+
+void geen_rooster_open()
+{
+    roosterbestand_pad.clear();
+    roosterbestand_tijd.clear();
+    ringmeester_rid.clear();
+    werkkopie_pad.clear();
+    ringmeester_exportbestand.clear();
+    roosterscherm().zet_caption(roosterscherm().programmatitel() + QStringLiteral(" - [naamloos]"));
+}
+
+void open_inhoud(const QString& pad, const Roosterbestandinhoud& inhoud, Leesmeldingen& meldingen)
+{
+    if (inhoud.toestand == Bestandstoestand::onleesbaar || inhoud.toestand == Bestandstoestand::geen_roosterbestand) {
+        geen_rooster_open();
+        return;
+    }
+    const Zandloper zandloper;
+    const Leesverslag verslag = lees_roosterregels(inhoud.regels);
+    if (verslag.buiten_bereik > 0)
+        meldingen.teksten << QStringLiteral("In het bestand '") + pad + QStringLiteral("' zijn ")
+                                 + QString::number(verslag.buiten_bereik)
+                                 + QStringLiteral(" regels met een inschrijvingsnummer buiten 0 tot en met 4000 overgeslagen.");
+    if (inhoud.utf8)
+        meldingen.teksten << QStringLiteral("Het bestand '") + pad
+                                 + QStringLiteral("' lijkt in UTF-8 geschreven: letters met accenten kunnen verkeerd worden weergegeven.");
+
+    FlexGrid& grid = grdRooster();
+    Roosterscherm& scherm = roosterscherm();
+    scherm.kleur_myFormGridSelectie(grid, true);
+    grid.setRedraw(false);
+    vul_klassenlijsten();
+    scherm.vulrooster(QStringLiteral("open_bestand"), grid, roosterinfo_regel, false);
+    grid.setRow(1);
+    grid.setCol(kolommen.a[1]);
+    scherm.kleur_myFormGridSelectie(grid, false);
+    scherm.zet_caption(roosterbestand_pad);
+    scherm.grid_focus();
+}
+
+// After every read: labels, start times, counts, extra columns and jump-off.
+void verversen()
+{
+    roosterscherm().vullabels();
+    vervolgaanroepen().bereken_starttijden();
+    vervolgaanroepen().toon_aantal_combinaties();
+    codeExtraKolommen::bepaal_extra_kolommen(-1);
+    vervolgaanroepen().bepaal_barrage(QString(), true);
+}
+
+// The open schedule saved when it changed; False when the user chose to stay.
+bool bewaar_open_rooster()
+{
+    if (werkkopie_pad.isEmpty() || !gewijzigd)
+        return true;
+    if (BestandOpslaanOpdracht(false, QStringLiteral("load")))
+        return true;
+    switch (Ui::instance().msgbox(QStringLiteral("De gegevens zijn gewijzigd, opslaan?"), vb::vbYesNoCancel + vb::vbQuestion)) {
+    case vb::vbYes:
+        return BestandOpslaanOpdracht(false, QStringLiteral("load"));
+    case vb::vbNo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The last schedule folder when a file can be made there, else the documents base folder.
+QString beginmap()
+{
+    if (!bestandspad.isEmpty()) {
+        const QString proef = bestandspad + QStringLiteral("~tmp.tmp");
+        QFile bestand(proef);
+        if (bestand.open(QIODevice::WriteOnly)) {
+            bestand.close();
+            QFile::remove(proef);
+            return bestandspad;
+        }
+    }
+    return paden[PAD_DOCUMENTENBASIS];
+}
+
+// A free name beside the working copy to keep an unreadable one under.
+QString apart_naam(const QString& werkkopie)
+{
+    const QString basis = werkkopie + u'.' + nu().toString(QStringLiteral("yyyyMMddhhmmss")) + QStringLiteral(".onleesbaar");
+    QString naam = basis;
+    for (int i = 2; QFile::exists(naam); ++i)
+        naam = basis + u'.' + QString::number(i);
+    return naam;
+}
+
+void meld(const QString& tekst) { Ui::instance().msgbox(tekst, vb::vbOKOnly + vb::vbExclamation); }
+
+} // namespace
+
+void open_bestand(const QString& pad)
+{
+    Leesmeldingen meldingen;
+    open_inhoud(pad, lees_roosterbestand(pad), meldingen);
+}
+
+void BestandOpenenOpdracht()
+{
+    if (!bewaar_open_rooster())
+        return;
+
+    const std::optional<QString> gekozen =
+        roosterscherm().CmDialog1_ShowOpen(beginmap(), QStringLiteral("Roosterbestanden (*.rst)|*.rst"));
+    if (!gekozen)
+        return;
+    const QString rooster = *gekozen;
+    const QString werkkopie = rooster + u's';
+
+    // Everything that would stop the open is found before the open schedule is left.
+    const Roosterbestandinhoud roosterinhoud = lees_roosterbestand(rooster);
+    if (roosterinhoud.toestand == Bestandstoestand::onleesbaar
+        || roosterinhoud.toestand == Bestandstoestand::geen_roosterbestand) {
+        meld(bestandsmelding(rooster, roosterinhoud));
+        return;
+    }
+    bool werkkopie_lezen = codeSystemFSO::fso_bestand_bestaat(werkkopie);
+    Roosterbestandinhoud werkkopie_inhoud;
+    if (werkkopie_lezen) {
+        werkkopie_inhoud = lees_roosterbestand(werkkopie);
+        if (werkkopie_inhoud.toestand != Bestandstoestand::goed) {
+            // Opening it would show an empty schedule, and the save at the end would overwrite
+            // every score it still holds: it is kept aside and the schedule file is opened.
+            if (roosterinhoud.toestand != Bestandstoestand::goed) {
+                meld(bestandsmelding(rooster, roosterinhoud));
+                return;
+            }
+            const QString apart = apart_naam(werkkopie);
+            if (!QFile::rename(werkkopie, apart)) {
+                meld(bestandsmelding(werkkopie, werkkopie_inhoud) + crlf + QStringLiteral("Het bestand kan niet opzij worden gezet als '")
+                     + apart + QStringLiteral("'; het rooster wordt niet geopend."));
+                return;
+            }
+            meld(bestandsmelding(werkkopie, werkkopie_inhoud) + crlf + QStringLiteral("Het is bewaard als '") + apart
+                 + QStringLiteral("'. Het rooster wordt geopend vanuit '") + rooster + QStringLiteral("'."));
+            werkkopie_lezen = false;
+        }
+    } else if (roosterinhoud.toestand != Bestandstoestand::goed) {
+        meld(bestandsmelding(rooster, roosterinhoud));
+        return;
+    }
+
+    if (!werkkopie_pad.isEmpty())
+        codeLockfile::verwijder_lockfile(werkkopie_pad);
+
+    roosterbestand_pad = rooster;
+    werkkopie_pad = werkkopie;
+    bestandspad = codeFiles::map_uit_pad(roosterbestand_pad);
+    roosterbestand_tijd = bestandsdatum_tekst(roosterbestand_pad, QStringLiteral("yyyymmddhhnnss"));
+
+    Roosterscherm& scherm = roosterscherm();
+    scherm.rooster_leegmaken(QStringLiteral("BestandOpenenOpdracht"));
+
+    FlexGrid& grid = grdRooster();
+    Leesmeldingen meldingen;
+    if (werkkopie_lezen) {
+        QString vraag;
+        if (codeLockfile::lockfile_in_gebruik(werkkopie_pad, vraag, scherm.programmatitel())
+            && Ui::instance().msgbox(vraag, vb::vbYesNo + vb::vbExclamation) != vb::vbYes) {
+            geen_rooster_open();
+            gewijzigd = false;
+            return;
+        }
+        grid.setRedraw(false);
+        vervolgaanroepen().importlog_legen();
+        open_inhoud(werkkopie_pad, werkkopie_inhoud, meldingen);
+        codeRubrieken::gewijzigde_rubrieken.clear();
+        vervolgaanroepen().importeer_deelnemers(roosterbestand_pad);
+        verversen();
+
+        QString gewijzigde = codeRubrieken::gewijzigde_rubrieken.mid(1);
+        codeRubrieken::gewijzigde_rubrieken = gewijzigde;
+        if (!gewijzigde.isEmpty()) {
+            scherm.maak_roosterinfo_regel(QString(), roosternummer);
+            codeRubriekHerberekening::rubric_recalculate_all(gewijzigde, true);
+            scherm.vulrooster(QStringLiteral("BestandOpenenOpdracht"), grid, roosterinfo_regel, true);
+            verversen();
+        }
+        grid.setRedraw(true);
+        // A failed save has shown its message; the schedule is open all the same.
+        (void)BestandOpslaanOpdracht(false, QStringLiteral("load"));
+    } else {
+        grid.setRedraw(false);
+        open_inhoud(roosterbestand_pad, roosterinhoud, meldingen);
+        verversen();
+        grid.setRedraw(true);
+        (void)BestandOpslaanOpdracht(false, QStringLiteral("load"));
+    }
+
+    if (werkkopie_pad.isEmpty()) {
+        gewijzigd = false;
+        return;
+    }
+
+    grid.setColWidth(kolommen.restbedrag, rooster_toon_restbedrag == 1 ? kolombreedtes[size_t(kolommen.restbedrag)] : 0);
+
+    vervolgaanroepen().ringmeester_verwijder_exportbestand();
+    ringmeester_rid = roosterinfo.rid;
+    ringmeester_exportbestand = bestandspad + codeRingmeester::ringmeester_bestandsnaam() + QStringLiteral(".rmr");
+    vervolgaanroepen().ringmeester_make_export_file();
+    vervolgaanroepen().ringmeester_check_for_mutations();
+
+    gewijzigd = false;
+    for (const QString& tekst : meldingen.teksten)
+        meld(tekst);
+}
+
+} // namespace codeRoosterbestand

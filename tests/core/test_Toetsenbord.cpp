@@ -1,9 +1,0 @@
-#include "core/Toetsenbord.h"
-
-#include <gtest/gtest.h>
-
-// The offscreen platform does not tell the key's state; it then counts as off.
-TEST(Toetsenbord, NumLockCountsAsOffWhereTheWindowSystemDoesNotTell)
-{
-    EXPECT_TRUE(codeHippodar::numlock_uit());
-}

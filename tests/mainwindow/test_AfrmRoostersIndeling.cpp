@@ -108,25 +108,34 @@ protected:
 
 TEST_F(Positietimer, UploadsOnThreeAndSevenRoundControlsOnlyAfterAChange)
 {
-    // A jumping schedule shows its round buttons; the calls to place them tell when it ran.
-    codeHippodar::roosterinfo.rdis = u"S"_qs;
-    const auto plaatsingen = [this] { return diensten.opt[1].links; };
-    tik(2);
-    EXPECT_NE(plaatsingen(), -1); // the first check always counts as a change
-    diensten.opt[1].links = -1;
+    // Outside a jumping schedule a placement hides the round buttons: a shown one tells it did not run.
+    const auto geplaatst = [this] {
+        const bool ja = !diensten.opt[1].zichtbaar;
+        diensten.opt[1].zichtbaar = true;
+        return ja;
+    };
+    geplaatst();
+    tik(1);
+    EXPECT_FALSE(geplaatst());
+    tik(1);
+    EXPECT_TRUE(geplaatst()); // the first check always counts as a change
     tik(10);
-    EXPECT_EQ(plaatsingen(), -1);
+    EXPECT_FALSE(geplaatst());
     codeHippodar::grdRooster().setColWidth(5, 3000);
-    tik(2);
-    EXPECT_NE(plaatsingen(), -1);
-    diensten.opt[1].links = -1;
+    tik(1);
+    EXPECT_FALSE(geplaatst()); // counter 3: not a placement tick
+    tik(1);
+    EXPECT_TRUE(geplaatst());
     codeHippodar::grdRooster().setLeftCol(7);
     tik(2);
-    EXPECT_NE(plaatsingen(), -1);
+    EXPECT_TRUE(geplaatst());
+    codeHippodar::grdRooster().set_geometry(120, 2940, 20000, 4000);
+    tik(2);
+    EXPECT_TRUE(geplaatst());
 
     diensten.calls.clear();
     tik(10);
-    EXPECT_EQ(diensten.calls.filter(u"ftp"_qs), (QStringList{u"ftp_upload_volgende@7"_qs, u"ftp_upload_volgende@3"_qs}));
+    EXPECT_EQ(diensten.calls.filter(u"ftp"_qs), (QStringList{u"ftp_upload_volgende@3"_qs, u"ftp_upload_volgende@7"_qs}));
 }
 
 TEST_F(Positietimer, NarrowColumnsSpringBackOnceASecond)

@@ -80,9 +80,10 @@ TEST_F(Rekenmachinekeuze, DressageTestTypesInAnyCase)
         proefsoort(QString::fromUtf16(soort));
         // Any column: dressage always looks at the first score cell.
         const Keuze k = kies(1, kolommen.ruiter);
-        EXPECT_EQ(k.gevolg, Keuze::Gevolg::rekenmachine) << soort;
-        EXPECT_EQ(venstername(k.rekenmachine), venstername(venster)) << soort;
-        EXPECT_TRUE(k.proefmelding.isEmpty()) << soort;
+        const std::string s = QString::fromUtf16(soort).toStdString();
+        EXPECT_EQ(k.gevolg, Keuze::Gevolg::rekenmachine) << s;
+        EXPECT_EQ(venstername(k.rekenmachine), venstername(venster)) << s;
+        EXPECT_TRUE(k.proefmelding.isEmpty()) << s;
     }
     EXPECT_EQ(huidige_rij, 1);
     EXPECT_EQ(huidige_inr, 5);
@@ -154,8 +155,9 @@ TEST_F(Rekenmachinekeuze, JumpingRoundsCellsAndRuleDate)
         EXPECT_EQ(k.gevolg, g.gevolg) << g.methode << " " << g.kolom;
         EXPECT_EQ(actieve_omloop, g.omloop) << g.methode << " " << g.kolom;
         EXPECT_EQ(k.kolom, g.scorekolom) << g.methode << " " << g.kolom;
-        if (g.gevolg == G::rekenmachine)
+        if (g.gevolg == G::rekenmachine) {
             EXPECT_EQ(k.rekenmachine, Rekenmachine::SpringenV5);
+        }
     }
     methode(1);
     wedstrijdinfo.useextendedbarragefunctions = false;
@@ -231,7 +233,7 @@ TEST_F(RegelToonCalculator, OpensTheCalculatorThenTheFollowUpInOrder)
     proefsoort(u"K2"_qs);
     grdRooster().set_current_cell(1, 21);
     regel_toon_calculator(nullptr, {});
-    EXPECT_EQ(diensten.calls, QStringList{u"AfrmRoosters_timers_enabled"_qs, u"frmRekenmachineDressuurKur2"_qs} + vervolg());
+    EXPECT_EQ(diensten.calls, (QStringList{u"AfrmRoosters_timers_enabled"_qs, u"frmRekenmachineDressuurKur2"_qs} + vervolg()));
     EXPECT_TRUE(diensten.timers_aan);
     EXPECT_TRUE(ui.shown().empty());
 }
@@ -244,7 +246,7 @@ TEST_F(RegelToonCalculator, JumpingRowGetsItsJumpOffWorkAndTheFocusMessage)
     ASSERT_EQ(ui.shown().size(), 1u);
     EXPECT_EQ(ui.shown()[0].prompt, focusmelding);
     EXPECT_EQ(ui.shown()[0].title, u"Hippodar 3.5 Veldorineprogramma"_qs);
-    EXPECT_EQ(diensten.calls, QStringList{u"AfrmRoosters_timers_enabled"_qs, u"bepaal_barrage(,True)"_qs} + vervolg());
+    EXPECT_EQ(diensten.calls, (QStringList{u"AfrmRoosters_timers_enabled"_qs, u"bepaal_barrage(,True)"_qs} + vervolg()));
 }
 
 TEST_F(RegelToonCalculator, ImportTickRunningOpensNothingAndSkipsTheFollowUp)

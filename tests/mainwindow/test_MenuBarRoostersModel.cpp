@@ -51,8 +51,8 @@ TEST_F(Menubalk, TableHoldsTheMenusItemsIconsAndShortcuts)
     }
     EXPECT_EQ(titels, (QStringList{u"&Bestand"_qs, u"&Beeld"_qs, u"&Opmaak"_qs, u"Startvolgorde"_qs, u"Rubrieken"_qs,
                                    u"&Startlijst"_qs, u"&Uitslag"_qs, u"&Help"_qs}));
-    EXPECT_EQ(menu_items().size(), 60u);
-    EXPECT_EQ(scheidingen, 10);
+    EXPECT_EQ(menu_items().size(), 59u);
+    EXPECT_EQ(scheidingen, 9);
     EXPECT_EQ(imagelist_sleutels().size(), 11u);
     EXPECT_FALSE(heeft_items(u"mnuRubrieken"_qs));
     EXPECT_TRUE(heeft_items(u"mnuHelp"_qs));

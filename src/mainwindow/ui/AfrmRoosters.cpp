@@ -335,6 +335,17 @@ void AfrmRoosters::maak_menubalk()
         ImageList1[naam] = afbeelding(naam, nummer++);
     }
 
+    // The quick buttons and the HC button show the picture of their menu item.
+    const std::pair<QPushButton*, const char16_t*> knopbeelden[] = {
+        {snelknop[0], u"bestandopenen"},        {snelknop[1], u"bestandopslaan"},
+        {snelknop[2], u"startlijstafdrukken"},  {snelknop[3], u"startlijsttekstverwerker"},
+        {snelknop[4], u"uitslagafdrukken"},     {snelknop[5], u"uitslagtekstverwerker"},
+        {snelknop[6], u"uitslagscherm"},        {snelknop[20], u"uitslagexcel"},
+        {snelknop[23], u"instellingen"},        {btnHC, u"HC"},
+    };
+    for (const auto& [knop, beeld] : knopbeelden)
+        knop->setIcon(ImageList1[QString::fromUtf16(beeld)]);
+
     mnuRegelPopup = new QMenu(this);
     mnuRegelPopup->setObjectName(QString::fromUtf16(popupmenu));
     std::map<QString, QMenu*> menus{{QString::fromUtf16(popupmenu), mnuRegelPopup}};
@@ -423,8 +434,8 @@ void AfrmRoosters::zet_ontwerp()
     // The window's design, in twips. Controls the layout does not move stay where they are put here.
     const auto plaats = [](QWidget* w, double x, double y, double b, double h) { twips::plaats(*w, x, y, b, h); };
     const auto kop = [this](const char* naam) { return findChild<QLabel*>(QString::fromLatin1(naam)); };
-    plaats(kop("lblOmschrijvingKop"), 180, 90, 1800, 255);
-    plaats(lblRoosterOmschrijving, 2040, 90, 7800, 255);
+    plaats(kop("lblOmschrijvingKop"), 180, 90, 2100, 255);
+    plaats(lblRoosterOmschrijving, 2340, 90, 7800, 255);
     plaats(kop("lblRingKop"), 180, 360, 600, 255);
     plaats(lblRoosterRingType, 840, 360, 1300, 255);
     plaats(kop("lblDatumKop"), 180, 630, 1400, 255);
@@ -449,15 +460,15 @@ void AfrmRoosters::zet_ontwerp()
         x += 390;
     }
     x += 120;
-    plaats(chkMonitor[0], x, 1575, 2160, 255);
-    plaats(chkMonitor[1], x, 1875, 2160, 255);
-    x += 2220;
+    plaats(chkMonitor[0], x, 1575, 2520, 255);
+    plaats(chkMonitor[1], x, 1875, 2520, 255);
+    x += 2580;
     for (int i = 0; i < int(btnMonitorbestand.size()); ++i)
         plaats(btnMonitorbestand[size_t(i)], x + i * 390, 1560, 360, 300);
     plaats(btnOverzichtPublicaties, x, 1890, 1530, 300);
     x += 1620;
-    plaats(chkWeb[1], x, 1575, 3300, 255);
-    plaats(chkRangEnScoresVerbergen, x, 1875, 4200, 255);
+    plaats(chkWeb[1], x, 1575, 4200, 255);
+    plaats(chkRangEnScoresVerbergen, x, 1875, 4800, 255);
     plaats(lblFTP, 240, 2310, 6000, 255);
 
     using AfrmRoostersIndeling::Plaats;

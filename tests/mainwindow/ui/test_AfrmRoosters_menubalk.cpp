@@ -227,3 +227,13 @@ TEST(frmIntro, CloseTimerMidFadeAndTheDeveloperLine)
     EXPECT_EQ(splash.result(), QDialog::Accepted);
     SchoneToestand::reset();
 }
+
+TEST_F(Hoofdvenster, AfsluitenAndAltF4CloseThroughTheCloseBox)
+{
+    actief();
+    QTest::keyClick(venster->grdRooster, Qt::Key_F4, Qt::AltModifier);
+    EXPECT_FALSE(venster->isVisible());
+    actief();
+    venster->findChild<QAction*>(u"mnuFileClose"_qs)->trigger();
+    EXPECT_FALSE(venster->isVisible());
+}

@@ -22,7 +22,10 @@ void publiceer_huidige_combinatie(const QString& opdracht)
     meld(QStringLiteral("publiceer_huidige_combinatie(%1)").arg(opdracht));
 }
 void herbereken_dressuur(bool, int16_t, int16_t) {}
-void zoek_combinatie() {}
+void publiceer_web_uitslag(QWidget*, const QString& aanroeper)
+{
+    meld(QStringLiteral("publiceer_web_uitslag(%1)").arg(aanroeper));
+}
 void auto_import() { meld(QStringLiteral("auto_import")); }
 void auto_export() { meld(QStringLiteral("auto_export")); }
 void ftp_upload_volgende() { meld(QStringLiteral("ftp_upload_volgende")); }

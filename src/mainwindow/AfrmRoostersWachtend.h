@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+class QWidget;
+
 namespace AfrmRoostersWachtend {
 
 // Tests listen here to see which of these calls were made, in order ("naam(argumenten)").
@@ -15,7 +17,8 @@ void scrollmuis_aan();
 void scrollmuis_uit();
 void publiceer_huidige_combinatie(const QString& opdracht);
 void herbereken_dressuur(bool alle, int16_t oude_notatie, int16_t nieuwe_notatie);
-void zoek_combinatie();
+// The web results published again after a change of the live and new marks.
+void publiceer_web_uitslag(QWidget* eigenaar, const QString& aanroeper);
 // Re-import of the schedule file when it changed, and the save of the working copy when data changed.
 void auto_import();
 void auto_export();

@@ -15,32 +15,32 @@ frmZoekDeel::frmZoekDeel(QWidget* eigenaar) : QDialog(eigenaar)
 {
     setObjectName(QStringLiteral("frmZoekDeel"));
     setWindowTitle(QStringLiteral("Zoek deelnemer"));
-    setFixedSize(twips::to_pixels(6120), twips::to_pixels(2460));
+    setFixedSize(twips::to_pixels(7680), twips::to_pixels(2460));
 
     Frame1 = new QGroupBox(QStringLiteral("Toelichting"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    twips::plaats(*Frame1, 120, 60, 5880, 900);
+    twips::plaats(*Frame1, 120, 60, 7440, 900);
     const char16_t* regels[] = {u"Vul een naam, paard of vereniging in.",
                                 u"Ook delen van namen kunnen worden ingevoerd, gescheiden door spaties."};
     for (int i = 0; i < 2; ++i) {
         auto* label = new QLabel(QString::fromUtf16(regels[i]), Frame1);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-        twips::plaats(*label, 120, 300 + i * 270, 5640, 255);
+        twips::plaats(*label, 120, 300 + i * 270, 7200, 255);
     }
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    twips::plaats(*Text1, 120, 1080, 5880, 345);
+    twips::plaats(*Text1, 120, 1080, 7440, 345);
     Text1->installEventFilter(this);
 
     btnOK = new QPushButton(QStringLiteral("&OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
-    twips::plaats(*btnOK, 3480, 1620, 1215, 375);
+    twips::plaats(*btnOK, 5040, 1620, 1215, 375);
     connect(btnOK, &QPushButton::clicked, this, &frmZoekDeel::btnOK_Click);
 
     btnCancel = new QPushButton(QStringLiteral("&Annuleren"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    twips::plaats(*btnCancel, 4785, 1620, 1215, 375);
+    twips::plaats(*btnCancel, 6345, 1620, 1215, 375);
     connect(btnCancel, &QPushButton::clicked, this, &frmZoekDeel::btnCancel_Click);
 
     Form_Load();

@@ -358,6 +358,36 @@ TEST_F(Invoer, SearchAcrossFieldsAndItsMisses)
     EXPECT_TRUE(venster->grdRooster->hasFocus());
 }
 
+TEST_F(Invoer, AFoundRowOutOfViewIsScrolledIntoView)
+{
+    FlexGrid& grid = grdRooster();
+    grid.setRows(400);
+    grid.setTextMatrix(390, kolommen.inr, u"390"_qs);
+    grid.setTextMatrix(390, kolommen.paard, u"Verstopt"_qs);
+    ui.on_dialog<frmZoekDeel>([](frmZoekDeel& dialoog) {
+        dialoog.Text1->setText(u"verstopt"_qs);
+        dialoog.btnOK->click();
+    });
+    venster->btnZoek->click();
+    ASSERT_EQ(grid.Row(), 390);
+    FlexGridView* view = venster->grdRooster;
+    const QRect cel = view->visualRect(view->model()->index(389, kolommen.a[1]));
+    EXPECT_TRUE(view->viewport()->rect().contains(cel.center()));
+}
+
+TEST_F(Invoer, AClickOnARoundLabelShowsItsTooltip)
+{
+    QLabel* label = venster->lblActieveOmloop[2];
+    label->show();
+    label->setToolTip(u"2 barrage"_qs);
+    QTest::mouseClick(label, Qt::LeftButton);
+    label->setToolTip(QString());
+    QTest::mouseClick(label, Qt::LeftButton);
+    ASSERT_EQ(ui.messages(), QStringList{u"2 barrage"_qs});
+    EXPECT_EQ(ui.shown()[1].buttons, vb::vbOKOnly);
+    EXPECT_EQ(ui.shown()[1].title, u"Hippodar 3.5 Veldorineprogramma"_qs);
+}
+
 TEST_F(Invoer, LiveAndNewMarksByLeftAndRightClicks)
 {
     const int live = kolommen.live;

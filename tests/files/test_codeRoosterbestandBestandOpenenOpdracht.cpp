@@ -47,7 +47,6 @@ protected:
         paden[PAD_DOCUMENTENBASIS] = QDir::homePath() + u'/';
         codeFTP::ftp_instellingen.ftp_passivemodus = QStringLiteral("0"); // as the settings file leaves it
         auto& v = vervolgaanroepen();
-        v.importeer_deelnemers = [this](const QString& pad) { gehoord << QStringLiteral("importeer_deelnemers ") + pad; };
         v.publiceer_monitor_uitslag = [this](bool) { gehoord << QStringLiteral("publiceer_monitor_uitslag"); };
         v.check_op_missende_scores = [this](int) {
             gehoord << QStringLiteral("check_op_missende_scores");
@@ -74,6 +73,7 @@ protected:
 
     QTemporaryDir map;
     ScriptedUi ui;
+    RecordingMainWindowServices diensten_open;
     NepRoosterscherm scherm;
     QStringList gehoord;
 };
@@ -93,7 +93,6 @@ TEST_F(Openen, FirstOpenMakesTheWorkingCopyAndItsLock)
     EXPECT_EQ(ringmeester_rid, QStringLiteral("R7"));
     EXPECT_TRUE(ringmeester_exportbestand.startsWith(bestandspad + QStringLiteral("ringmeester rst-0007, , ")));
     EXPECT_TRUE(ringmeester_exportbestand.endsWith(QStringLiteral(".rmr")));
-    EXPECT_FALSE(gehoord.join(u' ').contains(QStringLiteral("importeer_deelnemers")));
     EXPECT_TRUE(ui.messages().isEmpty());
 }
 
@@ -141,7 +140,6 @@ TEST_F(Openen, SaveAndSaveAsWriteTheSameCopyAndScoresComeBack)
     open("x.rst", QByteArray()); // as it is on disk; our own lock is removed before it is tested
     EXPECT_TRUE(ui.messages().isEmpty());
     EXPECT_EQ(grdRooster().TextMatrix(1, kolommen.a[1]), QStringLiteral("61.5"));
-    EXPECT_TRUE(gehoord.contains(QStringLiteral("importeer_deelnemers ") + pad("x.rst")));
     EXPECT_EQ(testfiles::read_bytes(pad("x.rsts")), opgeslagen);
 }
 

@@ -1,6 +1,7 @@
 #include "mainwindow/ui/AfrmRoosters.h"
 
 #include "core/codeHippodar.h"
+#include "core/codeHippodarDebugtrace.h"
 #include "core/codeHippodarInigegevens.h"
 #include "core/codeHippodarPaden.h"
 #include "core/codeHippodarProgrammatitel.h"
@@ -9,6 +10,7 @@
 #include "core/ui/frmInstellingen.h"
 #include "files/codeRoosterbestandBestandOpenenOpdracht.h"
 #include "files/codeRoosterbestandBestandOpslaanOpdracht.h"
+#include "mainwindow/AfrmRoostersTimerImportExport.h"
 #include "mainwindow/AfrmRoostersWachtend.h"
 #include "model/codeHippodarGridselectie.h"
 #include "model/codeHippodarKolomschakelaars.h"
@@ -19,8 +21,11 @@
 #include "output/codeUitslagScherm.h"
 #include "platform/Twips.h"
 #include "platform/Ui.h"
+#include "platform/VbColor.h"
 #include "platform/ui/FlexGridView.h"
 #include "platform/ui/TwipsPlaatsing.h"
+#include "platform/ui/codeScrollMouse.h"
+#include "platform/ui/codeScrollMouseDtetection.h"
 #include "publication/codeMonitor.h"
 
 #include <QAction>
@@ -31,6 +36,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -188,12 +194,20 @@ AfrmRoosters::AfrmRoosters(QWidget* parent)
     TimerPosition.start();
 
     model.labels_gewijzigd = [this] { toon_labels(); };
+    AfrmRoostersTimerImportExport::registreer_lblRoosterOmschrijving_BackColor([this](int32_t kleur) {
+        lblRoosterOmschrijving->setAutoFillBackground(true);
+        QPalette palet = lblRoosterOmschrijving->palette();
+        palet.setColor(QPalette::Window, vbcolor::to_qcolor(kleur));
+        lblRoosterOmschrijving->setPalette(palet);
+        lblRoosterOmschrijving->repaint();
+    });
     resize(1200, 760);
 }
 
 AfrmRoosters::~AfrmRoosters()
 {
     model.labels_gewijzigd = nullptr;
+    AfrmRoostersTimerImportExport::registreer_lblRoosterOmschrijving_BackColor(nullptr);
     codeRoosterbestand::registreer_roosterscherm(nullptr);
 }
 
@@ -378,8 +392,8 @@ void AfrmRoosters::Form_Load()
     AfrmRoostersWachtend::toon_splash();
     // Settings, after the start routine has set its defaults.
     haal_inigegevens(inigegevens_pad());
-    AfrmRoostersWachtend::detecteer_scrollmuis();
-    AfrmRoostersWachtend::scrollmuis_aan();
+    codeScrollMouseDtetection::detecteer_scrollmuis(codeHippodar::debugschakelaars[4]);
+    codeScrollMouse::scrollmuis_aan(*this);
     lettergrootte_tekst = QStringLiteral("10");
     lettergrootte_klein = QStringLiteral("9");
     rooster_leegmaken(QStringLiteral("Private Sub Form_Load"));
@@ -395,6 +409,7 @@ void AfrmRoosters::Form_Unload(bool& cancel)
     model.Form_Unload(cancel);
     if (cancel)
         return;
+    codeScrollMouse::scrollmuis_uit(*this);
     // Every other window of the program goes with the main window.
     for (QWidget* venster : QApplication::topLevelWidgets())
         if (venster != this && venster->isWindow() && venster->isVisible())
@@ -463,7 +478,7 @@ void AfrmRoosters::snelknop_Click(int index)
     }
 }
 
-void AfrmRoosters::TimerImportExport_Timer() {}
+void AfrmRoosters::TimerImportExport_Timer() { AfrmRoostersTimerImportExport::TimerImportExport_Timer(); }
 void AfrmRoosters::TimerPosition_Timer() {}
 
 void AfrmRoosters::mouseMoveEvent(QMouseEvent* event)

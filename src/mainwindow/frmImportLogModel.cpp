@@ -1,9 +1,9 @@
 #include "mainwindow/frmImportLogModel.h"
 
+#include "core/Conversions.h"
 #include "files/codeImportLog.h"
 
 #include <QStringList>
-#include <cmath>
 
 namespace {
 
@@ -68,7 +68,7 @@ void frmImportLogModel::Form_Load(int32_t schermhoogte)
         breedte += grid.ColWidth(kolom);
     const int32_t gewenst = grid.Rows() * 240;
     MSFlexGrid1_Schuifbalk = schermhoogte / 2.0 < gewenst;
-    const int32_t hoogte = MSFlexGrid1_Schuifbalk ? int32_t(std::lround(schermhoogte / 2.0)) : gewenst;
+    const int32_t hoogte = MSFlexGrid1_Schuifbalk ? int32_t(conv::round_half_even(schermhoogte / 2.0)) : gewenst;
     MSFlexGrid1_Plaats.breedte = breedte;
     MSFlexGrid1_Plaats.hoogte = hoogte;
     sevFrame1_Plaats.breedte = breedte;

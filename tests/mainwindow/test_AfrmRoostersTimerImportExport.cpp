@@ -164,6 +164,12 @@ TEST_F(TimerImportExport, OnlyALaterFileTimeThatHoldsStillIsImported)
     // Unchanged since: nothing more.
     tikken(12);
     EXPECT_EQ(importlog_getoond, 1);
+    // Written again without a difference: imported, but no log window.
+    herschrijf(met_nummer_drie, 120);
+    tikken(12);
+    EXPECT_EQ(roosterbestand_tijd, bestandsdatum_tekst(pad(), QStringLiteral("yyyymmddhhnnss")));
+    EXPECT_EQ(labelkleuren.size(), 4);
+    EXPECT_EQ(importlog_getoond, 1);
 }
 
 TEST_F(TimerImportExport, AFileStillBeingWrittenWaitsUntilItIsWhole)

@@ -2,10 +2,24 @@
 
 namespace AfrmRoostersWachtend {
 
-void toon_splash() {}
-void publiceer_huidige_combinatie(const QString&) {}
+std::function<void(const QString& aanroep)> luisteraar;
+
+namespace {
+
+void meld(const QString& aanroep)
+{
+    if (luisteraar)
+        luisteraar(aanroep);
+}
+
+} // namespace
+
+void publiceer_huidige_combinatie(const QString& opdracht)
+{
+    meld(QStringLiteral("publiceer_huidige_combinatie(%1)").arg(opdracht));
+}
 void herbereken_dressuur(bool, int16_t, int16_t) {}
 void zoek_combinatie() {}
-void AfrmRoosters_menurechten() {}
+void ftp_upload_volgende() { meld(QStringLiteral("ftp_upload_volgende")); }
 
 } // namespace AfrmRoostersWachtend

@@ -95,25 +95,24 @@ void ontkoppel_venster(QWidget* handle)
     std::erase_if(gehaakt, [handle](const QPointer<QWidget>& w) { return w.isNull() || w == handle; });
 }
 
-void scrollmuis_aan(QWidget& venster)
+namespace {
+
+// The window and each of its text, combo and list boxes.
+void venster_en_boxen(QWidget& venster, void (*actie)(QWidget*))
 {
-    haak_venster(&venster);
+    actie(&venster);
     std::vector<QWidget*> controls;
     verzamel_controls(venster, controls);
     for (QWidget* control : controls)
         if (is_invoerbox(control))
-            haak_venster(control);
+            actie(control);
 }
 
-void scrollmuis_uit(QWidget& venster)
-{
-    ontkoppel_venster(&venster);
-    std::vector<QWidget*> controls;
-    verzamel_controls(venster, controls);
-    for (QWidget* control : controls)
-        if (is_invoerbox(control))
-            ontkoppel_venster(control);
-}
+} // namespace
+
+void scrollmuis_aan(QWidget& venster) { venster_en_boxen(venster, haak_venster); }
+
+void scrollmuis_uit(QWidget& venster) { venster_en_boxen(venster, ontkoppel_venster); }
 
 QWidget* formulier_van_venster(QWidget* handle)
 {

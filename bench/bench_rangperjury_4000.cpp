@@ -58,6 +58,8 @@ void BM_bepaal_RangPerJury_4000(benchmark::State& state)
     vul_rooster();
     for (auto _ : state)
         codeRangPerJury::bepaal_RangPerJury(QStringLiteral("bench"));
+    if (codeRangPerJury::grdRangPerJury().TextMatrix(0, 22).isEmpty() || codeRangPerJury::haal_RangPerJury(1, 5).isEmpty())
+        state.SkipWithError("no judge values read");
 }
 BENCHMARK(BM_bepaal_RangPerJury_4000)->Unit(benchmark::kMillisecond);
 

@@ -20,7 +20,7 @@
 #include <array>
 
 struct Dressuurrooster : SchoneToestand {
-    // The class of each test; class 6 has a test without a calculator.
+    // The class of each test; class 5 has a test type without a calculator.
     enum Rubriek { D = 1, Z7 = 2, VRIJ = 3, KUR = 4, ONBEKEND = 5 };
 
     ScriptedUi ui;

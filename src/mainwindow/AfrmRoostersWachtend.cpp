@@ -21,7 +21,6 @@ void publiceer_huidige_combinatie(const QString& opdracht)
 {
     meld(QStringLiteral("publiceer_huidige_combinatie(%1)").arg(opdracht));
 }
-void herbereken_dressuur(bool, int16_t, int16_t) {}
 void zoek_combinatie() {}
 void auto_import() { meld(QStringLiteral("auto_import")); }
 void auto_export() { meld(QStringLiteral("auto_export")); }

@@ -14,7 +14,6 @@ void detecteer_scrollmuis();
 void scrollmuis_aan();
 void scrollmuis_uit();
 void publiceer_huidige_combinatie(const QString& opdracht);
-void herbereken_dressuur(bool alle, int16_t oude_notatie, int16_t nieuwe_notatie);
 void zoek_combinatie();
 // Re-import of the schedule file when it changed, and the save of the working copy when data changed.
 void auto_import();

@@ -19,6 +19,7 @@
 #include "platform/VbRnd.h"
 #include "publication/codeMonitor.h"
 #include "ranking/codeBarrage.h"
+#include "ranking/codeRangPerJury.h"
 #include "ranking/codeUitgesloten.h"
 
 void SchoneToestand::reset()
@@ -34,6 +35,7 @@ void SchoneToestand::reset()
     codeWijzigingenlog::reset_wijzigingenlog();
     codeUitgesloten::reset_uitsluiting();
     codeBarrage::reset_labels();
+    codeRangPerJury::reset_RangPerJury();
     codeRoosterbestand::reset_vervolgaanroepen();
     codeRingmeester::reset_ringmeester_rapport();
     codeMinimarathon::reset_minimarathon_keuze();

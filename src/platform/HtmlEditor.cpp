@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextList>
 #include <cmath>
@@ -160,7 +161,13 @@ void HtmlEditor::write(const QString& page)
 {
     written_page_ = page;
     document_.setUndoRedoEnabled(false);
-    document_.setHtml(page);
+    // The line break after the body would come in as a blank at the end of the last paragraph.
+    const qsizetype body_end = page.lastIndexOf(QStringLiteral("</BODY>"), -1, Qt::CaseInsensitive);
+    QString html = body_end < 0 ? page : page.left(body_end);
+    // The importer knows strike-through as "s" only.
+    static const QRegularExpression strike(QStringLiteral("<(/?)strike\\b"), QRegularExpression::CaseInsensitiveOption);
+    html.replace(strike, QStringLiteral("<\\1s"));
+    document_.setHtml(html);
     // The importer shows a link blue and underlined and a blockquote as margins; the document
     // keeps neither, so that the body's markup is the link alone and the indent a level.
     const QColor link = QGuiApplication::palette().color(QPalette::Link);

@@ -149,6 +149,8 @@ HtmlEditor::HtmlEditor(QObject* parent)
     connect(&document_, &QTextDocument::redoAvailable, this, &HtmlEditor::CommandStateChange);
 }
 
+HtmlEditor::~HtmlEditor() { document_.disconnect(this); }
+
 void HtmlEditor::setCursor(const QTextCursor& cursor)
 {
     if (cursor.document() != &document_)

@@ -23,6 +23,7 @@ public:
     };
 
     explicit HtmlEditor(QObject* parent = nullptr);
+    ~HtmlEditor() override;
 
     QTextDocument& document() { return document_; }
     // The caret and selection; the view hands over its own on every move.

@@ -22,6 +22,7 @@
 #include "platform/ui/FlexGridView.h"
 #include "platform/ui/TwipsPlaatsing.h"
 #include "publication/codeMonitor.h"
+#include "publication/ui/codeOpmaakVensters.h"
 
 #include <QAction>
 #include <QApplication>
@@ -270,6 +271,8 @@ void AfrmRoosters::MenuBarRoosters_Click(const QString& sleutel)
         (void)codeRoosterbestand::BestandOpslaanOpdracht(sleutel == u"mnuFileSaveAs", QStringLiteral("save"));
     else if (sleutel == u"mnuBestandInstellingen")
         toon_instellingen();
+    else if (sleutel == u"mnuOpmaak4")
+        codeOpmaak::opmaak_html_uitslag(this);
 }
 
 void AfrmRoosters::toon_instellingen()

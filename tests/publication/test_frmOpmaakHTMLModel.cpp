@@ -183,8 +183,9 @@ TEST_F(OpmaakHTML, FileButtonsWithTheirTitlesFiltersAndFolders)
         EXPECT_EQ(ui.shown()[i].prompt, QString::fromUtf8(verwacht[i].titel));
         EXPECT_EQ(ui.shown()[i].filter, QString::fromUtf8(verwacht[i].filter));
         // A box holding a path opens the dialog in that path's folder.
-        if (i != 1)
+        if (i != 1) {
             EXPECT_EQ(ui.shown()[i].folder, QString::fromUtf8(verwacht[i].map)) << i;
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QTextBlock>
 
 HtmlEditorView::HtmlEditorView(HtmlEditor& editor, QWidget* parent)
     : QTextEdit(parent)
@@ -24,6 +25,28 @@ HtmlEditorView::HtmlEditorView(HtmlEditor& editor, QWidget* parent)
         syncing_ = false;
     });
     connect(&editor, &HtmlEditor::focusRequested, this, [this] { setFocus(Qt::OtherFocusReason); });
+    connect(&editor.document(), &QTextDocument::contentsChanged, this, &HtmlEditorView::toon_links);
+    toon_links();
+}
+
+void HtmlEditorView::toon_links()
+{
+    // Links look like links on screen only; the document keeps no colour or underline for them.
+    QList<ExtraSelection> links;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isAnchor())
+                continue;
+            ExtraSelection link;
+            link.cursor = QTextCursor(document());
+            link.cursor.setPosition(fragment.position());
+            link.cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            link.format.setForeground(palette().color(QPalette::Link));
+            link.format.setFontUnderline(true);
+            links << link;
+        }
+    setExtraSelections(links);
 }
 
 bool HtmlEditorView::pass(QKeyEvent& event, const std::function<void()>& handler)

@@ -29,6 +29,7 @@ protected:
 private:
     // Sets the engine's event from the key; false when a handler swallowed it.
     bool pass(QKeyEvent& event, const std::function<void()>& handler);
+    void toon_links();
 
     HtmlEditor& editor_;
     bool syncing_ = false;

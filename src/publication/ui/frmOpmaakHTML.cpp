@@ -61,43 +61,43 @@ frmOpmaakHTML::frmOpmaakHTML(QWidget* eigenaar)
     : QDialog(eigenaar)
 {
     setObjectName(QStringLiteral("frmOpmaakHTML"));
-    setFixedSize(twips::to_pixels(9600), twips::to_pixels(8820));
+    setFixedSize(twips::to_pixels(9600), twips::to_pixels(9120));
 
-    fraToelichting = kader(this, "fraToelichting", QStringLiteral("Toelichting"), 60, 840);
-    lblToelichting = label(fraToelichting, QString(), 180, 240, 9000, 540);
+    fraToelichting = kader(this, "fraToelichting", QStringLiteral("Toelichting"), 60, 1020);
+    lblToelichting = label(fraToelichting, QString(), 180, 240, 9000, 720);
     lblToelichting->setObjectName(QStringLiteral("lblToelichting"));
 
-    fraStylesheet = kader(this, "fraStylesheet", QStringLiteral("Stylesheet en logo"), 960, 1380);
-    label(fraStylesheet, QStringLiteral("Stylesheet"), 180, 300, 1200);
-    txtCSS = maak<QLineEdit>(fraStylesheet, "txtCSS", 1440, 270, 7260, 315);
+    fraStylesheet = kader(this, "fraStylesheet", QStringLiteral("Stylesheet en logo"), 1140, 1560);
+    label(fraStylesheet, QStringLiteral("Stylesheet"), 180, 300, 1300);
+    txtCSS = maak<QLineEdit>(fraStylesheet, "txtCSS", 1500, 270, 7200, 315);
     btnCSS = maak<QPushButton>(fraStylesheet, "btnCSS", 8760, 270, 420, 315);
     label(fraStylesheet,
           QStringLiteral("Standaard wordt er in de Header van het HTML-bestand verwezen naar de styleheet \"hippodar.css\"."),
-          1440, 630, 7740);
-    label(fraStylesheet, QStringLiteral("Logo"), 180, 990, 1200);
-    txtLogo = maak<QLineEdit>(fraStylesheet, "txtLogo", 1440, 960, 7260, 315);
-    btnLogo = maak<QPushButton>(fraStylesheet, "btnLogo", 8760, 960, 420, 315);
+          1500, 630, 7680, 480);
+    label(fraStylesheet, QStringLiteral("Logo"), 180, 1170, 1300);
+    txtLogo = maak<QLineEdit>(fraStylesheet, "txtLogo", 1500, 1140, 7200, 315);
+    btnLogo = maak<QPushButton>(fraStylesheet, "btnLogo", 8760, 1140, 420, 315);
 
-    fraSjabloon = kader(this, "fraSjabloon", QStringLiteral("HTML-sjabloon"), 2400, 1380);
+    fraSjabloon = kader(this, "fraSjabloon", QStringLiteral("HTML-sjabloon"), 2760, 1440);
     label(fraSjabloon,
           QStringLiteral("In plaats van een verwijzing naar een stylesheet kan er ook een HTML-sjabloon gebruikt worden. "
                          "Dit is een HTML bestand dat als basis gebruikt wordt en waarin de code  <!--##tabel##--> "
                          "vervangen wordt door een tabel met gegevens."),
-          180, 270, 9000, 600)
+          180, 270, 9000, 660)
         ->setTextFormat(Qt::PlainText);
-    label(fraSjabloon, QStringLiteral("HTML-Sjabloon"), 180, 930, 1200);
-    txtSjabloon = maak<QLineEdit>(fraSjabloon, "txtSjabloon", 1440, 900, 7260, 315);
-    btnSjabloon = maak<QPushButton>(fraSjabloon, "btnSjabloon", 8760, 900, 420, 315);
+    label(fraSjabloon, QStringLiteral("HTML-Sjabloon"), 180, 1020, 1300);
+    txtSjabloon = maak<QLineEdit>(fraSjabloon, "txtSjabloon", 1500, 990, 7200, 315);
+    btnSjabloon = maak<QPushButton>(fraSjabloon, "btnSjabloon", 8760, 990, 420, 315);
     for (QPushButton* knop : {btnCSS, btnLogo, btnSjabloon})
         knop->setText(QStringLiteral("..."));
 
-    fraTekst = kader(this, "fraTekst", QStringLiteral("Inleidende tekst"), 3840, 2880);
-    picBack = maak<QFrame>(fraTekst, "picBack", 180, 720, 9000, 2040);
+    fraTekst = kader(this, "fraTekst", QStringLiteral("Inleidende tekst"), 4260, 2760);
+    picBack = maak<QFrame>(fraTekst, "picBack", 180, 690, 9000, 1920);
     picBack->setFrameShape(QFrame::Box);
     wbrTekst = new HtmlEditorView(model.wbrTekst, fraTekst);
     wbrTekst->setObjectName(QStringLiteral("wbrTekst"));
     wbrTekst->setFrameShape(QFrame::NoFrame);
-    twips::plaats(*wbrTekst, 180 + 15, 720 + 15, 9000 - 30, 2040 - 30);
+    twips::plaats(*wbrTekst, 180 + 15, 690 + 15, 9000 - 30, 1920 - 30);
     containerOpmaakHTML = maak<QFrame>(this, "containerOpmaakHTML", 0, 0, 19 * knopmaat + 30, knopmaat + 30);
     for (int i = 0; i < 19; ++i) {
         const auto& opdracht = codeHTMLwysiwyg::werkbalk[size_t(i)];
@@ -117,13 +117,13 @@ frmOpmaakHTML::frmOpmaakHTML(QWidget* eigenaar)
     }
     containerOpmaakHTML->hide();
 
-    fraNaamgeving = kader(this, "fraNaamgeving", QStringLiteral("Naamgeving van de bestanden"), 6780, 1380);
+    fraNaamgeving = kader(this, "fraNaamgeving", QStringLiteral("Naamgeving van de bestanden"), 7080, 1380);
     for (int i = 0; i < 3; ++i)
         optNaamgeving[size_t(i)] = maak<QRadioButton>(fraNaamgeving, "optNaamgeving", 180, 270 + i * 330, i == 2 ? 1500 : 7000, 285);
     txtVasteNaam = maak<QLineEdit>(fraNaamgeving, "txtVasteNaam", 1740, 900, 3000, 315);
     label(fraNaamgeving, QStringLiteral(".html"), 4800, 930, 800);
 
-    fraRefresh = kader(this, "fraRefresh", QString(), 6780, 1380);
+    fraRefresh = kader(this, "fraRefresh", QString(), 7080, 1380);
     label(fraRefresh, QStringLiteral("Bij handmatige upload"), 180, 330, 3000);
     txtBulkRefresh = maak<QLineEdit>(fraRefresh, "txtBulkRefresh", 3240, 300, 720, 315);
     label(fraRefresh, QStringLiteral("seconden"), 4020, 330, 1200);
@@ -131,11 +131,11 @@ frmOpmaakHTML::frmOpmaakHTML(QWidget* eigenaar)
     txtLiveRefresh = maak<QLineEdit>(fraRefresh, "txtLiveRefresh", 3240, 720, 720, 315);
     label(fraRefresh, QStringLiteral("seconden"), 4020, 750, 1200);
 
-    btnOK = maak<QPushButton>(this, "btnOK", 5820, 8280, 1215, 375);
+    btnOK = maak<QPushButton>(this, "btnOK", 5820, 8580, 1215, 375);
     btnOK->setText(QStringLiteral("&OK"));
-    btnCancel = maak<QPushButton>(this, "btnCancel", 7140, 8280, 1215, 375);
+    btnCancel = maak<QPushButton>(this, "btnCancel", 7140, 8580, 1215, 375);
     btnCancel->setText(QStringLiteral("&Annuleren"));
-    btnHelp = maak<QPushButton>(this, "btnHelp", 8460, 8280, 1020, 375);
+    btnHelp = maak<QPushButton>(this, "btnHelp", 8460, 8580, 1020, 375);
     btnHelp->setText(QStringLiteral("?"));
     btnOK->setDefault(true);
 

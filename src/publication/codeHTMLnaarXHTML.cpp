@@ -1,6 +1,7 @@
 #include "publication/codeHTMLnaarXHTML.h"
 
 #include "core/codeStringbewerkingen.h"
+#include "publication/codeHtmlOpschonen.h"
 
 #include <QStringList>
 #include <map>
@@ -179,31 +180,21 @@ void lege_tags_verwijderen(QString& tekst)
             tekst.remove(QStringLiteral("</") + soort + QStringLiteral("><") + soort + u'>', Qt::CaseInsensitive);
         }
         QString uit;
-        qsizetype pos = 0;
-        while (pos < tekst.size()) {
-            const qsizetype open = tekst.indexOf(u'<', pos);
-            if (open < 0) {
-                uit += tekst.mid(pos);
-                break;
-            }
-            uit += tekst.mid(pos, open - pos);
-            const qsizetype einde = tekst.indexOf(u'>', open + 1);
-            if (einde < 0) {
-                uit += tekst.mid(open);
-                break;
-            }
-            const QString tag = tekst.mid(open, einde - open + 1);
-            pos = einde + 1;
+        codeHtmlOpschonen::Tagloper loper(tekst);
+        while (loper.volgende()) {
+            uit += loper.voor();
+            const QString tag = u'<' + loper.binnen() + u'>';
             const QString begin = tag.left(6).toLower();
             const QString sluittag = begin == u"<font " ? QStringLiteral("</font>")
                                      : begin == u"<span " ? QStringLiteral("</span>")
                                                           : QString();
-            if (!sluittag.isEmpty() && QStringView(tekst).mid(pos).startsWith(sluittag, Qt::CaseInsensitive)) {
-                pos += sluittag.size();
+            if (!sluittag.isEmpty() && loper.rest().startsWith(sluittag, Qt::CaseInsensitive)) {
+                loper.sla_over(sluittag.size());
                 continue;
             }
             uit += tag;
         }
+        uit += loper.overgebleven();
         tekst = uit;
     }
 }
@@ -216,22 +207,12 @@ QString html_naar_xhtml(const QString& tekst)
     voeg_dubbele_paragrafen_samen(rest);
 
     Normalisatie normalisatie;
-    qsizetype pos = 0;
-    while (pos < rest.size()) {
-        const qsizetype open = rest.indexOf(u'<', pos);
-        if (open < 0) {
-            xhtml_uitvoer += rest.mid(pos);
-            break;
-        }
-        xhtml_uitvoer += rest.mid(pos, open - pos);
-        const qsizetype einde = rest.indexOf(u'>', open + 1);
-        if (einde < 0) {
-            xhtml_uitvoer += rest.mid(open);
-            break;
-        }
-        normalisatie.tag(rest.mid(open + 1, einde - open - 1));
-        pos = einde + 1;
+    codeHtmlOpschonen::Tagloper loper(rest);
+    while (loper.volgende()) {
+        xhtml_uitvoer += loper.voor();
+        normalisatie.tag(loper.binnen());
     }
+    xhtml_uitvoer += loper.overgebleven();
     for (int j = open_tags_hoogste; j >= 0; --j)
         xhtml_uitvoer += QStringLiteral("</") + naam_van_ingang(open_tags[size_t(j)]) + u'>';
 

@@ -59,26 +59,15 @@ QString tag_verwijderen(const QString& tekst, const QString& naam)
     const QString gezocht = naam.toLower();
     const QString gezocht_sluit = u'/' + gezocht;
     QString uit;
-    qsizetype pos = 0;
-    while (pos < tekst.size()) {
-        const qsizetype open = tekst.indexOf(u'<', pos);
-        if (open < 0) {
-            uit += tekst.mid(pos);
-            break;
-        }
-        uit += tekst.mid(pos, open - pos);
-        const qsizetype einde = tekst.indexOf(u'>', open + 1);
-        if (einde < 0) {
-            // Not a tag: the rest stays as text.
-            uit += tekst.mid(open);
-            break;
-        }
-        const QString binnen = trim_blanks(tekst.mid(open + 1, einde - open - 1));
-        pos = einde + 1;
+    Tagloper loper(tekst);
+    while (loper.volgende()) {
+        uit += loper.voor();
+        const QString binnen = trim_blanks(loper.binnen());
         const QString tagnaam = naam_van(binnen).toLower();
         if (tagnaam != gezocht && tagnaam != gezocht_sluit)
             uit += u'<' + binnen + u'>';
     }
+    uit += loper.overgebleven();
     return uit;
 }
 
@@ -86,23 +75,14 @@ QString tag_attributen_verwijderen(const QString& tekst, const QString& naam)
 {
     const QString gezocht = naam.toLower();
     QString uit;
-    qsizetype pos = 0;
-    while (pos < tekst.size()) {
-        const qsizetype open = tekst.indexOf(u'<', pos);
-        if (open < 0) {
-            uit += tekst.mid(pos);
+    Tagloper loper(tekst);
+    for (bool meer = true; meer;) {
+        meer = loper.volgende();
+        uit += loper.voor();
+        // A "<" without its ">" takes the rest as the tag.
+        if (!meer && !loper.zonder_einde())
             break;
-        }
-        uit += tekst.mid(pos, open - pos);
-        const qsizetype einde = tekst.indexOf(u'>', open + 1);
-        QString binnen;
-        if (einde < 0) {
-            binnen = tekst.mid(open + 1);
-            pos = tekst.size();
-        } else {
-            binnen = tekst.mid(open + 1, einde - open - 1);
-            pos = einde + 1;
-        }
+        QString binnen = loper.binnen();
         binnen.replace(u'\r', u' ');
         binnen.remove(u'\n');
         binnen = trim_blanks(binnen);
@@ -146,23 +126,14 @@ QString tag_attribuut_verwijderen(const QString& tekst, const QString& tagnaam, 
     const QString gezochte_tag = tagnaam.toLower();
     const QString gezocht_attribuut = attribuutnaam.toLower();
     QString uit;
-    qsizetype pos = 0;
-    while (pos < invoer.size()) {
-        const qsizetype open = invoer.indexOf(u'<', pos);
-        if (open < 0) {
-            uit += invoer.mid(pos);
+    Tagloper loper(invoer);
+    for (bool meer = true; meer;) {
+        meer = loper.volgende();
+        uit += loper.voor();
+        // A "<" without its ">" takes the rest as the tag.
+        if (!meer && !loper.zonder_einde())
             break;
-        }
-        uit += invoer.mid(pos, open - pos);
-        const qsizetype einde = invoer.indexOf(u'>', open + 1);
-        QString binnen;
-        if (einde < 0) {
-            binnen = trim_blanks(invoer.mid(open + 1));
-            pos = invoer.size();
-        } else {
-            binnen = trim_blanks(invoer.mid(open + 1, einde - open - 1));
-            pos = einde + 1;
-        }
+        const QString binnen = trim_blanks(loper.binnen());
         tHTMLTAG tag = html_tag_ontleden(binnen);
         if (tag.naam.toLower() != gezochte_tag) {
             uit += u'<' + binnen + u'>';
@@ -190,21 +161,10 @@ QString kale_font_tags_verwijderen(const QString& tekst)
     // TAB, level, TAB, level, TAB: the levels at which a font tag without attributes was dropped.
     QString niveaus = QStringLiteral("\t");
     QString uit;
-    qsizetype pos = 0;
-    while (pos < tekst.size()) {
-        const qsizetype open = tekst.indexOf(u'<', pos);
-        if (open < 0) {
-            uit += tekst.mid(pos);
-            break;
-        }
-        uit += tekst.mid(pos, open - pos);
-        const qsizetype einde = tekst.indexOf(u'>', open + 1);
-        if (einde < 0) {
-            uit += tekst.mid(open);
-            break;
-        }
-        const QString tag = tekst.mid(open, einde - open + 1);
-        pos = einde + 1;
+    Tagloper loper(tekst);
+    while (loper.volgende()) {
+        uit += loper.voor();
+        const QString tag = u'<' + loper.binnen() + u'>';
         const QString begin = tag.left(6).toLower();
         if (begin == u"<font>") {
             ++niveau;
@@ -224,7 +184,31 @@ QString kale_font_tags_verwijderen(const QString& tekst)
             uit += tag;
         }
     }
+    uit += loper.overgebleven();
     return uit;
+}
+
+bool Tagloper::volgende()
+{
+    binnen_.clear();
+    zonder_einde_ = false;
+    const qsizetype open = tekst_.indexOf(u'<', pos_);
+    if (open < 0) {
+        voor_ = tekst_.mid(pos_);
+        pos_ = tekst_.size();
+        return false;
+    }
+    voor_ = tekst_.mid(pos_, open - pos_);
+    const qsizetype einde = tekst_.indexOf(u'>', open + 1);
+    if (einde < 0) {
+        binnen_ = tekst_.mid(open + 1);
+        zonder_einde_ = true;
+        pos_ = tekst_.size();
+        return false;
+    }
+    binnen_ = tekst_.mid(open + 1, einde - open - 1);
+    pos_ = einde + 1;
+    return true;
 }
 
 tHTMLTAG html_tag_ontleden(const QString& binnentekst)

@@ -7,6 +7,32 @@
 
 namespace codeHtmlOpschonen {
 
+// Walks markup tag by tag: a tag runs from a "<" to the first ">" after it.
+class Tagloper {
+public:
+    explicit Tagloper(const QString& tekst) : tekst_(tekst) {}
+    Tagloper(QString&&) = delete;
+    // True with the text before the next tag in voor() and its inner text in binnen(). False at the
+    // end, with the text left in voor(); when that ended at a "<" without a later ">", zonder_einde()
+    // is set, voor() is the text before that "<" and binnen() all after it.
+    bool volgende();
+    const QString& voor() const { return voor_; }
+    const QString& binnen() const { return binnen_; }
+    bool zonder_einde() const { return zonder_einde_; }
+    // After the walk: the text left as it stands, a "<" without its ">" included.
+    QString overgebleven() const { return zonder_einde_ ? voor_ + u'<' + binnen_ : voor_; }
+    // The text after the current tag, and skipping part of it.
+    QStringView rest() const { return QStringView(tekst_).mid(pos_); }
+    void sla_over(qsizetype aantal) { pos_ += aantal; }
+
+private:
+    const QString& tekst_;
+    qsizetype pos_ = 0;
+    QString voor_;
+    QString binnen_;
+    bool zonder_einde_ = false;
+};
+
 struct tHTMLATTRIBUUT {
     QString soort;           // "value", "parameter", or empty for an unused position
     QString attribuut;       // the name, lower-cased

@@ -15,6 +15,7 @@
 #include "output/Uitvoeropties.h"
 #include "output/codeRTF.h"
 #include "platform/Keyring.h"
+#include "publication/codeHTMLnaarXHTML.h"
 #include "publication/codeMonitor.h"
 #include "platform/VbRnd.h"
 #include "publication/codeMonitor.h"
@@ -44,5 +45,6 @@ void SchoneToestand::reset()
     Afbeeldingen::reset_afbeeldingen();
     codeMonitor::reset_monitor();
     codeHelp::reset_help();
+    codeHTMLnaarXHTML::reset_xhtml();
     codeMonitor::reset_monitor();
 }

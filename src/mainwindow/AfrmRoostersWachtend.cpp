@@ -18,7 +18,6 @@ void publiceer_huidige_combinatie(const QString& opdracht)
 {
     meld(QStringLiteral("publiceer_huidige_combinatie(%1)").arg(opdracht));
 }
-void herbereken_dressuur(bool, int16_t, int16_t) {}
 void zoek_combinatie() {}
 void ftp_upload_volgende() { meld(QStringLiteral("ftp_upload_volgende")); }
 

@@ -11,7 +11,6 @@ namespace AfrmRoostersWachtend {
 extern std::function<void(const QString& aanroep)> luisteraar;
 
 void publiceer_huidige_combinatie(const QString& opdracht);
-void herbereken_dressuur(bool alle, int16_t oude_notatie, int16_t nieuwe_notatie);
 void zoek_combinatie();
 // Hands the first queued upload to the outside uploader.
 void ftp_upload_volgende();

@@ -328,6 +328,7 @@ void AfrmRoosters::registreer_commandos()
         {u"mnuOpmaak7", [this] { codeOpmaak::toon_opmaak_algemeen(this); }},
         {u"mnuOpmaak0", [this] { codeOpmaak::toon_opmaak_startlijst(this); }},
         {u"mnuOpmaak3", [this] { codeOpmaak::toon_opmaak_uitslag(this); }},
+        {u"mnuOpmaak4", [this] { codeOpmaak::opmaak_html_uitslag(this); }},
         {u"mnuRubrieken", [this] { if (singlesignin == 1) frmRubrieken::toon(this); }},
         {u"mnuStartlijst0", [this] { codeStartlijstafdruk::startlijst_naar_printer(this); }},
         {u"mnuUitslag3", [] { codeUitslagScherm::uitslag_naar_scherm(true); }},

@@ -2,8 +2,10 @@
 
 #include "calculators/jumping/frmMinimarathonStraffenModel.h"
 #include "core/codeHippodar.h"
+#include "files/codeImportLog.h"
 #include "files/codeRingmeester.h"
 #include "files/codeRoosterbestandVervolgaanroepen.h"
+#include "mainwindow/AfrmRoostersTimerImportExport.h"
 #include "mainwindow/codeHelp.h"
 #include "model/codeKolomTypen.h"
 #include "model/codeRubrieken.h"
@@ -45,6 +47,8 @@ void SchoneToestand::reset()
     Afbeeldingen::reset_afbeeldingen();
     codeMonitor::reset_monitor();
     codeHelp::reset_help();
+    codeImportLog::importlog_legen();
+    AfrmRoostersTimerImportExport::reset_timer_import_export();
     codeHTMLnaarXHTML::reset_xhtml();
     codeMonitor::reset_monitor();
 }

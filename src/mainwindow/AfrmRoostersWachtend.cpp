@@ -14,20 +14,14 @@ void meld(const QString& aanroep)
 
 } // namespace
 
-void detecteer_scrollmuis() {}
-void scrollmuis_aan() {}
-void scrollmuis_uit() {}
 void publiceer_huidige_combinatie(const QString& opdracht)
 {
     meld(QStringLiteral("publiceer_huidige_combinatie(%1)").arg(opdracht));
 }
-void herbereken_dressuur(bool, int16_t, int16_t) {}
 void publiceer_web_uitslag(QWidget*, const QString& aanroeper)
 {
     meld(QStringLiteral("publiceer_web_uitslag(%1)").arg(aanroeper));
 }
-void auto_import() { meld(QStringLiteral("auto_import")); }
-void auto_export() { meld(QStringLiteral("auto_export")); }
 void ftp_upload_volgende() { meld(QStringLiteral("ftp_upload_volgende")); }
 
 } // namespace AfrmRoostersWachtend

@@ -13,6 +13,7 @@
 #include "mainwindow/ui/AfrmRoostersOpmaakdiensten.h"
 #include "mainwindow/ui/frmBeste25Procent.h"
 #include "mainwindow/ui/frmHC.h"
+#include "mainwindow/ui/frmImportLog.h"
 #include "mainwindow/ui/frmZoekDeel.h"
 #include "model/ui/frmWijzigCombinatienummer.h"
 #include "platform/Ui.h"
@@ -39,6 +40,7 @@ void registreer_vensters()
     frmBeste25Procent::registreer_als_venster();
     frmHC::registreer_als_vensters();
     frmPublicatieOverzicht::registreer_als_venster();
+    frmImportLog::registreer_als_venster();
     frmZoekDeel::registreer_als_venster();
     AfrmRoostersCombinatienummer::registreer_venster([](QWidget* eigenaar) {
         frmWijzigCombinatienummer venster(eigenaar);

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <memory>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -45,7 +46,12 @@ struct GeenVenster : MainWindowServices {
     void lblActieveOmloop_Visible(int16_t, bool) override {}
     void bereken_starttijden() override {}
     void toon_aantal_combinaties() override { codeBarrage::toon_aantal_combinaties(); }
-    void bepaal_barrage(const QString&, bool tonen) override { codeBarrage::bepaal_barrage(tonen); }
+    // ZONDER_BARRAGE=1 leaves the jump-off determination out, to see the typing alone.
+    void bepaal_barrage(const QString&, bool tonen) override
+    {
+        if (qEnvironmentVariableIsEmpty("ZONDER_BARRAGE"))
+            codeBarrage::bepaal_barrage(tonen);
+    }
     QWidget* hoofdvenster_eigenaar() override { return nullptr; }
     QString lblRoosterRubriekOmschrijvingen_Caption() override { return {}; }
     void grdRooster_SetFocus() override {}
@@ -87,13 +93,16 @@ void bouw_rooster(int16_t methode)
 // The view of the main window with its selection-change work, and the typing handlers.
 struct Venster {
     GeenVenster diensten;
-    FlexGridView view{grdRooster()};
+    std::unique_ptr<FlexGridView> venster;
     AfrmRoostersInvoer invoer;
 
     explicit Venster(int16_t methode)
     {
         register_main_window_services(&diensten);
+        // The schedule first: it starts the grids afresh.
         bouw_rooster(methode);
+        venster = std::make_unique<FlexGridView>(grdRooster());
+        FlexGridView& view = *venster;
         const auto selectiewerk = [] {
             zet_roosterkoppen(grdRooster(), roosterinfo, false);
             if (!kleuren_bezig)
@@ -109,7 +118,11 @@ struct Venster {
         grdRooster().set_current_cell(2000, kolommen.a[2]);
         QApplication::processEvents();
     }
-    ~Venster() { register_main_window_services(nullptr); }
+    ~Venster()
+    {
+        venster.reset();
+        register_main_window_services(nullptr);
+    }
 };
 
 void toets(QWidget& widget, Qt::Key toets, const QString& tekst = {})
@@ -123,8 +136,8 @@ void BM_CijferGetypt(benchmark::State& state)
 {
     Venster venster(int16_t(state.range(0)));
     for (auto _ : state) {
-        toets(venster.view, Qt::Key_4, QStringLiteral("4"));
-        toets(venster.view, Qt::Key_Backspace, QStringLiteral("\b"));
+        toets(*venster.venster, Qt::Key_4, QStringLiteral("4"));
+        toets(*venster.venster, Qt::Key_Backspace, QStringLiteral("\b"));
     }
     state.SetItemsProcessed(state.iterations() * 2);
 }
@@ -134,8 +147,8 @@ void BM_PijlToets(benchmark::State& state)
 {
     Venster venster(int16_t(state.range(0)));
     for (auto _ : state) {
-        toets(venster.view, Qt::Key_Down);
-        toets(venster.view, Qt::Key_Up);
+        toets(*venster.venster, Qt::Key_Down);
+        toets(*venster.venster, Qt::Key_Up);
     }
     state.SetItemsProcessed(state.iterations() * 2);
 }

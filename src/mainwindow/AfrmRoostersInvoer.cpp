@@ -173,10 +173,12 @@ void AfrmRoostersInvoer::grdRooster_KeyDown(int& KeyCode, int Shift)
     const int16_t inr = inschrijving_van_rij(grid, rij);
     const int16_t methode = codeRoosterregels::manier_van_regel(roosterinfo.rcom, inr);
     const bool wissen = KeyCode == vbkeys::vbKeyDelete;
+    bool cel_gewist = false;
 
     if (wissen) {
         if (rij >= 1 && !grid.TextMatrix(rij, kolom).isEmpty()) {
             grid.setTextMatrix(rij, kolom, QString());
+            cel_gewist = true;
             vraag_wissen_rekenmachine(inr, AfrmRoostersRekenmachine::omloop_van_kolom(kolom));
             gewijzigd = true;
         }
@@ -188,8 +190,10 @@ void AfrmRoostersInvoer::grdRooster_KeyDown(int& KeyCode, int Shift)
 
     if (selectiewerk)
         selectiewerk();
-    // Every key in a score column, arrows too: only the row and its combined ranking can have changed.
-    if (springen_of_mennen(methode))
+    // Every key in a score column, arrows too, would recompute all rows. With the extra columns kept
+    // current after each change, only an emptied cell changes anything: its row and its combined
+    // ranking.
+    if (cel_gewist && springen_of_mennen(methode))
         codeExtraKolommen::bepaal_extra_kolommen_na_toets(int16_t(rij));
     if (wissen)
         main_window_services().bepaal_barrage(QStringLiteral("Private Sub grdRooster_KeyDown"), true);

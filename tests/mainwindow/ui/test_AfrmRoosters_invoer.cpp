@@ -22,7 +22,9 @@
 #include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 
+#include <QFile>
 #include <QHeaderView>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -134,6 +136,19 @@ TEST_F(Invoer, DigitsCommaPointAndTheEightCharacterCap)
     naar(2, a[1]);
     typ(u"-4-"_qs);
     EXPECT_EQ(cel(2, a[1]), u"-4"_qs);
+}
+
+TEST_F(Invoer, TheTimerSavesATypedScoreWithinThirtySeconds)
+{
+    QTemporaryDir map;
+    werkkopie_pad = map.filePath(u"ring1.rsts"_qs);
+    naar(1, kolommen.a[1]);
+    typ(u"7"_qs);
+    ASSERT_TRUE(gewijzigd);
+    for (int tik = 0; tik < 6 && gewijzigd; ++tik)
+        venster->TimerImportExport_Timer();
+    EXPECT_FALSE(gewijzigd) << ui.messages().join(u'|').toStdString();
+    EXPECT_TRUE(QFile::exists(werkkopie_pad));
 }
 
 TEST_F(Invoer, EscapeAloneLeavesTheChangeFlagAndRowsWithoutEntryTakeNoKeys)

@@ -17,6 +17,7 @@
 #include "model/tROOSTERINFO.h"
 #include "output/codeStartlijstafdruk.h"
 #include "output/codeUitslagScherm.h"
+#include "output/codeUitslagafdruk.h"
 #include "platform/Twips.h"
 #include "platform/Ui.h"
 #include "platform/ui/FlexGridView.h"
@@ -270,6 +271,8 @@ void AfrmRoosters::MenuBarRoosters_Click(const QString& sleutel)
         (void)codeRoosterbestand::BestandOpslaanOpdracht(sleutel == u"mnuFileSaveAs", QStringLiteral("save"));
     else if (sleutel == u"mnuBestandInstellingen")
         toon_instellingen();
+    else if (sleutel == u"mnuUitslag0")
+        codeUitslagafdruk::uitslag_naar_printer(this);
 }
 
 void AfrmRoosters::toon_instellingen()
@@ -455,6 +458,7 @@ void AfrmRoosters::snelknop_Click(int index)
     case 0: MenuBarRoosters_Click(QStringLiteral("mnuFileOpen")); break;
     case 1: MenuBarRoosters_Click(QStringLiteral("mnuFileSave")); break;
     case 2: codeStartlijstafdruk::startlijst_naar_printer(this); break;
+    case 4: MenuBarRoosters_Click(QStringLiteral("mnuUitslag0")); break;
     case 6: codeUitslagScherm::uitslag_naar_scherm(true); break;
     case 23: toon_instellingen(); break;
     // The word-processor, printed-result, web and spreadsheet outputs come with their own work;

@@ -176,7 +176,7 @@ TEST_F(Uitslaggang, AJudgesTotalBecomesAPercentageByTheEntrysOwnTest)
     regelrecords[2] = QStringLiteral("dk:L1\tca:A");
     regelrecords[3] = QStringLiteral("dk:M1\tca:A");
     for (int16_t inr : {1, 2, 3})
-        zet_scores_dressuur(inr, roosternummer, QStringLiteral("1_s:228\t2_s:230.5"));
+        zet_scores_dressuur(inr, roosternummer, QStringLiteral("1_s:228\t2_s:230.5\tnot:"));
 
     const Proevenbeurt beurt;
     // The freestyle first: the standard test after it is still converted, and the other way round.

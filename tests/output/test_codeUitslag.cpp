@@ -3,6 +3,7 @@
 #include "core/codeHippodar.h"
 #include "core/codeHippodarRoostergrids.h"
 #include "model/codeHippodarJuryScorestring.h"
+#include "model/codeRubrieken.h"
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
 
@@ -153,12 +154,24 @@ TEST_F(Uitslaggang, GroupsWithoutRankedEntriesAreLeftOutAndEachBlockKnowsItsCoun
 
 TEST_F(Uitslaggang, StartOrderKeepsABlockPerMethodEvenWithoutRows)
 {
-    vijf();
+    // A rubric-based schedule of method 2 whose classes use methods 5 and 6.
+    singlesignin = 1;
+    roosterinfo.rrubi = QStringLiteral("1/2");
+    for (int k : {1, 2}) {
+        codeRubrieken::rubrieken[size_t(k)].discode = QStringLiteral("S");
+        codeRubrieken::rubrieken[size_t(k)].cpc = QString::number(4 + k);
+    }
+    rij(1, "A", "rubi:2", "0", "60");
+    rij(2, "B", "rubi:1", "4", "61");
+    rij(3, "C", "rubi:1", "0", "62");
     publicatie_instellingen.uitslag_combinatiesvlag = 5;
     Opname opname;
     uitslag_doorlopen(opname);
-    ASSERT_EQ(opname.blokken.size(), 1u);
+    EXPECT_EQ(opname.gebeurd.join(u' ').toStdString(), "[ ] [ A:10 ] [ B:20 C:30 ]");
+    ASSERT_EQ(opname.blokken.size(), 3u);
     EXPECT_EQ(opname.blokken[0].methode, 2);
+    EXPECT_EQ(opname.blokken[1].methode, 6);
+    EXPECT_EQ(opname.blokken[2].methode, 5);
 }
 
 TEST_F(Uitslaggang, AJudgesTotalBecomesAPercentageByTheEntrysOwnTest)

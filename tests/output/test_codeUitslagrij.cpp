@@ -4,6 +4,7 @@
 #include "core/codeHippodarAfdrukhulp.h"
 #include "core/codeHippodarRoostergrids.h"
 #include "model/codeHippodarJuryScorestring.h"
+#include "model/codeRubrieken.h"
 #include "model/tROOSTERINFO.h"
 #include "output/codeAfdrukpagina.h"
 #include "output/codeStartlijstrij.h"
@@ -126,6 +127,19 @@ TEST_F(Uitslagrij, JumpingScoresAndRoundTotalsInterleaveEachByItsOwnFlag)
     EXPECT_EQ(scores(), "a1 b1");
     v.puntenkolomvlag[1] = false;
     EXPECT_EQ(scores(), "b1");
+}
+
+TEST_F(Uitslagrij, JumpingScoresAsPercentagesWhereTheClassAsksForThem)
+{
+    singlesignin = 1;
+    roosterinfo.rrtp = 1;
+    codeRubrieken::rubrieken[12].ttd[1] = QStringLiteral("200");
+    regelrecords[1] = QStringLiteral("rubi:12");
+    auto& v = publicatie_instellingen;
+    v.puntenkolomvlag[1] = v.puntenkolomvlag[2] = true;
+    grdRooster().setTextMatrix(1, kolommen.a[1], QStringLiteral("4"));
+    grdRooster().setTextMatrix(1, kolommen.a[2], QStringLiteral("46"));
+    EXPECT_EQ(teksten(rij(2, 1)), QStringList({"1", "Ruiter 1", "4", "23.00%"}));
 }
 
 TEST_F(Uitslagrij, CaptionsOfScoresAndPrizeCentredEntriesRightAligned)

@@ -15,6 +15,8 @@
 #include "output/Uitvoeropties.h"
 #include "output/codeRTF.h"
 #include "platform/Keyring.h"
+#include "publication/codeExcel.h"
+#include "publication/codeExcelUitslagrij.h"
 #include "publication/codeHTMLnaarXHTML.h"
 #include "publication/codeMonitor.h"
 #include "platform/VbRnd.h"
@@ -46,5 +48,7 @@ void SchoneToestand::reset()
     codeMonitor::reset_monitor();
     codeHelp::reset_help();
     codeHTMLnaarXHTML::reset_xhtml();
+    codeExcel::reset_excel();
+    codeExcelUitslagrij::reset_uitslagrij();
     codeMonitor::reset_monitor();
 }

@@ -31,6 +31,7 @@
 #include "platform/Ui.h"
 #include "platform/ui/FlexGridView.h"
 #include "platform/ui/TwipsPlaatsing.h"
+#include "publication/codeExcelUitslag.h"
 #include "publication/codeMonitor.h"
 
 #include <QAction>
@@ -319,6 +320,7 @@ void AfrmRoosters::registreer_commandos()
         {u"mnuRubrieken", [this] { if (singlesignin == 1) frmRubrieken::toon(this); }},
         {u"mnuStartlijst0", [this] { codeStartlijstafdruk::startlijst_naar_printer(this); }},
         {u"mnuUitslag0", [this] { codeUitslagafdruk::uitslag_naar_printer(this); }},
+        {u"mnuUitslag2", [this] { codeExcelUitslag::uitslag_naar_XLS_rooster(this); }},
         {u"mnuUitslag3", [] { codeUitslagScherm::uitslag_naar_scherm(true); }},
         {u"mnuHelp1", [this] { frmHandleidingen::toon(this); }},
         {u"mnuHelp2", [this] { frmInfo::toon(this); }},

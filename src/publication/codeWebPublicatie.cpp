@@ -11,6 +11,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/Ui.h"
 #include "publication/codeHTMLUitslag.h"
+#include "publication/codeUitslagWachtend.h"
 
 namespace codeWebPublicatie {
 
@@ -59,6 +60,8 @@ void reset_webpublicatie()
 {
     aftellen_web = 0;
     laatst_gezien = 0;
+    codeUitslagWachtend::lstFTPfilesIntern.clear();
+    codeUitslagWachtend::lstFTPfilesExtern.clear();
 }
 
 void live_en_nieuw(int16_t& live_inr, int16_t& new_inr)

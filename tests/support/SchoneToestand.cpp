@@ -17,7 +17,7 @@
 #include "platform/Keyring.h"
 #include "publication/codeMonitor.h"
 #include "platform/VbRnd.h"
-#include "publication/codeMonitor.h"
+#include "publication/codeWebPublicatie.h"
 #include "ranking/codeBarrage.h"
 #include "ranking/codeUitgesloten.h"
 
@@ -42,5 +42,6 @@ void SchoneToestand::reset()
     Afbeeldingen::reset_afbeeldingen();
     codeMonitor::reset_monitor();
     codeHelp::reset_help();
+    codeWebPublicatie::reset_webpublicatie();
     codeMonitor::reset_monitor();
 }

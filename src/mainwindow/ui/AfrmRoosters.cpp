@@ -21,7 +21,9 @@
 #include "platform/Ui.h"
 #include "platform/ui/FlexGridView.h"
 #include "platform/ui/TwipsPlaatsing.h"
+#include "publication/codeHTMLUitslag.h"
 #include "publication/codeMonitor.h"
+#include "publication/codeWebPublicatie.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,6 +33,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -188,6 +191,14 @@ AfrmRoosters::AfrmRoosters(QWidget* parent)
     TimerPosition.start();
 
     model.labels_gewijzigd = [this] { toon_labels(); };
+    codeHTMLUitslag::registreer_lblFTP([this](const QString& tekst, int32_t kleur) {
+        // A Windows colour value holds red in its lowest byte.
+        QPalette palet = lblFTP->palette();
+        palet.setColor(QPalette::WindowText, QColor(kleur & 0xFF, (kleur >> 8) & 0xFF, (kleur >> 16) & 0xFF));
+        lblFTP->setPalette(palet);
+        lblFTP->setText(tekst);
+    });
+    codeWebPublicatie::registreer_geminimaliseerd([this] { return isMinimized(); });
     resize(1200, 760);
 }
 
@@ -195,6 +206,8 @@ AfrmRoosters::~AfrmRoosters()
 {
     model.labels_gewijzigd = nullptr;
     codeRoosterbestand::registreer_roosterscherm(nullptr);
+    codeHTMLUitslag::registreer_lblFTP(nullptr);
+    codeWebPublicatie::registreer_geminimaliseerd(nullptr);
 }
 
 QString AfrmRoosters::programmatitel() { return codeHippodar::programmatitel(); }
@@ -439,6 +452,8 @@ void AfrmRoosters::chkRangEnScoresVerbergen_Click()
     codeHippodar::chkRangEnScoresVerbergen = chkRangEnScoresVerbergen->isChecked() ? 1 : 0;
     if (codeMonitor::chkMonitor[1] == 1)
         codeMonitor::publiceer_monitor_uitslag(false);
+    if (codeHippodar::chkWeb[1] == 1)
+        codeWebPublicatie::publiceer_web_uitslag(this);
 }
 
 void AfrmRoosters::chkMonitor_Click(int index)
@@ -456,6 +471,8 @@ void AfrmRoosters::snelknop_Click(int index)
     case 1: MenuBarRoosters_Click(QStringLiteral("mnuFileSave")); break;
     case 2: codeStartlijstafdruk::startlijst_naar_printer(this); break;
     case 6: codeUitslagScherm::uitslag_naar_scherm(true); break;
+    case 7: codeHTMLUitslag::uitslag_naar_HTM(this, false, true, 0, 0); break;
+    case 8: codeHTMLUitslag::uitslag_naar_HTM(this, true, true, 0, 0); break;
     case 23: toon_instellingen(); break;
     // The word-processor, printed-result, web and spreadsheet outputs come with their own work;
     // until then their buttons do nothing.

@@ -76,7 +76,7 @@ int16_t inr_van_rij(int32_t rij)
 // The ring's fixed name: trimmed and made safe for a file name, so no name leaves the HTML folder.
 QString ringbestandsnaam()
 {
-    return geldige_bestandsnaam((QStringLiteral("uitslag_ring") + roosterinfo.rring).trimmed()) + QStringLiteral(".html");
+    return geldige_bestandsnaam(QStringLiteral("uitslag_ring") + roosterinfo.rring.trimmed()) + QStringLiteral(".html");
 }
 
 void logo(QStringList& regels, const QString& id, const QString& bestand)

@@ -54,7 +54,9 @@ struct Vlagbeeld {
 };
 QHash<QString, std::optional<Vlagbeeld>> vlaggen;
 
-double breedte_van(const QString& voorbeeld)
+} // namespace
+
+double gemeten_breedte(const QString& voorbeeld)
 {
     Printer& p = printer();
     const QString sleutel = p.FontName + u'\x1f' + QString::number(p.FontSize) + u'\x1f' +
@@ -66,6 +68,8 @@ double breedte_van(const QString& voorbeeld)
     gemeten.insert(sleutel, b);
     return b;
 }
+
+namespace {
 
 std::vector<Celdef> kolommen_van_de_rij()
 {
@@ -113,7 +117,7 @@ std::vector<Celdef> kolommen_van_de_rij()
     int aandelen = 0;
     for (auto& c : cellen) {
         if (c.aandeel == 0) {
-            c.breedte = int32_t(conv::round_half_even(breedte_van(c.voorbeeld)));
+            c.breedte = int32_t(conv::round_half_even(gemeten_breedte(c.voorbeeld)));
             vaste_som += c.breedte;
         } else {
             aandelen += c.aandeel;
@@ -263,19 +267,10 @@ const std::optional<Vlagbeeld>& vlag_van(const QString& code)
 
 void print_vlag(const Celdef& c, const Invoer& in, bool blanco)
 {
-    if (!blanco) {
-        const auto& beeld = vlag_van(Landen::land_afkorting(veld("ld", in.record)));
-        if (beeld) {
-            Printer& p = printer();
-            const double factor = publicatie_instellingen.algemeen_dubbeleregels ? 0.8 : 0.6;
-            const double b = std::floor(beeld->breedte * factor);
-            const double h = std::floor(beeld->hoogte * factor);
-            const double x = conv::round_half_even(printer_cel_x + (c.breedte - b) / 2);
-            const double y = conv::round_half_even(p.CurrentY + (p.TextHeight() - h) / 2);
-            p.PaintPicture(beeld->afbeelding, x, y, b, h);
-        }
-    }
-    printer_cel_x += c.breedte;
+    if (blanco)
+        printer_cel_x += c.breedte;
+    else
+        print_vlagcel(c.breedte, in.record);
 }
 
 void nieuwe_regel(double fs)
@@ -308,6 +303,21 @@ void tweede_regel(const std::vector<Celdef>& cellen, const QString& ruiter, cons
 }
 
 } // namespace
+
+void print_vlagcel(int32_t celbreedte, const QString& record)
+{
+    const auto& beeld = vlag_van(Landen::land_afkorting(veld("ld", record)));
+    if (beeld) {
+        Printer& p = printer();
+        const double factor = publicatie_instellingen.algemeen_dubbeleregels ? 0.8 : 0.6;
+        const double b = std::floor(beeld->breedte * factor);
+        const double h = std::floor(beeld->hoogte * factor);
+        const double x = conv::round_half_even(printer_cel_x + (celbreedte - b) / 2);
+        const double y = conv::round_half_even(p.CurrentY + (p.TextHeight() - h) / 2);
+        p.PaintPicture(beeld->afbeelding, x, y, b, h);
+    }
+    printer_cel_x += celbreedte;
+}
 
 void vergeet_maten()
 {

@@ -17,6 +17,7 @@
 #include "model/tROOSTERINFO.h"
 #include "output/codeStartlijstafdruk.h"
 #include "output/codeUitslagScherm.h"
+#include "output/codeUitslagafdruk.h"
 #include "platform/Twips.h"
 #include "platform/Ui.h"
 #include "platform/ui/FlexGridView.h"
@@ -283,6 +284,8 @@ void AfrmRoosters::MenuBarRoosters_Click(const QString& sleutel)
         (void)codeRoosterbestand::BestandOpslaanOpdracht(sleutel == u"mnuFileSaveAs", QStringLiteral("save"));
     else if (sleutel == u"mnuBestandInstellingen")
         toon_instellingen();
+    else if (sleutel == u"mnuUitslag0")
+        codeUitslagafdruk::uitslag_naar_printer(this);
 }
 
 void AfrmRoosters::toon_instellingen()
@@ -470,6 +473,7 @@ void AfrmRoosters::snelknop_Click(int index)
     case 0: MenuBarRoosters_Click(QStringLiteral("mnuFileOpen")); break;
     case 1: MenuBarRoosters_Click(QStringLiteral("mnuFileSave")); break;
     case 2: codeStartlijstafdruk::startlijst_naar_printer(this); break;
+    case 4: MenuBarRoosters_Click(QStringLiteral("mnuUitslag0")); break;
     case 6: codeUitslagScherm::uitslag_naar_scherm(true); break;
     case 7: codeHTMLUitslag::uitslag_naar_HTM(this, false, true, 0, 0); break;
     case 8: codeHTMLUitslag::uitslag_naar_HTM(this, true, true, 0, 0); break;

@@ -18,19 +18,20 @@
 #include "model/codeHippodarGroepsindelingen.h"
 #include "model/codeHippodarKolomkoppen.h"
 #include "model/codeHippodarProefparcours.h"
-#include "model/codeHippodarRijmarkeringen.h"
+#include "model/codePuntenkolommen.h"
 #include "model/codeRoosterregels.h"
 #include "model/codeRubrieken.h"
 #include "model/tROOSTERINFO.h"
 #include "model/tWEDSTRIJD.h"
 #include "output/Htmltekst.h"
 #include "output/Uitvoeropties.h"
+#include "output/codeUitslag.h"
 #include "platform/FlexGrid.h"
 #include "platform/TextFile.h"
 #include "platform/Ui.h"
 #include "publication/codeHTMLUitslagrij.h"
 #include "publication/codeUitslagWachtend.h"
-#include "ranking/codeBepaalRangorde.h"
+#include "ranking/codeBepaalRangordeUitslagteksten.h"
 #include "ranking/codeBerekenDressuur.h"
 
 #include <QDateTime>
@@ -66,11 +67,6 @@ QString tabelkop()
     return publicatie_instellingen.html_tabelrand
                ? QStringLiteral("<table border=1 width='100%' class='table table-responsive table-striped'>")
                : QStringLiteral("<table border=0 width='100%' class='table table-responsive table-striped'>");
-}
-
-int16_t inr_van_rij(int32_t rij)
-{
-    return conv::text_to_int16(grdRooster().TextMatrix(rij, kolommen.inr));
 }
 
 // The ring's fixed name: trimmed and made safe for a file name, so no name leaves the HTML folder.
@@ -118,143 +114,71 @@ QString roostertekst()
     return tekst;
 }
 
-struct Pagina {
-    QStringList& regels;
-    int16_t live_inr, new_inr;
-    bool interactief;
+// The page as the sink of the shared result walk: a heading and a table per block, the rows
+// striped, ranks hidden over the prize places when the main window asks for it.
+class Pagina : public codeUitslag::Uitslaguitvoer {
+public:
+    Pagina(QStringList& regels, int16_t live_inr, int16_t new_inr) : regels_(regels), live_(live_inr), nieuw_(new_inr) {}
 
-    bool is_live(int16_t inr) const { return live_inr >= 1 && live_inr == inr; }
-    bool is_nieuw(int16_t inr) const { return new_inr >= 1 && new_inr == inr; }
-
-    void kopregel(QString rang, const uk::Kolomkeuze& keuze, const std::vector<uk::Uitslagkolom>& kolommen)
+    void blok_begin(const codeUitslag::Uitslagblok& blok) override
     {
-        QString prijs;
-        Rijvlaggen vlaggen;
-        vlaggen.prijswinnaar = true;
-        naarHTMbestand_uitslagrij(rang, keuze, kolommen, 0, vlaggen, prijs, regels);
-    }
-
-    void gerangschikt()
-    {
-        const tROOSTERINFO& info = roosterinfo;
-        const tPublicatieInstellingen& p = publicatie_instellingen;
-        int16_t hoogste = -1;
-        if (singlesignin == 1) {
-            codeRubrieken::rubriek_titels(info, groepen, hoogste);
-        } else {
-            int16_t hk = -1, hc = -1;
-            bepaal_klassen_indeling(info, klassen_indeling, hk);
-            bepaal_categorie_indeling(info, categorie_indeling, hc);
-            hoogste = combineer_indelingen(info, klassen_indeling, categorie_indeling, groepen);
-        }
-        hoogste = int16_t(std::min<int>(hoogste, MAX_GROEPEN));
-        const int16_t selectie = p.uitslag_combinatiesvlag;
-        for (int g = 0; g <= hoogste; ++g) {
-            const QString groep = groepen[size_t(g)];
-            int16_t gestart = 0, te_gaan = 0, prijzen = 0;
-            if (!codeBepaalRangorde::bepaalvolgorde(groep, gestart, te_gaan, prijzen, 0, p.deelnemersmethc, 1, interactief))
-                continue;
+        const bool gerangschikt = !codeUitslag::in_startvolgorde();
+        if (gerangschikt) {
             w::bepaal_RangPerJury(QStringLiteral("naarHTMbestand_uitslag"));
-            const Sorteertabel& t = grdBepaalVolgorde();
-            if (t.Rows() == 0)
-                continue;
-            const int16_t inr0 = inr_van_rij(conv::text_to_int32(t.TextMatrix(0, 0)));
-            const int16_t manier = codeRoosterregels::manier_van_regel(info.rcom, inr0);
-            const int16_t mex = codeRoosterregels::mex_van_regel(info.rmex, inr0);
             QString kop;
-            if (hoogste >= 1)
-                kop = w::html_tekst(rubrieken_omschrijving(groep, info.rcom) + proef_parcours_tekst());
-            kop += w::html_tekst(w::tekst_aantal_gestart(gestart, te_gaan, manier));
-            regels << QStringLiteral("<b>") + kop.trimmed() + QStringLiteral("</b><br>");
-            regels << tabelkop();
-            const uk::Kolomkeuze keuze = uk::huidige_kolomkeuze(manier, mex);
-            const std::vector<uk::Uitslagkolom> kolommen = uk::uitslagkolommen(keuze);
-            kopregel(vertaal(QStringLiteral("Rang")), keuze, kolommen);
-            // Hidden ranks cover the prize places, as on the monitor.
-            rangorde_verbergen_schudden(prijzen);
-            Rijvlaggen vlaggen;
-            vlaggen.decimalen = w::bepaal_max_decimalen_volgorde();
-            vlaggen.prijswinnaar = true;
-            bool verbergen = rangorde_verbergen;
-            bool scheiding = false;
-            for (int i = 0; i < t.Rows(); ++i) {
-                const int32_t rij = conv::text_to_int32(t.TextMatrix(i, 0));
-                const QString rang = t.TextMatrix(i, 1);
-                QString prijs = w::opmaak_bedrag(t.TextMatrix(i, 2));
-                const int16_t inr = inr_van_rij(rij);
-                const double getal = conv::leading_number(rang);
-                const bool x = rang == u"x";
-                const bool prijsrij = getal <= prijzen && !x;
-                if ((selectie == 1 && !prijsrij) || (selectie == 2 && (!prijsrij || getal > 3 || x)) ||
-                    (selectie == 4 && (getal > 1 || x)))
-                    break;
-                if (!prijsrij) {
-                    if (prijzen > 0 && !scheiding) {
-                        regels << QStringLiteral("<tr><td>&nbsp;</td></tr>");
-                        scheiding = true;
-                    }
-                    vlaggen.prijswinnaar = false;
-                }
-                if (getal > prijzen || x)
-                    verbergen = false;
-                vlaggen.verbergen = verbergen;
-                vlaggen.live = is_live(inr);
-                vlaggen.nieuw = is_nieuw(inr);
-                vlaggen.hc = is_hc(info, inr);
-                if ((vlaggen.hc && !p.deelnemersmethc) || (selectie == 3 && !is_geselecteerd(info, inr)) ||
-                    (selectie == 6 && !is_coupe(info, inr)))
-                    continue;
-                vlaggen.oneven = !vlaggen.oneven;
-                QString rangtekst = rang;
-                naarHTMbestand_uitslagrij(rangtekst, keuze, kolommen, rij, vlaggen, prijs, regels);
-            }
-            regels << QStringLiteral("</table>") << QStringLiteral("<br>");
+            if (blok.laatste_groep >= 1)
+                kop = w::html_tekst(rubrieken_omschrijving(blok.groepsleutel, roosterinfo.rcom) + proef_parcours_tekst());
+            kop += w::html_tekst(codeBepaalRangorde::tekst_aantal_gestart(blok.aantal_gestart, blok.aantal_te_gaan, blok.methode));
+            regels_ << QStringLiteral("<b>") + kop.trimmed() + QStringLiteral("</b><br>");
         }
+        regels_ << tabelkop();
+        keuze_ = uk::huidige_kolomkeuze(blok.methode, blok.mex);
+        kolommen_ = uk::uitslagkolommen(keuze_);
+        QString rang = gerangschikt ? vertaal(QStringLiteral("Rang")) : grdRooster().TextMatrix(0, kolommen.nr);
+        QString prijs;
+        Rijvlaggen kopvlaggen;
+        kopvlaggen.prijswinnaar = true;
+        naarHTMbestand_uitslagrij(rang, keuze_, kolommen_, 0, kopvlaggen, prijs, regels_);
+        // Hidden ranks cover the prize places, as on the monitor; the walk reads the table after this.
+        verbergen_ = false;
+        if (gerangschikt) {
+            rangorde_verbergen_schudden(blok.aantal_prijzen);
+            verbergen_ = rangorde_verbergen;
+        }
+        oneven_ = false;
     }
 
-    void startvolgorde()
+    void scheiding() override { regels_ << QStringLiteral("<tr><td>&nbsp;</td></tr>"); }
+
+    void regel(const codeUitslag::Uitslagblok& blok, const codeUitslag::Uitslagregel& regel) override
     {
-        const tROOSTERINFO& info = roosterinfo;
-        const FlexGrid& grid = grdRooster();
-        QStringList manieren;
-        verzamel_manieren(info, grid, manieren);
-        const int16_t decimalen = w::bepaal_max_decimalen_rooster();
-        for (const QString& m_tekst : manieren) {
-            const int16_t m = conv::text_to_int16(m_tekst);
-            regels << tabelkop();
-            int16_t mex = info.rmex;
-            for (int r = 1; r < grid.Rows(); ++r) {
-                const int16_t inr = inr_van_rij(r);
-                if (inr != 0) {
-                    mex = codeRoosterregels::mex_van_regel(info.rmex, inr);
-                    break;
-                }
-            }
-            const uk::Kolomkeuze keuze = uk::huidige_kolomkeuze(m, mex);
-            const std::vector<uk::Uitslagkolom> kolommen = uk::uitslagkolommen(keuze);
-            kopregel(grid.TextMatrix(0, kolommen_nr()), keuze, kolommen);
-            Rijvlaggen vlaggen;
-            vlaggen.decimalen = decimalen;
-            for (int r = 1; r < grid.Rows(); ++r) {
-                const int16_t inr = inr_van_rij(r);
-                if (inr == 0 || codeRoosterregels::manier_van_regel(info.rcom, inr) != m)
-                    continue;
-                vlaggen.hc = is_hc(info, inr);
-                if (vlaggen.hc && !publicatie_instellingen.deelnemersmethc)
-                    continue;
-                vlaggen.live = is_live(inr);
-                vlaggen.nieuw = is_nieuw(inr);
-                vlaggen.oneven = !vlaggen.oneven;
-                const uk::Kolomkeuze rijkeuze = uk::huidige_kolomkeuze(m, codeRoosterregels::mex_van_regel(info.rmex, inr));
-                QString rang = grid.TextMatrix(r, kolommen_nr());
-                QString prijs;
-                naarHTMbestand_uitslagrij(rang, rijkeuze, kolommen, r, vlaggen, prijs, regels);
-            }
-            regels << QStringLiteral("</table>") << QStringLiteral("<br>");
-        }
+        const bool gerangschikt = !codeUitslag::in_startvolgorde();
+        Rijvlaggen vlaggen;
+        oneven_ = !oneven_;
+        vlaggen.oneven = oneven_;
+        vlaggen.hc = regel.hc;
+        vlaggen.prijswinnaar = gerangschikt && regel.prijswinnaar;
+        if (!regel.prijswinnaar)
+            verbergen_ = false;
+        vlaggen.verbergen = verbergen_;
+        vlaggen.live = live_ >= 1 && live_ == regel.inr;
+        vlaggen.nieuw = nieuw_ >= 1 && nieuw_ == regel.inr;
+        vlaggen.decimalen = blok.max_decimalen;
+        QString rang = regel.rang;
+        QString prijs = gerangschikt ? codeBepaalRangorde::opmaak_bedrag(regel.prijs) : QString();
+        const uk::Kolomkeuze keuze{keuze_.manier, regel.mex, keuze_.dubbel};
+        naarHTMbestand_uitslagrij(rang, keuze, kolommen_, regel.rij, vlaggen, prijs, regels_);
     }
 
-    static int16_t kolommen_nr() { return codeHippodar::kolommen.nr; }
+    void blok_einde(const codeUitslag::Uitslagblok&) override { regels_ << QStringLiteral("</table>") << QStringLiteral("<br>"); }
+
+private:
+    QStringList& regels_;
+    int16_t live_, nieuw_;
+    uk::Kolomkeuze keuze_;
+    std::vector<uk::Uitslagkolom> kolommen_;
+    bool verbergen_ = false;
+    bool oneven_ = false;
 };
 
 void schrijf_kop(QStringList& regels)
@@ -349,7 +273,7 @@ QString naarHTMbestand_uitslag(QWidget* form, bool interactief, int16_t live_inr
                << QStringLiteral("<div id='hr'><hr></div>");
     p.ruiternaamkolomvlag = true;
     p.diernaamkolomvlag = true;
-    w::bepaal_puntenkolomvlaggen();
+    codePuntenkolommen::bepaal_puntenkolomvlaggen();
     if (wedstrijdinfo.wedstrijdtekstbovenuitslagen)
         w::html_tekstblok(regels, wedstrijdinfo.wedstrijdtekst, QStringLiteral("wedstrijdtekst"));
     logo(regels, QStringLiteral("roosterlogo"), info.rlogohtml);
@@ -358,11 +282,11 @@ QString naarHTMbestand_uitslag(QWidget* form, bool interactief, int16_t live_inr
     w::html_schrijvers(info, regels);
     w::html_toezichthouder(info, regels);
     regels << QStringLiteral("<div id='tabel'>");
-    Pagina pagina{regels, live_inr, new_inr, interactief};
-    if (p.uitslag_combinatiesvlag == 5 || info.rmeet == 1)
-        pagina.startvolgorde();
-    else
-        pagina.gerangschikt();
+    {
+        const codeUitslag::Proevenbeurt proeven;
+        Pagina pagina(regels, live_inr, new_inr);
+        codeUitslag::uitslag_doorlopen(pagina, interactief);
+    }
     regels << QStringLiteral("</div>");
     w::html_uitcodes(regels, info.rcom);
     if (!info.rvoetuitslag.trimmed().isEmpty())

@@ -1,7 +1,7 @@
 #pragma once
 // TO BE REMOVED: stand-ins for the parts the web result page uses that are being built elsewhere
-// (HTML cells, pictures, page frame, file list and upload queue; per-judge ranks; score-column
-// flags and decimals; the ranking's count and amount texts). Each does the least the page needs
+// (HTML cells, pictures, page frame, file list and upload queue; per-judge ranks). Each does the
+// least the page needs
 // until the real one replaces it.
 #include <QString>
 #include <QStringList>
@@ -36,12 +36,5 @@ void publicatielijst_leegmaken();
 void publicatielijst_toevoegen(const QString& bestand, const QString& submap);
 void publicatiebestanden_kopieren(const QString& doelmap);
 void ftp_bestanden_in_wachtrij(const QStringList& lijst, const QString& doelmap);
-
-void bepaal_puntenkolomvlaggen();
-int16_t bepaal_max_decimalen_volgorde();
-int16_t bepaal_max_decimalen_rooster();
-
-QString tekst_aantal_gestart(int16_t gestart, int16_t te_gaan, int16_t manier);
-QString opmaak_bedrag(const QString& bedrag);
 
 } // namespace codeUitslagWachtend

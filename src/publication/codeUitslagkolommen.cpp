@@ -18,9 +18,10 @@
 #include "model/codeHippodarResultaathulpen.h"
 #include "model/codeHippodarSpoorbreedte.h"
 #include "model/codeRoosterregels.h"
-#include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
 #include "output/Landen.h"
+#include "output/codeUitslag.h"
+#include "model/tPROEF.h"
 #include "platform/FlexGrid.h"
 #include "publication/codeUitslagWachtend.h"
 
@@ -197,17 +198,7 @@ QString kolomkop2(const Uitslagkolom& kolom)
 
 QString jurytotaal(int16_t inr, int16_t jurylid, int16_t decimalen)
 {
-    QString tekst = haal_puntentotaal_jury(inr, jurylid);
-    if (roosterinfo.rujno == 1 && !tekst.isEmpty()) {
-        // The entry's own test decides, not the one loaded last.
-        const tPROEF proef = get_tPROEF(inr, roosterinfo);
-        static const QStringList uitgezonderd = {QStringLiteral("V"), QStringLiteral("K"), QStringLiteral("K2"),
-                                                 QStringLiteral("MK"), QStringLiteral("MK2"), QStringLiteral("7")};
-        // A test without a maximum leaves the total as it is.
-        if (!uitgezonderd.contains(proef.soort.toUpper()) && proef.max_punten > 0)
-            tekst = conv::format_fixed(100.0 * conv::leading_number(tekst) / proef.max_punten, 3);
-    }
-    return sb::formatteer_decimalen(tekst, decimalen);
+    return codeUitslag::juryscore_tekst(inr, jurylid, decimalen);
 }
 
 QString juryrang(int16_t inr, int16_t jurylid)

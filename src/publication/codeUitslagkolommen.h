@@ -64,8 +64,7 @@ QString celtekst(const Uitslagkolom& kolom, const Kolomkeuze& keuze, const Uitsl
 // The text of an entry's second-line cell (double lines).
 QString celtekst2(const Uitslagkolom& kolom, const Uitslagregel& regel);
 
-// The judge's total of an entry: the detail total, as a percentage of the entry's own test when
-// the schedule asks for one and the test type is not excluded, with `decimalen` decimals.
+// The judge's total of an entry as every result shows it, with `decimalen` decimals.
 QString jurytotaal(int16_t inr, int16_t jurylid, int16_t decimalen);
 // The judge's rank of an entry, empty when the rank flag is off or no rank is known.
 QString juryrang(int16_t inr, int16_t jurylid);

@@ -35,6 +35,7 @@ void kopregels(QString& rang, const Kolomkeuze& keuze, const std::vector<Uitslag
             continue;
         }
         if (kolom.soort == K::rang) {
+            rang = w::html_tekst(rang);
             regel += w::html_th(kolom.uitlijning, breedtes[i], rang);
             continue;
         }

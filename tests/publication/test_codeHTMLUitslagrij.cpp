@@ -156,3 +156,26 @@ TEST_F(HTMLUitslagrij, BadgesPaidDotAndEscapedNames)
     vlaggen.verbergen = false;
     EXPECT_TRUE(schrijf(1, vlaggen, QString()).value(0).contains(QStringLiteral("width='16%'>&nbsp;</td>")));
 }
+
+TEST_F(HTMLUitslagrij, JudgeColumnsFollowTheFinalScore)
+{
+    roosterinfo.rdis = QStringLiteral("D");
+    roosterinfo.rajl = 2;
+    roosterinfo.rjp[1] = QStringLiteral("C<");
+    roosterinfo.rjp[2] = QStringLiteral("E");
+    publicatie_instellingen.toonjuryscoreskolomvlag = true;
+    publicatie_instellingen.puntenkolomvlag[1] = true;
+    grdRooster().setTextMatrix(1, kolommen.a[1], QStringLiteral("65.5"));
+    juryscoresregels[5] = QStringLiteral("1_s:65.5\t2_s:66");
+    const QString kop = schrijf(0, {}, QStringLiteral("Rang"), 0).value(0);
+    EXPECT_TRUE(kop.endsWith(QStringLiteral("<th align='right' width='25%'>C&lt;</th><th align='right' width='25%'>E</th></tr>")))
+        << kop.toStdString();
+    Rijvlaggen vlaggen;
+    vlaggen.decimalen = 2;
+    EXPECT_TRUE(schrijf(1, vlaggen, QStringLiteral("1"), 0).value(0).endsWith(
+        QStringLiteral(">65.5</td><td align='right' width='25%'>65.50</td><td align='right' width='25%'>66.00</td></tr>")));
+    // An HC entry shows no judge totals.
+    vlaggen.hc = true;
+    EXPECT_TRUE(schrijf(1, vlaggen, QStringLiteral("1"), 0).value(0).endsWith(
+        QStringLiteral(">HC</td><td align='right' width='25%'>&nbsp;</td><td align='right' width='25%'>&nbsp;</td></tr>")));
+}

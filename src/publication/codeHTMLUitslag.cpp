@@ -81,8 +81,9 @@ void logo(QStringList& regels, const QString& id, const QString& bestand)
     regels << QStringLiteral("<div id='") + id + QStringLiteral("'>");
     if (!bestand.isEmpty()) {
         regels << w::html_logo(bestand, inline_afbeelding);
+        // A relative picture lies in the HTML folder, where the picture tag looks for it too.
         if (!inline_afbeelding)
-            w::publicatielijst_toevoegen(bestand, QString());
+            w::publicatielijst_toevoegen(bestand.startsWith(u'/') ? bestand : paden[PAD_HTML] + bestand, QString());
     }
     regels << QStringLiteral("</div>");
 }

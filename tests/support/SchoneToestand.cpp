@@ -18,6 +18,9 @@
 #include "publication/codeMonitor.h"
 #include "platform/VbRnd.h"
 #include "publication/codeMonitor.h"
+#include "publication/codeHTMLCellen.h"
+#include "publication/codeHuidigeCombinatie.h"
+#include "publication/codePublicatielijst.h"
 #include "ranking/codeBarrage.h"
 #include "ranking/codeUitgesloten.h"
 
@@ -42,5 +45,8 @@ void SchoneToestand::reset()
     Afbeeldingen::reset_afbeeldingen();
     codeMonitor::reset_monitor();
     codeHelp::reset_help();
+    codeHTML::vlaggen_vergeten();
+    codePublicatielijst::reset_publicatielijst();
+    codeHuidigeCombinatie::reset_huidige_combinatie();
     codeMonitor::reset_monitor();
 }

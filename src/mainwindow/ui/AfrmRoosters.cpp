@@ -1,5 +1,6 @@
 #include "mainwindow/ui/AfrmRoosters.h"
 
+#include "publication/codeHuidigeCombinatie.h"
 #include "core/codeHippodar.h"
 #include "core/codeHippodarInigegevens.h"
 #include "core/codeHippodarPaden.h"
@@ -17,6 +18,7 @@
 #include "model/tROOSTERINFO.h"
 #include "output/codeStartlijstafdruk.h"
 #include "output/codeUitslagScherm.h"
+#include "publication/codeHuidigeCombinatie.h"
 #include "platform/Twips.h"
 #include "platform/Ui.h"
 #include "platform/ui/FlexGridView.h"
@@ -165,11 +167,8 @@ AfrmRoosters::AfrmRoosters(QWidget* parent)
     zoeken->setContext(Qt::WindowShortcut);
     connect(zoeken, &QShortcut::activated, this, [] { AfrmRoostersWachtend::zoek_combinatie(); });
 
-    lstFTPfilesIntern = maak<QListWidget>(werkvlak, QStringLiteral("lstFTPfilesIntern"));
-    lstFTPfilesExtern = maak<QListWidget>(werkvlak, QStringLiteral("lstFTPfilesExtern"));
     lstSorteerStartlijst = maak<QListWidget>(werkvlak, QStringLiteral("lstSorteerStartlijst"));
-    for (QListWidget* lijst : {lstFTPfilesIntern, lstFTPfilesExtern, lstSorteerStartlijst})
-        lijst->hide();
+    lstSorteerStartlijst->hide();
     lblRingmeesterMutatie = maak<QLabel>(werkvlak, QStringLiteral("lblRingmeesterMutatie"), QStringLiteral("Ringmeester mutatie"));
     lblFTP = maak<QLabel>(werkvlak, QStringLiteral("lblFTP"));
     QuilloraDDElabel = maak<QLabel>(werkvlak, QStringLiteral("QuilloraDDElabel"));
@@ -270,6 +269,8 @@ void AfrmRoosters::MenuBarRoosters_Click(const QString& sleutel)
         (void)codeRoosterbestand::BestandOpslaanOpdracht(sleutel == u"mnuFileSaveAs", QStringLiteral("save"));
     else if (sleutel == u"mnuBestandInstellingen")
         toon_instellingen();
+    else if (sleutel == u"mnuBeeldToonLive")
+        codeHuidigeCombinatie::toon_kolom_live_wisselen();
 }
 
 void AfrmRoosters::toon_instellingen()
@@ -463,8 +464,12 @@ void AfrmRoosters::snelknop_Click(int index)
     }
 }
 
-void AfrmRoosters::TimerImportExport_Timer() {}
-void AfrmRoosters::TimerPosition_Timer() {}
+void AfrmRoosters::TimerImportExport_Timer()
+{
+    codeHuidigeCombinatie::publiceer_huidige_combinatie(QString(), codeHuidigeCombinatie::Aanroep::Timer);
+}
+
+void AfrmRoosters::TimerPosition_Timer() { model.TimerPosition_Timer(); }
 
 void AfrmRoosters::mouseMoveEvent(QMouseEvent* event)
 {

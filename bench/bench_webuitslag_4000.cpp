@@ -9,7 +9,8 @@
 #include "model/tROOSTERINFO.h"
 #include "platform/TextFile.h"
 #include "publication/codeHTMLUitslag.h"
-#include "publication/codeUitslagWachtend.h"
+#include "publication/codePublicatielijst.h"
+#include "support/RecordingMainWindowServices.h"
 #include "publication/codeWebPublicatie.h"
 
 #include <QDir>
@@ -102,10 +103,11 @@ void tel_pagina(benchmark::State& state)
 void BM_WebuitslagSpringen(benchmark::State& state)
 {
     QTemporaryDir map;
+    RecordingMainWindowServices diensten;
     bouw_rooster(false, map.path());
     for (auto _ : state) {
         codeHTMLUitslag::uitslag_naar_HTM(nullptr, true, false, 12, 13);
-        codeUitslagWachtend::lstFTPfilesExtern.clear();
+        codePublicatielijst::lstFTPfilesExtern.clear();
     }
     tel_pagina(state);
 }
@@ -114,10 +116,11 @@ BENCHMARK(BM_WebuitslagSpringen)->Unit(benchmark::kMillisecond);
 void BM_WebuitslagDressuurVijfJuryleden(benchmark::State& state)
 {
     QTemporaryDir map;
+    RecordingMainWindowServices diensten;
     bouw_rooster(true, map.path());
     for (auto _ : state) {
         codeHTMLUitslag::uitslag_naar_HTM(nullptr, true, false, 12, 13);
-        codeUitslagWachtend::lstFTPfilesExtern.clear();
+        codePublicatielijst::lstFTPfilesExtern.clear();
     }
     tel_pagina(state);
 }

@@ -6,7 +6,6 @@ void toon_splash() {}
 void detecteer_scrollmuis() {}
 void scrollmuis_aan() {}
 void scrollmuis_uit() {}
-void publiceer_huidige_combinatie(const QString&) {}
 void herbereken_dressuur(bool, int16_t, int16_t) {}
 void zoek_combinatie() {}
 void AfrmRoosters_menurechten() {}

@@ -10,7 +10,6 @@ void toon_splash();
 void detecteer_scrollmuis();
 void scrollmuis_aan();
 void scrollmuis_uit();
-void publiceer_huidige_combinatie(const QString& opdracht);
 void herbereken_dressuur(bool alle, int16_t oude_notatie, int16_t nieuwe_notatie);
 void zoek_combinatie();
 void AfrmRoosters_menurechten();

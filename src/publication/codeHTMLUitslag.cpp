@@ -30,6 +30,9 @@
 #include "platform/TextFile.h"
 #include "platform/Ui.h"
 #include "publication/codeHTMLUitslagrij.h"
+#include "publication/codeHTMLCellen.h"
+#include "publication/codeHTMLPagina.h"
+#include "publication/codePublicatielijst.h"
 #include "publication/codeUitslagWachtend.h"
 #include "ranking/codeBepaalRangordeUitslagteksten.h"
 #include "ranking/codeBerekenDressuur.h"
@@ -44,17 +47,18 @@ namespace {
 using namespace codeHippodar;
 using codeHTMLUitslagrij::Rijvlaggen;
 using codeHTMLUitslagrij::naarHTMbestand_uitslagrij;
-namespace w = codeUitslagWachtend;
+namespace w = codeHTML;
+namespace pl = codePublicatielijst;
+using Htmltekst::html_codeer;
 namespace uk = codeUitslagkolommen;
 
 constexpr int32_t donkerrood = 192;
 
-std::function<void(const QString&, int32_t)> lblFTP_zetten;
-
 void lblFTP(const QString& tekst)
 {
-    if (lblFTP_zetten)
-        lblFTP_zetten(tekst, donkerrood);
+    MainWindowServices& venster = main_window_services();
+    venster.lblFTP_ForeColor(donkerrood);
+    venster.lblFTP_Caption(tekst);
 }
 
 QString tijd()
@@ -75,22 +79,22 @@ QString ringbestandsnaam()
     return geldige_bestandsnaam(QStringLiteral("uitslag_ring") + roosterinfo.rring.trimmed()) + QStringLiteral(".html");
 }
 
-void logo(QStringList& regels, const QString& id, const QString& bestand)
+void logo(QStringList& regels, const QString& id, const QString& bestand, QStringList& meldingen)
 {
     const bool inline_afbeelding = publicatie_instellingen.html_inlineimage;
     regels << QStringLiteral("<div id='") + id + QStringLiteral("'>");
     if (!bestand.isEmpty()) {
-        regels << w::html_logo(bestand, inline_afbeelding);
+        regels << w::html_logo(bestand, inline_afbeelding, meldingen);
         // A relative picture lies in the HTML folder, where the picture tag looks for it too.
         if (!inline_afbeelding)
-            w::publicatielijst_toevoegen(bestand.startsWith(u'/') ? bestand : paden[PAD_HTML] + bestand, QString());
+            pl::publicatielijst_toevoegen(bestand.startsWith(u'/') ? bestand : paden[PAD_HTML] + bestand, QString());
     }
     regels << QStringLiteral("</div>");
 }
 
 QString paginatitel()
 {
-    return (vertaal(QStringLiteral("Uitslag")) + u' ' + w::html_tekst(wedstrijden[1].titel)).trimmed();
+    return (vertaal(QStringLiteral("Uitslag")) + u' ' + html_codeer(wedstrijden[1].titel)).trimmed();
 }
 
 // The schedule text: its header (or description), the ring, the date and the start time.
@@ -100,17 +104,17 @@ QString roostertekst()
     const QChar lijn(7);
     QString kop = info.rkopuitslag;
     if (Htmltekst::html_is_leeg(kop) || kop.trimmed().isEmpty())
-        kop = w::html_tekst(info.roms);
+        kop = html_codeer(info.roms);
     QString tekst = kop + lijn;
     if (!info.rring.isEmpty())
-        tekst += lijn + w::html_tekst((info.rtype + u' ' + info.rring).trimmed());
+        tekst += lijn + html_codeer((info.rtype + u' ' + info.rring).trimmed());
     if (publicatie_instellingen.aanvangstijdvermeldenvlag) {
         const QString datum = datum_of_wedstrijddatum(info.rdatum);
         if (!datum.isEmpty())
-            tekst += lijn + vertaal(QStringLiteral("Datum")) + QStringLiteral(": ") + w::html_tekst(datum);
+            tekst += lijn + vertaal(QStringLiteral("Datum")) + QStringLiteral(": ") + html_codeer(datum);
         const QString aanvang = (info.rbty + parcoursverkennen_tekst(info.rcom)).trimmed();
         if (!aanvang.isEmpty())
-            tekst += lijn + vertaal(QStringLiteral("Aanvang")) + QStringLiteral(": ") + w::html_tekst(aanvang);
+            tekst += lijn + vertaal(QStringLiteral("Aanvang")) + QStringLiteral(": ") + html_codeer(aanvang);
     }
     return tekst;
 }
@@ -119,17 +123,20 @@ QString roostertekst()
 // striped, ranks hidden over the prize places when the main window asks for it.
 class Pagina : public codeUitslag::Uitslaguitvoer {
 public:
-    Pagina(QStringList& regels, int16_t live_inr, int16_t new_inr) : regels_(regels), live_(live_inr), nieuw_(new_inr) {}
+    Pagina(QStringList& regels, QStringList& meldingen, int16_t live_inr, int16_t new_inr)
+        : regels_(regels), meldingen_(meldingen), live_(live_inr), nieuw_(new_inr)
+    {
+    }
 
     void blok_begin(const codeUitslag::Uitslagblok& blok) override
     {
         const bool gerangschikt = !codeUitslag::in_startvolgorde();
         if (gerangschikt) {
-            w::bepaal_RangPerJury(QStringLiteral("naarHTMbestand_uitslag"));
+            codeUitslagWachtend::bepaal_RangPerJury(QStringLiteral("naarHTMbestand_uitslag"));
             QString kop;
             if (blok.laatste_groep >= 1)
-                kop = w::html_tekst(rubrieken_omschrijving(blok.groepsleutel, roosterinfo.rcom) + proef_parcours_tekst());
-            kop += w::html_tekst(codeBepaalRangorde::tekst_aantal_gestart(blok.aantal_gestart, blok.aantal_te_gaan, blok.methode));
+                kop = html_codeer(rubrieken_omschrijving(blok.groepsleutel, roosterinfo.rcom) + proef_parcours_tekst());
+            kop += html_codeer(codeBepaalRangorde::tekst_aantal_gestart(blok.aantal_gestart, blok.aantal_te_gaan, blok.methode));
             regels_ << QStringLiteral("<b>") + kop.trimmed() + QStringLiteral("</b><br>");
         }
         regels_ << tabelkop();
@@ -139,7 +146,7 @@ public:
         QString prijs;
         Rijvlaggen kopvlaggen;
         kopvlaggen.prijswinnaar = true;
-        naarHTMbestand_uitslagrij(rang, keuze_, kolommen_, 0, kopvlaggen, prijs, regels_);
+        naarHTMbestand_uitslagrij(rang, keuze_, kolommen_, 0, kopvlaggen, prijs, regels_, meldingen_);
         // Hidden ranks cover the prize places, as on the monitor; the walk reads the table after this.
         verbergen_ = false;
         if (gerangschikt) {
@@ -168,13 +175,14 @@ public:
         QString rang = regel.rang;
         QString prijs = gerangschikt ? codeBepaalRangorde::opmaak_bedrag(regel.prijs) : QString();
         const uk::Kolomkeuze keuze{keuze_.manier, regel.mex, keuze_.dubbel};
-        naarHTMbestand_uitslagrij(rang, keuze, kolommen_, regel.rij, vlaggen, prijs, regels_);
+        naarHTMbestand_uitslagrij(rang, keuze, kolommen_, regel.rij, vlaggen, prijs, regels_, meldingen_);
     }
 
     void blok_einde(const codeUitslag::Uitslagblok&) override { regels_ << QStringLiteral("</table>") << QStringLiteral("<br>"); }
 
 private:
     QStringList& regels_;
+    QStringList& meldingen_;
     int16_t live_, nieuw_;
     uk::Kolomkeuze keuze_;
     std::vector<uk::Uitslagkolom> kolommen_;
@@ -182,11 +190,22 @@ private:
     bool oneven_ = false;
 };
 
-void schrijf_kop(QStringList& regels)
+void schrijf_kop(QStringList& regels, QStringList& meldingen)
 {
     const tPublicatieInstellingen& p = publicatie_instellingen;
-    w::html_paginakop(regels, paginatitel(), p.html_inlineimage, p.html_alleenbodycontent);
-    logo(regels, QStringLiteral("logo"), p.html_uitslag_logo);
+    w::html_paginakop(regels, paginatitel(), p.html_inlineimage, p.html_alleenbodycontent, meldingen);
+    logo(regels, QStringLiteral("logo"), p.html_uitslag_logo, meldingen);
+}
+
+// Template and picture problems: a box when someone is there, else the label.
+void meld(const QStringList& meldingen, bool interactief)
+{
+    for (const QString& melding : meldingen) {
+        if (interactief)
+            Ui::instance().msgbox(melding, vb::vbOKOnly);
+        else
+            lblFTP(tijd() + u' ' + melding);
+    }
 }
 
 // Writes the page whole; a failure is reported when interactive and leaves the old file.
@@ -215,19 +234,14 @@ bool ftp_onvolledig(bool interactief)
 
 void publiceren(const QString& pad, bool uploaden)
 {
-    w::publicatiebestanden_kopieren(codeFiles::map_uit_pad(pad));
+    pl::publicatiebestanden_kopieren(codeFiles::map_uit_pad(pad));
     if (uploaden)
-        w::ftp_bestanden_in_wachtrij(w::lstFTPfilesIntern, codeFTP::ftp_instellingen.ftp_doeldiruitslagen);
+        pl::ftp_bestanden_in_wachtrij(pl::lstFTPfilesIntern, codeFTP::ftp_instellingen.ftp_doeldiruitslagen);
     else
         main_window_services().open_met_standaardprogramma(pad);
 }
 
 } // namespace
-
-void registreer_lblFTP(std::function<void(const QString&, int32_t)> zetten)
-{
-    lblFTP_zetten = std::move(zetten);
-}
 
 QString voorgestelde_naam(const QString& map)
 {
@@ -261,8 +275,8 @@ QString naarHTMbestand_uitslag(QWidget* form, bool interactief, int16_t live_inr
     }
     paden[PAD_HTML] = codeFiles::map_uit_pad(pad);
 
-    QStringList regels;
-    schrijf_kop(regels);
+    QStringList regels, meldingen;
+    schrijf_kop(regels, meldingen);
     if (!p.html_uitslag_tekst.isEmpty()) {
         QString tekst = p.html_uitslag_tekst;
         regels << QStringLiteral("<div id='koptekst'>") << tekst.replace(QChar(7), QStringLiteral("<br>\r\n")).split(QStringLiteral("\r\n"))
@@ -277,7 +291,7 @@ QString naarHTMbestand_uitslag(QWidget* form, bool interactief, int16_t live_inr
     codePuntenkolommen::bepaal_puntenkolomvlaggen();
     if (wedstrijdinfo.wedstrijdtekstbovenuitslagen)
         w::html_tekstblok(regels, wedstrijdinfo.wedstrijdtekst, QStringLiteral("wedstrijdtekst"));
-    logo(regels, QStringLiteral("roosterlogo"), info.rlogohtml);
+    logo(regels, QStringLiteral("roosterlogo"), info.rlogohtml, meldingen);
     w::html_tekstblok(regels, roostertekst(), QStringLiteral("roostertekst"));
     w::html_juryleden(info, regels);
     w::html_schrijvers(info, regels);
@@ -285,7 +299,7 @@ QString naarHTMbestand_uitslag(QWidget* form, bool interactief, int16_t live_inr
     regels << QStringLiteral("<div id='tabel'>");
     {
         const codeUitslag::Proevenbeurt proeven;
-        Pagina pagina(regels, live_inr, new_inr);
+        Pagina pagina(regels, meldingen, live_inr, new_inr);
         codeUitslag::uitslag_doorlopen(pagina, interactief);
     }
     regels << QStringLiteral("</div>");
@@ -293,7 +307,9 @@ QString naarHTMbestand_uitslag(QWidget* form, bool interactief, int16_t live_inr
     if (!info.rvoetuitslag.trimmed().isEmpty())
         w::html_tekstblok(regels, info.rvoetuitslag, QStringLiteral("roostervoettekst"));
     regels << QStringLiteral("<div id='hr'><hr></div>");
-    w::html_paginavoet(regels, p.html_alleenbodycontent);
+    w::html_paginavoet(regels, p.html_alleenbodycontent, meldingen);
+    meldingen.removeDuplicates();
+    meld(meldingen, interactief);
     return schrijf_pagina(pad, regels, interactief) ? pad : QString();
 }
 
@@ -302,8 +318,10 @@ QString naarHTMbestand_uitslag_clear_ringfile(QWidget*, bool interactief)
     Uitvoeropties::uitvoersoort = QStringLiteral("html_uitslag");
     const QString pad = haal_htmlmap() + ringbestandsnaam();
     paden[PAD_HTML] = codeFiles::map_uit_pad(pad);
-    QStringList regels;
-    schrijf_kop(regels);
+    QStringList regels, meldingen;
+    schrijf_kop(regels, meldingen);
+    meldingen.removeDuplicates();
+    meld(meldingen, interactief);
     const textfile::Result r = textfile::save_lines(pad, regels);
     if (r.ok())
         return pad;
@@ -314,15 +332,19 @@ QString naarHTMbestand_uitslag_clear_ringfile(QWidget*, bool interactief)
 
 void uitslag_naar_HTM(QWidget* form, bool uploaden, bool interactief, int16_t live_inr, int16_t new_inr)
 {
-    // An automatic run asks nothing; the judges' marks are checked only when someone is there to answer.
-    if (interactief && !codeBerekenDressuur::controleer_jurypunten_compleet(QStringLiteral("uitslag_naar_HTM")))
-        return;
+    // An automatic run asks nothing: it publishes and says on the label that marks are missing.
+    if (interactief) {
+        if (!codeBerekenDressuur::controleer_jurypunten_compleet(QStringLiteral("uitslag_naar_HTM")))
+            return;
+    } else if (!codeBerekenDressuur::jurypunten_onvolledig().isEmpty()) {
+        lblFTP(tijd() + QStringLiteral(" Niet alle jurypunten ingevuld"));
+    }
     if (uploaden && ftp_onvolledig(interactief))
         return;
     if (!uploaden)
         lblFTP(QString());
     gelijke_decimalen_rooster();
-    w::publicatielijst_leegmaken();
+    pl::publicatielijst_leegmaken();
     const QString pad = naarHTMbestand_uitslag(form, interactief, live_inr, new_inr);
     if (pad.isEmpty()) {
         if (!interactief)
@@ -336,8 +358,8 @@ void uitslag_naar_HTM(QWidget* form, bool uploaden, bool interactief, int16_t li
         if (pagina.ok())
             (void)textfile::save_lines(kopie, pagina.lines);
     }
-    w::publicatielijst_toevoegen(pad, QString());
-    w::publicatielijst_toevoegen(kopie, QString());
+    pl::publicatielijst_toevoegen(pad, QString());
+    pl::publicatielijst_toevoegen(kopie, QString());
     publiceren(pad, uploaden);
 }
 
@@ -347,14 +369,14 @@ void lege_uitslag_naar_HTM(QWidget* form, bool uploaden, bool interactief)
         return;
     if (!uploaden)
         lblFTP(QString());
-    w::publicatielijst_leegmaken();
+    pl::publicatielijst_leegmaken();
     const QString pad = naarHTMbestand_uitslag_clear_ringfile(form, interactief);
     if (pad.isEmpty()) {
         if (!interactief)
             lblFTP(tijd() + QStringLiteral(" Upload error"));
         return;
     }
-    w::publicatielijst_toevoegen(pad, QString());
+    pl::publicatielijst_toevoegen(pad, QString());
     publiceren(pad, uploaden);
 }
 

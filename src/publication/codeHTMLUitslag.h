@@ -5,15 +5,10 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <functional>
 
 class QWidget;
 
 namespace codeHTMLUitslag {
-
-// The main window's status label lblFTP (text and Windows colour) as the publication sets it.
-// The window registers it at start; left empty the texts go nowhere.
-void registreer_lblFTP(std::function<void(const QString& tekst, int32_t kleur)> zetten);
 
 // The page's name as proposed: the HTML folder, then "uitslag" and the schedule number's last
 // three digits, the description or the fixed name by the naming setting, and ".html".

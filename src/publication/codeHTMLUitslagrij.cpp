@@ -2,7 +2,9 @@
 
 #include "core/codeHippodar.h"
 #include "core/codeHippodarPaden.h"
-#include "publication/codeUitslagWachtend.h"
+#include "output/Htmltekst.h"
+#include "publication/codeHTMLCellen.h"
+#include "publication/codePublicatielijst.h"
 
 namespace codeHTMLUitslagrij {
 
@@ -10,7 +12,7 @@ namespace {
 
 using namespace codeUitslagkolommen;
 using K = Kolomsoort;
-namespace w = codeUitslagWachtend;
+namespace w = codeHTML;
 
 const QString live_badge = QStringLiteral(
     "<span style='color:#FFFFFF; font-size:10px; border-radius:3px; background-color:#FF0000'>&nbsp;LIVE&nbsp;</span>");
@@ -35,11 +37,11 @@ void kopregels(QString& rang, const Kolomkeuze& keuze, const std::vector<Uitslag
             continue;
         }
         if (kolom.soort == K::rang) {
-            rang = w::html_tekst(rang);
+            rang = Htmltekst::html_codeer(rang);
             regel += w::html_th(kolom.uitlijning, breedtes[i], rang);
             continue;
         }
-        QString kop = w::html_tekst(kolomkop(kolom, keuze, rang));
+        QString kop = Htmltekst::html_codeer(kolomkop(kolom, keuze, rang));
         if (kolom.soort == K::prijs)
             prijs = kop;
         regel += w::html_th(kolom.uitlijning, breedtes[i], kop);
@@ -50,7 +52,7 @@ void kopregels(QString& rang, const Kolomkeuze& keuze, const std::vector<Uitslag
     QString tweede = QStringLiteral("<tr class='rij-kop2'>");
     for (const Uitslagkolom& kolom : kolommen) {
         if (kolom.soort == K::ruiter || kolom.soort == K::paard) {
-            QString kop = w::html_tekst(kolomkop2(kolom));
+            QString kop = Htmltekst::html_codeer(kolomkop2(kolom));
             tweede += w::html_th(QStringLiteral("l"), -1, kop);
         } else {
             tweede += w::html_th_leeg();
@@ -62,14 +64,15 @@ void kopregels(QString& rang, const Kolomkeuze& keuze, const std::vector<Uitslag
 } // namespace
 
 void naarHTMbestand_uitslagrij(QString& rang, int16_t manier, int16_t mex, int32_t rij, const Rijvlaggen& vlaggen,
-                               QString& prijs, QStringList& regels)
+                               QString& prijs, QStringList& regels, QStringList& meldingen)
 {
     const Kolomkeuze keuze = huidige_kolomkeuze(manier, mex);
-    naarHTMbestand_uitslagrij(rang, keuze, uitslagkolommen(keuze), rij, vlaggen, prijs, regels);
+    naarHTMbestand_uitslagrij(rang, keuze, uitslagkolommen(keuze), rij, vlaggen, prijs, regels, meldingen);
 }
 
 void naarHTMbestand_uitslagrij(QString& rang, const Kolomkeuze& keuze, const std::vector<Uitslagkolom>& kolommen,
-                               int32_t rij, const Rijvlaggen& vlaggen, QString& prijs, QStringList& regels)
+                               int32_t rij, const Rijvlaggen& vlaggen, QString& prijs, QStringList& regels,
+                               QStringList& meldingen)
 {
     if (rij == 0) {
         kopregels(rang, keuze, kolommen, prijs, regels);
@@ -92,7 +95,7 @@ void naarHTMbestand_uitslagrij(QString& rang, const Kolomkeuze& keuze, const std
         QString tekst;
         switch (kolom.soort) {
         case K::rang: {
-            QString rangtekst = w::html_tekst(rang);
+            QString rangtekst = Htmltekst::html_codeer(rang);
             if (vlaggen.live)
                 tekst = live_badge + u' ' + rangtekst;
             else if (vlaggen.nieuw)
@@ -108,19 +111,19 @@ void naarHTMbestand_uitslagrij(QString& rang, const Kolomkeuze& keuze, const std
             break;
         case K::vlag: {
             const QString code = celtekst(kolom, keuze, regel, true);
-            tekst = w::html_vlag(code, celtekst({K::landvoluit}, keuze, regel, true));
+            tekst = w::html_vlag(code, celtekst({K::landvoluit}, keuze, regel, true), meldingen);
             if (!codeHippodar::publicatie_instellingen.html_inlineimage && !code.isEmpty())
-                w::publicatielijst_toevoegen(codeHippodar::paden[codeHippodar::PAD_FLAGS] + code + QStringLiteral(".gif"),
+                codePublicatielijst::publicatielijst_toevoegen(codeHippodar::paden[codeHippodar::PAD_FLAGS] + code + QStringLiteral(".gif"),
                                              QStringLiteral("FLAGS"));
             break;
         }
         case K::prijs:
-            tekst = w::html_tekst(prijs);
+            tekst = Htmltekst::html_codeer(prijs);
             lijn += w::html_td(kolom.uitlijning, breedtes[i], vet, tekst);
             prijs = tekst;
             continue;
         default:
-            tekst = w::html_tekst(celtekst(kolom, keuze, regel, true));
+            tekst = Htmltekst::html_codeer(celtekst(kolom, keuze, regel, true));
             break;
         }
         lijn += w::html_td(kolom.uitlijning, breedtes[i], vet, tekst);
@@ -130,7 +133,7 @@ void naarHTMbestand_uitslagrij(QString& rang, const Kolomkeuze& keuze, const std
         return;
     QString tweede = vlaggen.oneven ? QStringLiteral("<tr class='rij-oneven2'>") : QStringLiteral("<tr class='rij-even2'>");
     for (const Uitslagkolom& kolom : kolommen) {
-        QString tekst = w::html_tekst(celtekst2(kolom, regel));
+        QString tekst = Htmltekst::html_codeer(celtekst2(kolom, regel));
         if (kolom.soort == K::ruiter || kolom.soort == K::paard)
             tweede += w::html_td(QStringLiteral("l"), -1, vet, tekst);
         else if (kolom.soort == K::jury)

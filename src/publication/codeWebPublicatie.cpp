@@ -1,6 +1,7 @@
 #include "publication/codeWebPublicatie.h"
 
 #include "core/Conversions.h"
+#include "core/MainWindowServices.h"
 #include "core/codeHippodar.h"
 #include "core/codeHippodarInigegevens.h"
 #include "core/codeHippodarPaden.h"
@@ -11,7 +12,6 @@
 #include "platform/FlexGrid.h"
 #include "platform/Ui.h"
 #include "publication/codeHTMLUitslag.h"
-#include "publication/codeUitslagWachtend.h"
 
 namespace codeWebPublicatie {
 
@@ -21,7 +21,6 @@ namespace {
 
 using namespace codeHippodar;
 
-std::function<bool()> geminimaliseerd;
 int16_t laatst_gezien = 0;
 
 // The settings the profile replaces, kept in memory and put back whatever the page did.
@@ -51,17 +50,10 @@ QString profielpad()
 
 } // namespace
 
-void registreer_geminimaliseerd(std::function<bool()> vraag)
-{
-    geminimaliseerd = std::move(vraag);
-}
-
 void reset_webpublicatie()
 {
     aftellen_web = 0;
     laatst_gezien = 0;
-    codeUitslagWachtend::lstFTPfilesIntern.clear();
-    codeUitslagWachtend::lstFTPfilesExtern.clear();
 }
 
 void live_en_nieuw(int16_t& live_inr, int16_t& new_inr)
@@ -83,7 +75,7 @@ void publiceer_web_uitslag(QWidget* form)
     aftellen_web = 30;
     if (werkkopie_pad.isEmpty())
         return;
-    if (geminimaliseerd && geminimaliseerd())
+    if (main_window_services().AfrmRoosters_geminimaliseerd())
         return;
     const int16_t waarde = chkWeb[1];
     if (waarde == 1 || (waarde != laatst_gezien && waarde == 0)) {

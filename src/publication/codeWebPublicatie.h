@@ -4,7 +4,6 @@
 // ring's page is emptied once.
 #include <QString>
 #include <cstdint>
-#include <functional>
 
 class QWidget;
 
@@ -12,9 +11,6 @@ namespace codeWebPublicatie {
 
 // Seconds until the import/export timer runs the publication again; every run sets it to 30.
 extern int16_t aftellen_web;
-
-// Whether the main window is minimized; the window registers it at start (left empty: never).
-void registreer_geminimaliseerd(std::function<bool()> vraag);
 
 void reset_webpublicatie();
 

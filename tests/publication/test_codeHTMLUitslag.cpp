@@ -10,7 +10,7 @@
 #include "output/Uitvoeropties.h"
 #include "platform/FlexGrid.h"
 #include "platform/TextFile.h"
-#include "publication/codeUitslagWachtend.h"
+#include "publication/codePublicatielijst.h"
 #include "publication/codeWebPublicatie.h"
 #include "support/RecordingMainWindowServices.h"
 #include "support/SchoneToestand.h"
@@ -57,10 +57,6 @@ protected:
         grdRooster().setRows(1);
         grdRooster().setTextMatrix(0, kolommen.nr, QStringLiteral("nr."));
         Uitvoeropties::registreer_uitvoeropties_venster([](QWidget*) { geannuleerd = opties_annuleren; });
-        codeHTMLUitslag::registreer_lblFTP([this](const QString& tekst, int32_t kleur) {
-            lblFTP = tekst;
-            lblFTP_kleur = kleur;
-        });
         auto& f = codeFTP::ftp_instellingen;
         f.ftp_url = QStringLiteral("ftp.example.org");
         f.ftp_username = QStringLiteral("ring");
@@ -70,7 +66,6 @@ protected:
     void TearDown() override
     {
         Uitvoeropties::registreer_uitvoeropties_venster(nullptr);
-        codeHTMLUitslag::registreer_lblFTP(nullptr);
         codeFTP::reset_ftp_instellingen();
         zet_klok_voor_test(std::nullopt);
         opties_annuleren = false;
@@ -120,8 +115,6 @@ protected:
     QTemporaryDir map;
     ScriptedUi ui;
     RecordingMainWindowServices diensten;
-    QString lblFTP = QStringLiteral("(niet gezet)");
-    int32_t lblFTP_kleur = -1;
 };
 
 } // namespace
@@ -173,19 +166,19 @@ TEST_F(HTMLUitslag, QuickButtonWritesPageAndRingCopyAndOpensIt)
     ASSERT_FALSE(pagina.isEmpty());
     EXPECT_EQ(lees(ringpagina()), pagina);
     EXPECT_EQ(diensten.geopend, QStringList{pagina007()});
-    EXPECT_EQ(lblFTP, QString());
+    EXPECT_EQ(diensten.ftplabel, QString());
     EXPECT_EQ(Uitvoeropties::uitvoersoort, QStringLiteral("html_uitslag"));
     EXPECT_TRUE(publicatie_instellingen.ruiternaamkolomvlag);
     EXPECT_TRUE(publicatie_instellingen.diernaamkolomvlag);
     EXPECT_EQ(paden[PAD_HTML], map.path() + QStringLiteral("/HTML/"));
     // The schedule text: description, an empty line, the ring, the date and the start time.
-    EXPECT_TRUE(pagina.contains(QStringLiteral(
-        "<div id='roostertekst'>Springen L<br><br>Ring 3<br>Datum: 01-05-2026<br>Aanvang: 10:00</div>")))
+    EXPECT_TRUE(pagina.join(u'\n').contains(QStringLiteral(
+        "<div id='roostertekst'>\nSpringen L<br>\n<br>\nRing 3<br>\nDatum: 01-05-2026<br>\nAanvang: 10:00\n</div>")))
         << pagina.join(u'\n').toStdString();
     // All combinations, the HC one left out without disturbing the striping, one separator.
     EXPECT_EQ(rijen(pagina), QStringList({"oneven 1", "even 2", "oneven 3", "even 4", "-", "oneven 5", "even 6",
                                           "oneven 7", "even 8", "oneven 10"}));
-    EXPECT_EQ(codeUitslagWachtend::lstFTPfilesIntern.filter(QStringLiteral("uitslag")).size(), 2);
+    EXPECT_EQ(codePublicatielijst::lstFTPfilesIntern.filter(QStringLiteral("uitslag")).size(), 2);
 }
 
 TEST_F(HTMLUitslag, CancelInEitherDialogWritesNothing)
@@ -198,8 +191,9 @@ TEST_F(HTMLUitslag, CancelInEitherDialogWritesNothing)
     codeHTMLUitslag::uitslag_naar_HTM(nullptr, true, true, 0, 0);
     EXPECT_TRUE(QDir(paden[PAD_HTML]).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(diensten.geopend.isEmpty());
-    EXPECT_TRUE(codeUitslagWachtend::lstFTPfilesExtern.isEmpty());
-    EXPECT_EQ(lblFTP, QString()); // the local run clears it before the dialogs
+    EXPECT_TRUE(codePublicatielijst::lstFTPfilesExtern.isEmpty());
+    EXPECT_EQ(diensten.ftplabel, QString()); // the local run clears it before the dialogs
+    EXPECT_EQ(diensten.ftplabel_kleur, 192);
 }
 
 TEST_F(HTMLUitslag, SelectionsStopAtTheirRanks)
@@ -219,10 +213,11 @@ TEST_F(HTMLUitslag, SelectionsStopAtTheirRanks)
         codeHTMLUitslag::uitslag_naar_HTM(nullptr, true, false, 0, 0);
         EXPECT_EQ(rijen(lees(pagina007())), g.verwacht) << g.selectie;
     }
-    // An automatic run clears the selection switch and queues page, ring copy and nothing else.
+    // An automatic run clears the selection switch and queues page and ring copy, each once while
+    // it waits.
     EXPECT_FALSE(publicatie_instellingen.alleen_selectie);
-    EXPECT_EQ(codeUitslagWachtend::lstFTPfilesExtern.size(), 3 * 2);
-    EXPECT_TRUE(codeUitslagWachtend::lstFTPfilesExtern.first().endsWith(QStringLiteral("\t\tuitslagen")));
+    EXPECT_EQ(codePublicatielijst::lstFTPfilesExtern.size(), 2);
+    EXPECT_TRUE(codePublicatielijst::lstFTPfilesExtern.first().endsWith(QStringLiteral("\t\tuitslagen")));
 }
 
 TEST_F(HTMLUitslag, StartOrderTablesWhenEveryResultIsAStartList)
@@ -245,8 +240,8 @@ TEST_F(HTMLUitslag, AutomaticRunReportsOnTheLabel)
     negen_starters();
     codeFTP::ftp_instellingen.ftp_password.clear();
     codeHTMLUitslag::uitslag_naar_HTM(nullptr, true, false, 0, 0);
-    EXPECT_EQ(lblFTP, QStringLiteral("9:05:07 Controleer de FTP-instellingen"));
-    EXPECT_EQ(lblFTP_kleur, 192);
+    EXPECT_EQ(diensten.ftplabel, QStringLiteral("9:05:07 Controleer de FTP-instellingen"));
+    EXPECT_EQ(diensten.ftplabel_kleur, 192);
     EXPECT_FALSE(QFileInfo::exists(pagina007()));
     EXPECT_TRUE(ui.shown().empty());
 
@@ -255,9 +250,9 @@ TEST_F(HTMLUitslag, AutomaticRunReportsOnTheLabel)
     paden[PAD_HTML] = map.path() + QStringLiteral("/werkkopie.txt/");
     QFile(werkkopie_pad).open(QIODevice::WriteOnly);
     codeHTMLUitslag::uitslag_naar_HTM(nullptr, true, false, 0, 0);
-    EXPECT_EQ(lblFTP, QStringLiteral("9:05:07 Upload error"));
-    EXPECT_TRUE(codeUitslagWachtend::lstFTPfilesIntern.isEmpty());
-    EXPECT_TRUE(codeUitslagWachtend::lstFTPfilesExtern.isEmpty());
+    EXPECT_EQ(diensten.ftplabel, QStringLiteral("9:05:07 Upload error"));
+    EXPECT_TRUE(codePublicatielijst::lstFTPfilesIntern.isEmpty());
+    EXPECT_TRUE(codePublicatielijst::lstFTPfilesExtern.isEmpty());
 }
 
 TEST_F(HTMLUitslag, EmptyRingPageEndsAfterTheLogo)
@@ -268,5 +263,18 @@ TEST_F(HTMLUitslag, EmptyRingPageEndsAfterTheLogo)
     ASSERT_FALSE(pagina.isEmpty());
     EXPECT_EQ(pagina.last(), QStringLiteral("</div>"));
     EXPECT_EQ(pagina.filter(QStringLiteral("</html>")).size(), 0);
-    EXPECT_EQ(codeUitslagWachtend::lstFTPfilesExtern, QStringList{ringpagina() + QStringLiteral("\t\tuitslagen")});
+    EXPECT_EQ(codePublicatielijst::lstFTPfilesExtern, QStringList{ringpagina() + QStringLiteral("\t\tuitslagen")});
+}
+
+TEST_F(HTMLUitslag, AutomaticRunPublishesDespiteMissingMarksAndSaysSo)
+{
+    roosterinfo.rdis = QStringLiteral("D");
+    roosterinfo.rcom = 0;
+    roosterinfo.rajl = 3;
+    rij(1, QStringLiteral("sk:L|ca:B"), QStringLiteral("65.5"), QString());
+    juryscoresregels[1] = QStringLiteral("1_s:65.5\t2_s:66");
+    codeHTMLUitslag::uitslag_naar_HTM(nullptr, true, false, 0, 0);
+    EXPECT_TRUE(ui.shown().empty());
+    EXPECT_EQ(diensten.ftplabel, QStringLiteral("9:05:07 Niet alle jurypunten ingevuld"));
+    EXPECT_TRUE(QFileInfo::exists(pagina007()));
 }

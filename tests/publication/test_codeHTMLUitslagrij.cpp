@@ -34,9 +34,9 @@ protected:
     }
     static QStringList schrijf(int rij, Rijvlaggen vlaggen = {}, QString rang = QStringLiteral("1"), int16_t manier = 2)
     {
-        QStringList regels;
+        QStringList regels, meldingen;
         QString prijs;
-        codeHTMLUitslagrij::naarHTMbestand_uitslagrij(rang, manier, 0, rij, vlaggen, prijs, regels);
+        codeHTMLUitslagrij::naarHTMbestand_uitslagrij(rang, manier, 0, rij, vlaggen, prijs, regels, meldingen);
         return regels;
     }
 };

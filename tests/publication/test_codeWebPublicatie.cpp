@@ -12,7 +12,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/TextFile.h"
 #include "publication/codeHTMLUitslag.h"
-#include "publication/codeUitslagWachtend.h"
+#include "publication/codePublicatielijst.h"
 #include "support/RecordingMainWindowServices.h"
 #include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
@@ -58,8 +58,6 @@ protected:
             g.setTextMatrix(r, kolommen.a[2], QString::number(60 + r));
             regelrecords[size_t(10 + r)] = QStringLiteral("sk:L\tca:B");
         }
-        codeHTMLUitslag::registreer_lblFTP([this](const QString& tekst, int32_t) { lblFTP = tekst; });
-        codeWebPublicatie::registreer_geminimaliseerd([this] { return geminimaliseerd; });
         auto& f = codeFTP::ftp_instellingen;
         f.ftp_url = QStringLiteral("ftp.example.org");
         f.ftp_username = QStringLiteral("ring");
@@ -67,15 +65,13 @@ protected:
     }
     void TearDown() override
     {
-        codeHTMLUitslag::registreer_lblFTP(nullptr);
-        codeWebPublicatie::registreer_geminimaliseerd(nullptr);
         codeFTP::reset_ftp_instellingen();
         zet_klok_voor_test(std::nullopt);
         SchoneToestand::TearDown();
     }
     QString pagina() const { return paden[PAD_HTML] + QStringLiteral("uitslag003.html"); }
     QString ringpagina() const { return paden[PAD_HTML] + QStringLiteral("uitslag_ring2.html"); }
-    static QStringList wachtrij() { return codeUitslagWachtend::lstFTPfilesExtern; }
+    static QStringList wachtrij() { return codePublicatielijst::lstFTPfilesExtern; }
     void run()
     {
         codeWebPublicatie::aftellen_web = -5;
@@ -86,8 +82,6 @@ protected:
     QTemporaryDir map;
     ScriptedUi ui;
     RecordingMainWindowServices diensten;
-    QString lblFTP;
-    bool geminimaliseerd = false;
 };
 
 } // namespace
@@ -120,8 +114,9 @@ TEST_F(WebPublicatie, TickedPublishesWithTheProfileAndPutsTheSettingsBack)
     EXPECT_TRUE(QFileInfo::exists(inigegevens_pad()));
 
     // Every run publishes again while the box stays ticked.
+    codePublicatielijst::lstFTPfilesExtern.clear();
     run();
-    EXPECT_EQ(wachtrij().size(), 4);
+    EXPECT_EQ(wachtrij().size(), 2);
 }
 
 TEST_F(WebPublicatie, SettingsComeBackAfterAPageThatCouldNotBeWritten)
@@ -135,7 +130,7 @@ TEST_F(WebPublicatie, SettingsComeBackAfterAPageThatCouldNotBeWritten)
     paden[PAD_GEBRUIKER_HTML] = werkkopie_pad + u'/';
     chkWeb[1] = 1;
     run();
-    EXPECT_EQ(lblFTP, QStringLiteral("14:00:00 Upload error"));
+    EXPECT_EQ(diensten.ftplabel, QStringLiteral("14:00:00 Upload error"));
     EXPECT_TRUE(wachtrij().isEmpty());
     EXPECT_EQ(publicatie_instellingen, voor);
 }
@@ -145,30 +140,33 @@ TEST_F(WebPublicatie, ClearedBoxWithdrawsThePageOnce)
     chkWeb[1] = 1;
     run();
     QFile::remove(ringpagina());
+    codePublicatielijst::lstFTPfilesExtern.clear();
     chkWeb[1] = 0;
     run();
     const QStringList leeg = textfile::read_lines(ringpagina()).lines;
     ASSERT_FALSE(leeg.isEmpty());
     EXPECT_TRUE(leeg.filter(QStringLiteral("<table")).isEmpty());
-    EXPECT_EQ(wachtrij().size(), 2 + 1);
+    EXPECT_EQ(wachtrij(), QStringList{ringpagina() + QStringLiteral("\t\t")});
+    codePublicatielijst::lstFTPfilesExtern.clear();
     run();
-    EXPECT_EQ(wachtrij().size(), 3);
+    EXPECT_TRUE(wachtrij().isEmpty());
 }
 
 TEST_F(WebPublicatie, NothingWhileMinimizedOrWithoutASchedule)
 {
     chkWeb[1] = 1;
     run();
+    codePublicatielijst::lstFTPfilesExtern.clear();
     chkWeb[1] = 0;
-    geminimaliseerd = true;
+    diensten.geminimaliseerd = true;
     run();
-    EXPECT_EQ(wachtrij().size(), 2);
+    EXPECT_TRUE(wachtrij().isEmpty());
     // Restored, the box cleared meanwhile is withdrawn at the next run.
-    geminimaliseerd = false;
+    diensten.geminimaliseerd = false;
     run();
-    EXPECT_EQ(wachtrij().size(), 3);
+    EXPECT_EQ(wachtrij().size(), 1);
 
-    codeUitslagWachtend::lstFTPfilesExtern.clear();
+    codePublicatielijst::lstFTPfilesExtern.clear();
     werkkopie_pad.clear();
     chkWeb[1] = 1;
     run();
@@ -186,7 +184,7 @@ TEST_F(WebPublicatie, IncompleteFtpSettingsShowOnTheLabel)
     codeFTP::ftp_instellingen.ftp_url.clear();
     chkWeb[1] = 1;
     run();
-    EXPECT_EQ(lblFTP, QStringLiteral("14:00:00 Controleer de FTP-instellingen"));
+    EXPECT_EQ(diensten.ftplabel, QStringLiteral("14:00:00 Controleer de FTP-instellingen"));
     EXPECT_FALSE(QFileInfo::exists(pagina()));
     // The developer flag goes on as if they were complete.
     developer_modus_publicatie = true;

@@ -18,6 +18,10 @@
 #include "publication/codeMonitor.h"
 #include "platform/VbRnd.h"
 #include "publication/codeWebPublicatie.h"
+#include "publication/codeMonitor.h"
+#include "publication/codeHTMLCellen.h"
+#include "publication/codeHuidigeCombinatie.h"
+#include "publication/codePublicatielijst.h"
 #include "ranking/codeBarrage.h"
 #include "ranking/codeUitgesloten.h"
 
@@ -43,5 +47,8 @@ void SchoneToestand::reset()
     codeMonitor::reset_monitor();
     codeHelp::reset_help();
     codeWebPublicatie::reset_webpublicatie();
+    codeHTML::vlaggen_vergeten();
+    codePublicatielijst::reset_publicatielijst();
+    codeHuidigeCombinatie::reset_huidige_combinatie();
     codeMonitor::reset_monitor();
 }

@@ -1,5 +1,6 @@
 #include "mainwindow/ui/AfrmRoosters.h"
 
+#include "publication/codeHuidigeCombinatie.h"
 #include "core/codeHippodar.h"
 #include "core/codeHippodarInigegevens.h"
 #include "core/codeHippodarPaden.h"
@@ -18,6 +19,7 @@
 #include "output/codeStartlijstafdruk.h"
 #include "output/codeUitslagScherm.h"
 #include "output/codeUitslagafdruk.h"
+#include "publication/codeHuidigeCombinatie.h"
 #include "platform/Twips.h"
 #include "platform/Ui.h"
 #include "platform/ui/FlexGridView.h"
@@ -34,7 +36,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -169,11 +170,8 @@ AfrmRoosters::AfrmRoosters(QWidget* parent)
     zoeken->setContext(Qt::WindowShortcut);
     connect(zoeken, &QShortcut::activated, this, [] { AfrmRoostersWachtend::zoek_combinatie(); });
 
-    lstFTPfilesIntern = maak<QListWidget>(werkvlak, QStringLiteral("lstFTPfilesIntern"));
-    lstFTPfilesExtern = maak<QListWidget>(werkvlak, QStringLiteral("lstFTPfilesExtern"));
     lstSorteerStartlijst = maak<QListWidget>(werkvlak, QStringLiteral("lstSorteerStartlijst"));
-    for (QListWidget* lijst : {lstFTPfilesIntern, lstFTPfilesExtern, lstSorteerStartlijst})
-        lijst->hide();
+    lstSorteerStartlijst->hide();
     lblRingmeesterMutatie = maak<QLabel>(werkvlak, QStringLiteral("lblRingmeesterMutatie"), QStringLiteral("Ringmeester mutatie"));
     lblFTP = maak<QLabel>(werkvlak, QStringLiteral("lblFTP"));
     QuilloraDDElabel = maak<QLabel>(werkvlak, QStringLiteral("QuilloraDDElabel"));
@@ -192,14 +190,6 @@ AfrmRoosters::AfrmRoosters(QWidget* parent)
     TimerPosition.start();
 
     model.labels_gewijzigd = [this] { toon_labels(); };
-    codeHTMLUitslag::registreer_lblFTP([this](const QString& tekst, int32_t kleur) {
-        // A Windows colour value holds red in its lowest byte.
-        QPalette palet = lblFTP->palette();
-        palet.setColor(QPalette::WindowText, QColor(kleur & 0xFF, (kleur >> 8) & 0xFF, (kleur >> 16) & 0xFF));
-        lblFTP->setPalette(palet);
-        lblFTP->setText(tekst);
-    });
-    codeWebPublicatie::registreer_geminimaliseerd([this] { return isMinimized(); });
     resize(1200, 760);
 }
 
@@ -207,8 +197,6 @@ AfrmRoosters::~AfrmRoosters()
 {
     model.labels_gewijzigd = nullptr;
     codeRoosterbestand::registreer_roosterscherm(nullptr);
-    codeHTMLUitslag::registreer_lblFTP(nullptr);
-    codeWebPublicatie::registreer_geminimaliseerd(nullptr);
 }
 
 QString AfrmRoosters::programmatitel() { return codeHippodar::programmatitel(); }
@@ -286,6 +274,8 @@ void AfrmRoosters::MenuBarRoosters_Click(const QString& sleutel)
         toon_instellingen();
     else if (sleutel == u"mnuUitslag0")
         codeUitslagafdruk::uitslag_naar_printer(this);
+    else if (sleutel == u"mnuBeeldToonLive")
+        codeHuidigeCombinatie::toon_kolom_live_wisselen();
 }
 
 void AfrmRoosters::toon_instellingen()
@@ -484,8 +474,12 @@ void AfrmRoosters::snelknop_Click(int index)
     }
 }
 
-void AfrmRoosters::TimerImportExport_Timer() {}
-void AfrmRoosters::TimerPosition_Timer() {}
+void AfrmRoosters::TimerImportExport_Timer()
+{
+    codeHuidigeCombinatie::publiceer_huidige_combinatie(QString(), codeHuidigeCombinatie::Aanroep::Timer);
+}
+
+void AfrmRoosters::TimerPosition_Timer() { model.TimerPosition_Timer(); }
 
 void AfrmRoosters::mouseMoveEvent(QMouseEvent* event)
 {

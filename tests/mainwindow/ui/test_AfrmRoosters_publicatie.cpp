@@ -1,4 +1,4 @@
-// The web result from the main window: the quick buttons, the web and hidden-ranks boxes, lblFTP.
+// The web result from the main window: the quick buttons and the web and hidden-ranks boxes.
 #include "core/codeHippodar.h"
 #include "core/codeHippodarKlok.h"
 #include "core/codeHippodarPaden.h"
@@ -9,7 +9,7 @@
 #include "model/tROOSTERINFO.h"
 #include "output/Uitvoeropties.h"
 #include "platform/FlexGrid.h"
-#include "publication/codeUitslagWachtend.h"
+#include "publication/codePublicatielijst.h"
 #include "publication/codeWebPublicatie.h"
 #include "support/RecordingMainWindowServices.h"
 #include "support/SchoneToestand.h"
@@ -57,7 +57,7 @@ TEST(AfrmRoostersPublicatie, QuickButtonsAndPublicationControls)
         // "Uitslag | Uploaden" checks the FTP settings first.
         venster.snelknop[8]->click();
         EXPECT_EQ(ui.messages().value(0), QStringLiteral("Controleer de FTP-instellingen"));
-        EXPECT_TRUE(codeUitslagWachtend::lstFTPfilesExtern.isEmpty());
+        EXPECT_TRUE(codePublicatielijst::lstFTPfilesExtern.isEmpty());
 
         // Hiding ranks republishes the web result only while its box is ticked.
         codeWebPublicatie::aftellen_web = 0;
@@ -68,8 +68,8 @@ TEST(AfrmRoostersPublicatie, QuickButtonsAndPublicationControls)
         venster.chkRangEnScoresVerbergen->click();
         EXPECT_EQ(codeWebPublicatie::aftellen_web, 30);
         // The automatic run reports on the label, in dark red.
-        EXPECT_EQ(venster.lblFTP->text(), QStringLiteral("8:30:00 Controleer de FTP-instellingen"));
-        EXPECT_EQ(venster.lblFTP->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+        EXPECT_EQ(diensten.ftplabel, QStringLiteral("8:30:00 Controleer de FTP-instellingen"));
+        EXPECT_EQ(diensten.ftplabel_kleur, 192);
     }
     Uitvoeropties::registreer_uitvoeropties_venster(nullptr);
     zet_klok_voor_test(std::nullopt);

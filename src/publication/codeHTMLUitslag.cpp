@@ -208,6 +208,19 @@ void meld(const QStringList& meldingen, bool interactief)
     }
 }
 
+// The HTML folder; a folder that cannot be made is reported in a box, or on the label when nobody
+// watches.
+QString htmlmap(bool interactief)
+{
+    if (interactief)
+        return haal_htmlmap();
+    QString melding;
+    const QString map = haal_htmlmap(melding);
+    if (!melding.isEmpty())
+        lblFTP(tijd() + u' ' + melding.section(QStringLiteral("\r\n"), 0, 0));
+    return map;
+}
+
 // Writes the page whole; a failure is reported when interactive and leaves the old file.
 bool schrijf_pagina(const QString& pad, const QStringList& regels, bool interactief)
 {
@@ -260,7 +273,7 @@ QString naarHTMbestand_uitslag(QWidget* form, bool interactief, int16_t live_inr
     tPublicatieInstellingen& p = publicatie_instellingen;
     const tROOSTERINFO& info = roosterinfo;
     Uitvoeropties::uitvoersoort = QStringLiteral("html_uitslag");
-    const QString map = haal_htmlmap();
+    const QString map = htmlmap(interactief);
     QString pad = voorgestelde_naam(map);
     if (interactief) {
         if (!Uitvoeropties::toon_uitvoeropties(QStringLiteral("html_uitslag"), form))
@@ -316,7 +329,7 @@ QString naarHTMbestand_uitslag(QWidget* form, bool interactief, int16_t live_inr
 QString naarHTMbestand_uitslag_clear_ringfile(QWidget*, bool interactief)
 {
     Uitvoeropties::uitvoersoort = QStringLiteral("html_uitslag");
-    const QString pad = haal_htmlmap() + ringbestandsnaam();
+    const QString pad = htmlmap(interactief) + ringbestandsnaam();
     paden[PAD_HTML] = codeFiles::map_uit_pad(pad);
     QStringList regels, meldingen;
     schrijf_kop(regels, meldingen);

@@ -131,6 +131,7 @@ TEST_F(WebPublicatie, SettingsComeBackAfterAPageThatCouldNotBeWritten)
     chkWeb[1] = 1;
     run();
     EXPECT_EQ(diensten.ftplabel, QStringLiteral("14:00:00 Upload error"));
+    EXPECT_TRUE(ui.shown().empty()); // the missing folder went to the label too
     EXPECT_TRUE(wachtrij().isEmpty());
     EXPECT_EQ(publicatie_instellingen, voor);
 }

@@ -37,6 +37,7 @@
 #include "publication/codePublicatielijst.h"
 #include "platform/FlexGrid.h"
 #include "platform/Ui.h"
+#include "ranking/codeBerekenDressuur.h"
 
 #include <vector>
 
@@ -278,7 +279,7 @@ void AfrmRoostersModel::vulrooster(const QString& naam, FlexGrid& grid, const QS
                 + u'\n'
                 + QStringLiteral("het Veldorineprogramma wordt er overgeschakeld naar de notatie zoals die in het Hoofdprogramma wordt gebruikt."),
             vb::vbExclamation + vb::vbOKOnly);
-        AfrmRoostersWachtend::herbereken_dressuur(true, oude_notatie, roosterinfo.runo);
+        codeBerekenDressuur::herbereken_dressuur(true, oude_notatie, roosterinfo.runo);
     }
     roosterinfo.runo_vorig = roosterinfo.runo;
     if (roosterinfo.rdis.isEmpty())
@@ -287,7 +288,7 @@ void AfrmRoostersModel::vulrooster(const QString& naam, FlexGrid& grid, const QS
 
     FlexGrid& rooster = grdRooster();
     zet_roosterkoppen(rooster, roosterinfo, true);
-    AfrmRoostersWachtend::AfrmRoosters_menurechten();
+    menubalk.AfrmRoosters_menurechten();
     toon_alle_kolommen();
     meld_fout(grid, "4");
 }
@@ -398,7 +399,6 @@ void AfrmRoostersModel::Form_Unload(bool& cancel)
         }
         codeLockfile::verwijder_lockfile(werkkopie_pad);
     }
-    AfrmRoostersWachtend::scrollmuis_uit();
     const Zandloper zandloper;
     codeHuidigeCombinatie::publiceer_huidige_combinatie(QStringLiteral("empty"));
     codeRoosterbestand::vervolgaanroepen().ringmeester_verwijder_exportbestand();

@@ -1,13 +1,30 @@
 #include "mainwindow/AfrmRoostersWachtend.h"
 
+#include "publication/codePublicatielijst.h"
+
 namespace AfrmRoostersWachtend {
 
-void toon_splash() {}
-void detecteer_scrollmuis() {}
-void scrollmuis_aan() {}
-void scrollmuis_uit() {}
-void herbereken_dressuur(bool, int16_t, int16_t) {}
+std::function<void(const QString& aanroep)> luisteraar;
+
+namespace {
+
+void meld(const QString& aanroep)
+{
+    if (luisteraar)
+        luisteraar(aanroep);
+}
+
+} // namespace
+
+void publiceer_huidige_combinatie(const QString& opdracht)
+{
+    meld(QStringLiteral("publiceer_huidige_combinatie(%1)").arg(opdracht));
+}
 void zoek_combinatie() {}
-void AfrmRoosters_menurechten() {}
+void ftp_upload_volgende()
+{
+    meld(QStringLiteral("ftp_upload_volgende"));
+    codePublicatielijst::ftp_upload_volgende(codePublicatielijst::lstFTPfilesExtern);
+}
 
 } // namespace AfrmRoostersWachtend

@@ -3,15 +3,16 @@
 // until its part replaces it.
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace AfrmRoostersWachtend {
 
-void toon_splash();
-void detecteer_scrollmuis();
-void scrollmuis_aan();
-void scrollmuis_uit();
-void herbereken_dressuur(bool alle, int16_t oude_notatie, int16_t nieuwe_notatie);
+// Tests listen here to see which of these calls were made, in order ("naam(argumenten)").
+extern std::function<void(const QString& aanroep)> luisteraar;
+
+void publiceer_huidige_combinatie(const QString& opdracht);
 void zoek_combinatie();
-void AfrmRoosters_menurechten();
+// Hands the first queued upload to the outside uploader.
+void ftp_upload_volgende();
 
 } // namespace AfrmRoostersWachtend

@@ -2,8 +2,10 @@
 
 #include "calculators/jumping/frmMinimarathonStraffenModel.h"
 #include "core/codeHippodar.h"
+#include "files/codeImportLog.h"
 #include "files/codeRingmeester.h"
 #include "files/codeRoosterbestandVervolgaanroepen.h"
+#include "mainwindow/AfrmRoostersTimerImportExport.h"
 #include "mainwindow/codeHelp.h"
 #include "model/codeKolomTypen.h"
 #include "model/codeRubrieken.h"
@@ -15,6 +17,7 @@
 #include "output/Uitvoeropties.h"
 #include "output/codeRTF.h"
 #include "platform/Keyring.h"
+#include "publication/codeHTMLnaarXHTML.h"
 #include "publication/codeMonitor.h"
 #include "platform/VbRnd.h"
 #include "publication/codeWebPublicatie.h"
@@ -23,6 +26,7 @@
 #include "publication/codeHuidigeCombinatie.h"
 #include "publication/codePublicatielijst.h"
 #include "ranking/codeBarrage.h"
+#include "ranking/codeRangPerJury.h"
 #include "ranking/codeUitgesloten.h"
 
 void SchoneToestand::reset()
@@ -38,6 +42,7 @@ void SchoneToestand::reset()
     codeWijzigingenlog::reset_wijzigingenlog();
     codeUitgesloten::reset_uitsluiting();
     codeBarrage::reset_labels();
+    codeRangPerJury::reset_RangPerJury();
     codeRoosterbestand::reset_vervolgaanroepen();
     codeRingmeester::reset_ringmeester_rapport();
     codeMinimarathon::reset_minimarathon_keuze();
@@ -50,5 +55,8 @@ void SchoneToestand::reset()
     codeHTML::vlaggen_vergeten();
     codePublicatielijst::reset_publicatielijst();
     codeHuidigeCombinatie::reset_huidige_combinatie();
+    codeImportLog::importlog_legen();
+    AfrmRoostersTimerImportExport::reset_timer_import_export();
+    codeHTMLnaarXHTML::reset_xhtml();
     codeMonitor::reset_monitor();
 }

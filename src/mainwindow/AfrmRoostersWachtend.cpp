@@ -1,5 +1,7 @@
 #include "mainwindow/AfrmRoostersWachtend.h"
 
+#include "publication/codePublicatielijst.h"
+
 namespace AfrmRoostersWachtend {
 
 std::function<void(const QString& aanroep)> luisteraar;
@@ -14,16 +16,15 @@ void meld(const QString& aanroep)
 
 } // namespace
 
-void detecteer_scrollmuis() {}
-void scrollmuis_aan() {}
-void scrollmuis_uit() {}
 void publiceer_huidige_combinatie(const QString& opdracht)
 {
     meld(QStringLiteral("publiceer_huidige_combinatie(%1)").arg(opdracht));
 }
 void zoek_combinatie() {}
-void auto_import() { meld(QStringLiteral("auto_import")); }
-void auto_export() { meld(QStringLiteral("auto_export")); }
-void ftp_upload_volgende() { meld(QStringLiteral("ftp_upload_volgende")); }
+void ftp_upload_volgende()
+{
+    meld(QStringLiteral("ftp_upload_volgende"));
+    codePublicatielijst::ftp_upload_volgende(codePublicatielijst::lstFTPfilesExtern);
+}
 
 } // namespace AfrmRoostersWachtend

@@ -5,8 +5,10 @@
 #include "core/codeHippodarPaden.h"
 #include "core/codeHippodarRoostergrids.h"
 #include "core/tOPMAAK.h"
+#include "model/codeHippodarJuryScorestring.h"
 #include "model/tROOSTERINFO.h"
 #include "output/Uitvoeropties.h"
+#include "platform/Ui.h"
 #include "publication/codeExcel.h"
 #include "ranking/codeScoresSpringen.h"
 
@@ -172,6 +174,20 @@ TEST_F(Excelblad, CancelledOptionsWriteNothing)
     EXPECT_FALSE(QFile::exists(bestand()));
     EXPECT_TRUE(diensten.geopend.isEmpty());
     EXPECT_TRUE(codeExcel::overgedragen_werkmappen.empty());
+}
+
+TEST_F(Excelblad, StoppingAtTheJudgesQuestionWritesNothing)
+{
+    roosterinfo.rdis = QStringLiteral("D");
+    roosterinfo.rcom = 0;
+    roosterinfo.rajl = 2;
+    zet_scores_dressuur(1, roosternummer, QStringLiteral("1_s:200"));
+    ui.answer(vb::vbCancel);
+    uitslag_naar_XLS_rooster(nullptr);
+    EXPECT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(gevraagd.isEmpty());
+    EXPECT_FALSE(QFile::exists(bestand()));
+    EXPECT_TRUE(diensten.geopend.isEmpty());
 }
 
 TEST_F(Excelblad, NotesOfWrittenEntriesThenTheLegendAndTheFooter)

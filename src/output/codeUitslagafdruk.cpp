@@ -44,7 +44,7 @@ int juryleden()
 class Pass : public codeUitslag::Uitslaguitvoer {
 public:
     Pass(bool echte_pass, int16_t totaal)
-        : echt(echte_pass)
+        : paginering(echte_pass)
         , aantal_paginas(totaal)
     {
     }
@@ -125,15 +125,7 @@ public:
     int16_t pagina = 0;
 
 private:
-    // A page ended by the real pass opens the next one only when something is drawn on it, so the
-    // last page end of the document leaves no blank page.
-    void open_pagina()
-    {
-        if (pagina_open_te_maken) {
-            printer().NewPage();
-            pagina_open_te_maken = false;
-        }
-    }
+    void open_pagina() { paginering.open_pagina(); }
 
     // The page furniture leaves other sizes behind; the table is printed in the text size.
     static void tekstletter()
@@ -170,17 +162,12 @@ private:
         printer_ondertekening();
         printer_paginavoet(roosterinfo, QStringLiteral("Uitslag"), QString::number(pagina),
                            QString::number(aantal_paginas));
-        if (echt)
-            pagina_open_te_maken = true;
-        else
-            printer().KillDoc();
-        printer_naar_bovenmarge();
+        paginering.pagina_klaar();
         tekstletter();
     }
 
-    bool echt;
+    codeStartlijstafdruk::Paginering paginering;
     int16_t aantal_paginas;
-    bool pagina_open_te_maken = false;
     QString rangkop;
 };
 

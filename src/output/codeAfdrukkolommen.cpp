@@ -54,6 +54,21 @@ std::vector<Celdef> Kolomindeling::verdeeld()
     return std::move(cellen);
 }
 
+void print_tweede_regel(const std::vector<Celdef>& cellen, const QString& ruiter, const QString& paard)
+{
+    printer_cel_x = printer_marge_links;
+    for (const auto& c : cellen)
+        if (c.soort == Kolom::Start || c.soort == Kolom::Rang || c.soort == Kolom::Hnr || c.soort == Kolom::Rug ||
+            c.soort == Kolom::Inr || c.soort == Kolom::Comb)
+            printer_cel_x += c.breedte;
+    for (const auto& c : cellen) {
+        if (c.soort == Kolom::Ruiter)
+            print_uitgelijnd(printer_cel_x, c.breedte, ruiter, QStringLiteral("L"), false);
+        else if (c.soort == Kolom::Paard)
+            print_uitgelijnd(printer_cel_x, c.breedte, paard, QStringLiteral("L"), false);
+    }
+}
+
 QString veld(const char* sleutel, const QString& record)
 {
     return haal_veld(QString::fromLatin1(sleutel), record, TAB);
@@ -97,9 +112,10 @@ Celtekst gedeelde_tekst(Kolom kolom, const FlexGrid& grid, int rij, int32_t inr,
     case Kolom::Hnr: return {bepaal_hoofdstelnummer(inr), "R"};
     case Kolom::Inr: return {QString::number(inr), "R"};
     case Kolom::Comb: return {veld("co", record).toUpper()};
-    case Kolom::Leeftijd:
-        return {leeftijd_per_kalenderjaar(veld("di_gb", record).trimmed(), nu().date().toString(QStringLiteral("d-M-yyyy"))),
-                "R"};
+    case Kolom::Leeftijd: {
+        const QString vandaag = nu().date().toString(QStringLiteral("d-M-yyyy"));
+        return {leeftijd_per_kalenderjaar(veld("di_gb", record).trimmed(), vandaag), "R"};
+    }
     case Kolom::Vader: return {g(k.vader)};
     case Kolom::Klasse: return {g(k.klasse)};
     case Kolom::Categorie: return {g(k.categorie)};

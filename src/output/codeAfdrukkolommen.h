@@ -54,6 +54,10 @@ Celtekst vaste_kop(Kolom kolom);
 // empty for any other column.
 Celtekst gedeelde_tekst(Kolom kolom, const FlexGrid& grid, int rij, int32_t inr, const QString& record);
 
+// The second line of a row, from the current line on: the texts under the rider and the horse, past
+// the number columns, which stay empty.
+void print_tweede_regel(const std::vector<Celdef>& cellen, const QString& ruiter, const QString& paard);
+
 // The value of a key of the entry's record.
 QString veld(const char* sleutel, const QString& record);
 

@@ -165,26 +165,6 @@ void nieuwe_regel(double fs)
     p.Print(QString());
 }
 
-// Moves past the number cells, which stay empty on the second line.
-void voorbij_nummers(const std::vector<Celdef>& cellen)
-{
-    for (const auto& c : cellen)
-        if (c.soort == Kolom::Start || c.soort == Kolom::Hnr || c.soort == Kolom::Inr || c.soort == Kolom::Comb)
-            printer_cel_x += c.breedte;
-}
-
-void tweede_regel(const std::vector<Celdef>& cellen, const QString& ruiter, const QString& paard)
-{
-    printer_cel_x = printer_marge_links;
-    voorbij_nummers(cellen);
-    for (const auto& c : cellen) {
-        if (c.soort == Kolom::Ruiter)
-            print_uitgelijnd(printer_cel_x, c.breedte, ruiter, QStringLiteral("L"), false);
-        else if (c.soort == Kolom::Paard)
-            print_uitgelijnd(printer_cel_x, c.breedte, paard, QStringLiteral("L"), false);
-    }
-}
-
 } // namespace
 
 void print_vlagcel(int32_t celbreedte, const QString& record)
@@ -271,8 +251,8 @@ void naarPRINTER_startlijstrij(int16_t rij, const FlexGrid& grid, bool hc)
         if (twee) {
             p.FontBold = !v.algemeen_eersteregelbold;
             p.FontSize = fs * 0.75;
-            tweede_regel(cellen, codeCelteksten::celtekst_eigenaar_fokker_kop(false),
-                         codeCelteksten::celtekst_dier_kop(false));
+            codeAfdrukkolommen::print_tweede_regel(cellen, codeCelteksten::celtekst_eigenaar_fokker_kop(false),
+                                                   codeCelteksten::celtekst_dier_kop(false));
             nieuwe_regel(fs);
         }
         return;
@@ -302,8 +282,9 @@ void naarPRINTER_startlijstrij(int16_t rij, const FlexGrid& grid, bool hc)
     if (twee) {
         p.FontBold = false;
         p.FontSize = fs * 0.75;
-        tweede_regel(cellen, blanco ? QString() : codeCelteksten::celtekst_eigenaar_fokker(in.record, false),
-                     blanco ? QString() : codeCelteksten::celtekst_dier(in.record, false));
+        codeAfdrukkolommen::print_tweede_regel(
+            cellen, blanco ? QString() : codeCelteksten::celtekst_eigenaar_fokker(in.record, false),
+            blanco ? QString() : codeCelteksten::celtekst_dier(in.record, false));
         nieuwe_regel(fs);
     }
 }

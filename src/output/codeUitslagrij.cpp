@@ -142,8 +142,9 @@ Celtekst inhoud(const Celdef& c, const Rijgegevens& r)
     case Kolom::Rug: return {veld("rugnr", r.record), "R"};
     case Kolom::Ruiter: return {(r.hc ? QStringLiteral("(HC) ") : QString()) + r.cel(k.ruiter)};
     case Kolom::Paard:
-        return {publicatie_instellingen.algemeen_dubbeleregels ? codeCelteksten::celtekst_paard_stamboek(r.record, false)
-                                                               : veld("pa", r.record)};
+        if (publicatie_instellingen.algemeen_dubbeleregels)
+            return {codeCelteksten::celtekst_paard_stamboek(r.record, false)};
+        return {veld("pa", r.record)};
     case Kolom::Geslacht: return {veld("di_gs", r.record).trimmed(), "C"};
     case Kolom::RubriekID: return {veld("rub", r.record).trimmed()};
     case Kolom::Proef: {
@@ -179,22 +180,6 @@ void regel_einde(double s0)
     p.FontBold = false;
     p.CurrentX = 0;
     p.Print(QString());
-}
-
-// The second line: under the rider and the horse, past the number columns, which stay empty.
-void tweede_regel(const std::vector<Celdef>& cellen, const QString& ruiter, const QString& paard)
-{
-    printer_cel_x = printer_marge_links;
-    for (const auto& c : cellen)
-        if (c.soort == Kolom::Rang || c.soort == Kolom::Hnr || c.soort == Kolom::Rug || c.soort == Kolom::Inr ||
-            c.soort == Kolom::Comb)
-            printer_cel_x += c.breedte;
-    for (const auto& c : cellen) {
-        if (c.soort == Kolom::Ruiter)
-            print_uitgelijnd(printer_cel_x, c.breedte, ruiter, QStringLiteral("L"), false);
-        else if (c.soort == Kolom::Paard)
-            print_uitgelijnd(printer_cel_x, c.breedte, paard, QStringLiteral("L"), false);
-    }
 }
 
 } // namespace
@@ -246,8 +231,8 @@ void naarPRINTER_uitslagrij(const FlexGrid& grid, const QString& rang, int16_t m
         if (twee) {
             p.FontBold = !v.algemeen_eersteregelbold;
             p.FontSize = s2;
-            tweede_regel(cellen, codeCelteksten::celtekst_eigenaar_fokker_kop(false),
-                         codeCelteksten::celtekst_dier_kop(false));
+            codeAfdrukkolommen::print_tweede_regel(cellen, codeCelteksten::celtekst_eigenaar_fokker_kop(false),
+                                                   codeCelteksten::celtekst_dier_kop(false));
             regel_einde(s0);
         }
         return;
@@ -269,8 +254,8 @@ void naarPRINTER_uitslagrij(const FlexGrid& grid, const QString& rang, int16_t m
     if (twee) {
         p.FontBold = prijswinnaar;
         p.FontSize = s2;
-        tweede_regel(cellen, codeCelteksten::celtekst_eigenaar_fokker(r.record, false),
-                     codeCelteksten::celtekst_dier(r.record, false));
+        codeAfdrukkolommen::print_tweede_regel(cellen, codeCelteksten::celtekst_eigenaar_fokker(r.record, false),
+                                               codeCelteksten::celtekst_dier(r.record, false));
         regel_einde(s0);
     }
 }

@@ -11,7 +11,8 @@
 #include "output/codeStartlijstafdruk.h"
 #include "output/codeUitslagafdruk.h"
 #include "platform/Printers.h"
-#include "platform/QtPrintDevice.h"
+
+#include "PdfPrinters.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -24,25 +25,6 @@ constexpr int AANTAL_RUBRIEKEN = 100;
 
 using namespace codeHippodar;
 
-// One PDF file as the only printer.
-class PdfPrinters : public Printers {
-public:
-    explicit PdfPrinters(const QString& pad)
-        : doel(QtPrintDevice::pdf_printer(pad))
-    {
-    }
-    QStringList geinstalleerde_printers() override { return {QStringLiteral("PDF")}; }
-    QString huidige_printer() override { return QStringLiteral("PDF"); }
-    bool maak_huidig(const QString&) override { return true; }
-    std::optional<QString> haal_printerstatus(const QString&) override { return std::nullopt; }
-    std::unique_ptr<PrintDevice> apparaat(bool tellen, int16_t) override
-    {
-        return std::make_unique<QtPrintDevice>(doel, tellen ? QtPrintDevice::Mode::Count : QtPrintDevice::Mode::Draw);
-    }
-
-private:
-    std::shared_ptr<QPrinter> doel;
-};
 
 // A rubric-based schedule, entries spread over the classes in turn.
 void bouw_rooster(bool dressuur)

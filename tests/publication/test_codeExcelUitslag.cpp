@@ -197,6 +197,7 @@ TEST_F(Excelblad, NotesOfWrittenEntriesThenTheLegendAndTheFooter)
     codeScoresSpringen::zet_scoresregel(2, QStringLiteral("not:Kreupel"));
     codeScoresSpringen::zet_scoresregel(4, QStringLiteral("not:Eerste regel<br>tweede regel"));
     roosterinfo.rvoetuitslag = QStringLiteral(" <p>Voettekst</p> ");
+    grdRooster().setTextMatrix(4, kolommen.a[1], QStringLiteral("Uit1"));
     uitslag_naar_XLS_rooster(nullptr);
     const QStringList k = kolom1();
     const int kop = int(k.indexOf(QStringLiteral("Notities secretariaat"))) + 1;
@@ -206,7 +207,11 @@ TEST_F(Excelblad, NotesOfWrittenEntriesThenTheLegendAndTheFooter)
     EXPECT_EQ(k.mid(kop, 5), QStringList({"2, Ruiter 2, Paard 2", "Kreupel", "4, Ruiter 4, Paard 4", "Eerste regel",
                                           "tweede regel"}));
     EXPECT_FALSE(blad().is_vet(kop + 1, 1));
-    EXPECT_EQ(k.last(), QStringLiteral("Voettekst"));
+    // Two rows down the legend, two rows further the footer.
+    ASSERT_EQ(k.size(), kop + 11);
+    EXPECT_EQ(k.mid(kop + 5, 2), QStringList({"", ""}));
+    EXPECT_TRUE(k[kop + 7].startsWith(QStringLiteral("Uitsluitingsredenen: Uit1 = "))) << k[kop + 7].toStdString();
+    EXPECT_EQ(k.mid(kop + 8), QStringList({"", "", "Voettekst"}));
 
     // Without the switch no notes section.
     v.notitiessecretariaatvlag = false;

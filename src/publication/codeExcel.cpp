@@ -178,7 +178,9 @@ void excel_vrijgeven()
     beelden.clear();
 }
 
-std::vector<QString> html_naar_regels(const QString& html)
+// The lines of a note: the paragraph and line-break marks split it, tags are removed and entities
+// decoded. None when the note shows nothing.
+static std::vector<QString> html_naar_regels(const QString& html)
 {
     const QString toets = verwijder(html, {QStringLiteral("&nbsp;"), QStringLiteral("<p>"), QStringLiteral("</p>")});
     if (toets.trimmed().isEmpty())
@@ -219,8 +221,6 @@ void html_naar_cel(int32_t& kolom, const QString& html)
     xls_rijnummer = laatste + 1;
 }
 
-double afbeelding_punten(const QString& bestand) { return beeld(bestand).punten; }
-
 void xls_vlag_invoegen(Werkblad& blad, int32_t rij, int32_t kolom, const QString& vlagbestand)
 {
     const Beeld& vlag = beeld(vlagbestand);
@@ -241,9 +241,11 @@ void xls_afbeelding_invoegen(Werkblad& blad, const QString& celadres, const QStr
         doel = conv::round_half_even(Eenheden::mm_naar_punten(int32_t(std::clamp(mm, -1e9, 1e9))));
     }
     doel = std::min(doel, max_rijhoogte);
-    // A picture that has no height cannot be scaled to one; the row takes the height all the same.
-    blad.rijhoogtes[adres->first] = std::max(doel, 0.0);
-    if (!logo.leesbaar || natuurlijk <= 0 || doel <= 0)
+    // A height of 0 or less would hide the row: the row and the picture stay as they are.
+    if (doel <= 0)
+        return;
+    blad.rijhoogtes[adres->first] = doel;
+    if (!logo.leesbaar || natuurlijk <= 0)
         return;
     blad.afbeeldingen.push_back({adres->first, adres->second, bestand, doel / natuurlijk});
 }

@@ -108,9 +108,6 @@ void excel_vrijgeven();
 // xls_rijnummer on, then moves xls_rijnummer below the last filled cell of that column (looking at
 // most 1000 rows down). A note that shows nothing writes nothing and leaves the row as it is.
 void html_naar_cel(int32_t& kolom, const QString& html);
-// The lines html_naar_cel writes of a note: the paragraph and line-break marks split it, tags are
-// removed and entities decoded. Empty when the note shows nothing.
-std::vector<QString> html_naar_regels(const QString& html);
 
 // The flag picture in that cell, scaled to 0.9 of its row's height; a file that does not read as a
 // picture places none.
@@ -121,10 +118,6 @@ void xls_afbeelding_invoegen(Werkblad& blad, const QString& celadres, const QStr
 // Borders on the edges named by the letters L, T, R and B (any case, any order) of one cell;
 // "thin", "medium" or "thick" (any case), any other weight draws the thin line.
 void xls_cel_randen(Werkblad& blad, int32_t rij, int32_t kolom, const QString& gewicht, const QString& randen);
-
-// The height in points of a picture file, read once per file while a run lasts (12.5 when it cannot
-// be read).
-double afbeelding_punten(const QString& bestand);
 
 void reset_excel();
 

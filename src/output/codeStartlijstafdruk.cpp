@@ -34,20 +34,12 @@ PrinterkeuzeVenster printerkeuze_venster = nullptr;
 class Pass {
 public:
     Pass(bool echte_pass, int16_t totaal)
-        : echt(echte_pass)
+        : paginering(echte_pass)
         , paginas(totaal)
     {
     }
 
-    // A page ended by the real pass opens the next one only when something is drawn on it, so the
-    // last page end of the document leaves no blank page.
-    void open_pagina()
-    {
-        if (pagina_open_te_maken) {
-            printer().NewPage();
-            pagina_open_te_maken = false;
-        }
-    }
+    void open_pagina() { paginering.open_pagina(); }
 
     int extra_regels() const
     {
@@ -72,11 +64,7 @@ public:
         }
         printer_paginavoet(roosterinfo, QStringLiteral("Startlijst"), QString::number(pagina),
                            QString::number(paginas));
-        if (echt)
-            pagina_open_te_maken = true;
-        else
-            printer().KillDoc();
-        printer_naar_bovenmarge();
+        paginering.pagina_klaar();
     }
 
     void rij(int16_t r)
@@ -88,19 +76,10 @@ public:
 
     void kopie()
     {
-        const tOPMAAK& o = codeOpmaak::opmaak_startlijst;
         pagina = 0;
         open_pagina();
-        printer_naar_bovenmarge();
-        printer_logo(o.logo, o.logohoogte, o.logopositie);
-        printer_titel(vertaal(QStringLiteral("STARTLIJST")), QStringLiteral("center"),
-                      publicatie_instellingen.algemeen_pubdatumtijd);
-        printer_wedstrijdtekst(wedstrijdinfo.wedstrijdtekstbovenstartlijsten);
-        printer_logo(roosterinfo.rlogo, roosterinfo.rlogohoogte, roosterinfo.rlogopositie);
-        printer_datum_aanvang(roosterinfo.rkop, roosterinfo);
-        printer_jury(roosterinfo);
-        printer_schrijvers(roosterinfo);
-        printer_toezichthouder(roosterinfo);
+        printer_lijstkop(codeOpmaak::opmaak_startlijst, vertaal(QStringLiteral("STARTLIJST")),
+                         wedstrijdinfo.wedstrijdtekstbovenstartlijsten, roosterinfo.rkop);
 
         const FlexGrid& grid = grdRooster();
         for (int r = 0; r < grid.Rows(); ++r) {
@@ -133,9 +112,8 @@ public:
     int16_t pagina = 0;
 
 private:
-    bool echt;
+    Paginering paginering;
     int16_t paginas;
-    bool pagina_open_te_maken = false;
 };
 
 // Asks what the list shows and on which printer; false when the secretary cancelled.
@@ -201,6 +179,23 @@ bool document_afsluiten(const QString& printernaam)
     Ui::instance().msgbox(QStringLiteral("Het afdrukken op printer '") + printernaam + QStringLiteral("' is mislukt."),
                           vb::vbOKOnly | vb::vbExclamation);
     return false;
+}
+
+void Paginering::open_pagina()
+{
+    if (open_te_maken) {
+        printer().NewPage();
+        open_te_maken = false;
+    }
+}
+
+void Paginering::pagina_klaar()
+{
+    if (echt)
+        open_te_maken = true;
+    else
+        printer().KillDoc();
+    printer_naar_bovenmarge();
 }
 
 Afdrukbezig::Afdrukbezig()

@@ -38,6 +38,25 @@ bool kies_printer(QWidget* venster);
 // Ends the real pass's document; a printer that failed is reported and gives false.
 bool document_afsluiten(const QString& printernaam);
 
+// The pages of a pass. The test pass throws each page away at its end; the real pass opens the next
+// page only when something is drawn on it, so the last page end of a document leaves no blank page.
+class Paginering {
+public:
+    explicit Paginering(bool echte_pass)
+        : echt(echte_pass)
+    {
+    }
+    // Before anything is drawn.
+    void open_pagina();
+    // After the page's footer: the next page starts at the top margin.
+    void pagina_klaar();
+
+    const bool echt;
+
+private:
+    bool open_te_maken = false;
+};
+
 // While a pass prints: the grid does not redraw, the pointer is the hourglass and a second print
 // request returns at once. Everything goes back as found, however the pass ends.
 class Afdrukbezig {

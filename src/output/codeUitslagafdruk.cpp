@@ -44,26 +44,17 @@ int juryleden()
 class Pass : public codeUitslag::Uitslaguitvoer {
 public:
     Pass(bool echte_pass, int16_t totaal)
-        : echt(echte_pass)
+        : paginering(echte_pass)
         , aantal_paginas(totaal)
     {
     }
 
     void kopie()
     {
-        const tOPMAAK& o = codeOpmaak::opmaak_uitslag;
         pagina = 0;
         open_pagina();
-        printer_naar_bovenmarge();
-        printer_logo(o.logo, o.logohoogte, o.logopositie);
-        printer_titel(vertaal(QStringLiteral("UITSLAG")), QStringLiteral("center"),
-                      publicatie_instellingen.algemeen_pubdatumtijd);
-        printer_wedstrijdtekst(wedstrijdinfo.wedstrijdtekstbovenuitslagen);
-        printer_logo(roosterinfo.rlogo, roosterinfo.rlogohoogte, roosterinfo.rlogopositie);
-        printer_datum_aanvang(roosterinfo.rkopuitslag, roosterinfo);
-        printer_jury(roosterinfo);
-        printer_schrijvers(roosterinfo);
-        printer_toezichthouder(roosterinfo);
+        printer_lijstkop(codeOpmaak::opmaak_uitslag, vertaal(QStringLiteral("UITSLAG")),
+                         wedstrijdinfo.wedstrijdtekstbovenuitslagen, roosterinfo.rkopuitslag);
 
         codeUitslag::uitslag_doorlopen(*this);
 
@@ -125,15 +116,7 @@ public:
     int16_t pagina = 0;
 
 private:
-    // A page ended by the real pass opens the next one only when something is drawn on it, so the
-    // last page end of the document leaves no blank page.
-    void open_pagina()
-    {
-        if (pagina_open_te_maken) {
-            printer().NewPage();
-            pagina_open_te_maken = false;
-        }
-    }
+    void open_pagina() { paginering.open_pagina(); }
 
     // The page furniture leaves other sizes behind; the table is printed in the text size.
     static void tekstletter()
@@ -170,17 +153,12 @@ private:
         printer_ondertekening();
         printer_paginavoet(roosterinfo, QStringLiteral("Uitslag"), QString::number(pagina),
                            QString::number(aantal_paginas));
-        if (echt)
-            pagina_open_te_maken = true;
-        else
-            printer().KillDoc();
-        printer_naar_bovenmarge();
+        paginering.pagina_klaar();
         tekstletter();
     }
 
-    bool echt;
+    codeStartlijstafdruk::Paginering paginering;
     int16_t aantal_paginas;
-    bool pagina_open_te_maken = false;
     QString rangkop;
 };
 
@@ -218,7 +196,8 @@ bool uitslag_naar_printer_uitvoeren(QWidget* eigenaar, const QString& soort, int
     p.ForeColor = Qt::black;
 
     const codeUitslag::Proevenbeurt proeven;
-    const int kopieen = echt ? publicatie_instellingen.aantal_afdrukken : std::min<int>(1, publicatie_instellingen.aantal_afdrukken);
+    const int16_t afdrukken = publicatie_instellingen.aantal_afdrukken;
+    const int kopieen = echt ? afdrukken : std::min<int>(1, afdrukken);
     Pass pass(echt, aantal_paginas);
     for (int kopie = 1; kopie <= kopieen; ++kopie)
         pass.kopie();

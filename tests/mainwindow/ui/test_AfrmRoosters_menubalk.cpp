@@ -112,10 +112,10 @@ TEST_F(Hoofdvenster, RightsCheckMarksAndLaterCommandsReachTheItems)
     EXPECT_TRUE(venster->findChild<QAction*>(u"mnuBeeldToonVader"_qs)->isChecked());
 
     bool gestart = false;
-    venster->model.menubalk.zet_commando(u"mnuUitslag0"_qs, [&] { gestart = true; });
-    EXPECT_TRUE(venster->findChild<QAction*>(u"mnuUitslag0"_qs)->isEnabled());
-    EXPECT_TRUE(venster->snelknop[4]->isEnabled());
-    venster->snelknop[4]->click();
+    venster->model.menubalk.zet_commando(u"mnuUitslag1"_qs, [&] { gestart = true; });
+    EXPECT_TRUE(venster->findChild<QAction*>(u"mnuUitslag1"_qs)->isEnabled());
+    EXPECT_TRUE(venster->snelknop[5]->isEnabled());
+    venster->snelknop[5]->click();
     EXPECT_TRUE(gestart);
 }
 

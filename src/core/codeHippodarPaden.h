@@ -56,6 +56,9 @@ QString haal_speciale_map(QWidget* venster, const QString& naam);
 QString haal_documentenmap();
 // The same for web pages.
 QString haal_htmlmap();
+// The same, the problem given back in `melding` (empty when none) instead of shown: for runs
+// nobody watches.
+QString haal_htmlmap(QString& melding);
 
 // The folder-browsing dialog; the chosen folder, or an empty text on Cancel.
 QString kies_map(const QString& prompt);

@@ -17,6 +17,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/VbColor.h"
 #include "publication/codeMonitor.h"
+#include "publication/codeWebPublicatie.h"
 
 namespace AfrmRoostersTimerImportExport {
 
@@ -25,7 +26,7 @@ using namespace codeHippodar;
 int16_t fase = 0;
 int16_t aftellen_import = 0;
 int16_t aftellen_export = 0;
-int16_t aftellen_web = 0;
+int16_t& aftellen_web = codeWebPublicatie::aftellen_web;
 
 namespace {
 

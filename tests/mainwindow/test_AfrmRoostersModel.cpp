@@ -6,6 +6,8 @@
 #include "model/tWEDSTRIJD.h"
 
 #include "model/Roostergrid.h"
+#include "publication/codePublicatielijst.h"
+#include "support/RecordingShell.h"
 #include "support/RecordingMainWindowServices.h"
 #include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
@@ -209,6 +211,27 @@ TEST_F(AfrmRoostersModelTest, BuiltInJumpOffSwitchMarksTheDataChanged)
         EXPECT_TRUE(gewijzigd);
         EXPECT_EQ(venster.calls.last(), "bepaal_barrage(Private Sub chkBarrageIngebouwd_Click,True)");
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AfrmRoostersModelTest, PositionTimerStartsQueuedUploadsOnCountsThreeAndSeven)
+{
+    paden[PAD_BIN] = map.path() + u'/';
+    ASSERT_TRUE(QFile(paden[PAD_BIN] + QStringLiteral("Zendrik")).open(QIODevice::WriteOnly));
+    RecordingShell shell;
+    codePublicatielijst::lstFTPfilesExtern = QStringList{QStringLiteral("/a.htm\t\tr"), QStringLiteral("/b.htm\t\tr"),
+                                                         QStringLiteral("/c.htm\t\tr")};
+    std::vector<size_t> gestart;
+    for (int tik = 0; tik < 10; ++tik) {
+        model.TimerPosition_Timer();
+        gestart.push_back(shell.started.size());
+    }
+    EXPECT_EQ(gestart, (std::vector<size_t>{0, 0, 0, 1, 1, 1, 1, 2, 2, 2}));
+    EXPECT_TRUE(shell.started[1].arguments.value(0).contains(QStringLiteral("/b.htm")));
+    EXPECT_EQ(codePublicatielijst::lstFTPfilesExtern.size(), 1);
 }
 
 } // namespace

@@ -34,9 +34,9 @@
 #include "model/tWEDSTRIJD.h"
 #include "output/Landen.h"
 #include "publication/codeHuidigeCombinatie.h"
-#include "publication/codePublicatielijst.h"
 #include "platform/FlexGrid.h"
 #include "platform/Ui.h"
+#include "ranking/codeBerekenDressuur.h"
 
 #include <vector>
 
@@ -278,7 +278,7 @@ void AfrmRoostersModel::vulrooster(const QString& naam, FlexGrid& grid, const QS
                 + u'\n'
                 + QStringLiteral("het Veldorineprogramma wordt er overgeschakeld naar de notatie zoals die in het Hoofdprogramma wordt gebruikt."),
             vb::vbExclamation + vb::vbOKOnly);
-        AfrmRoostersWachtend::herbereken_dressuur(true, oude_notatie, roosterinfo.runo);
+        codeBerekenDressuur::herbereken_dressuur(true, oude_notatie, roosterinfo.runo);
     }
     roosterinfo.runo_vorig = roosterinfo.runo;
     if (roosterinfo.rdis.isEmpty())
@@ -287,7 +287,7 @@ void AfrmRoostersModel::vulrooster(const QString& naam, FlexGrid& grid, const QS
 
     FlexGrid& rooster = grdRooster();
     zet_roosterkoppen(rooster, roosterinfo, true);
-    AfrmRoostersWachtend::AfrmRoosters_menurechten();
+    menubalk.AfrmRoosters_menurechten();
     toon_alle_kolommen();
     meld_fout(grid, "4");
 }
@@ -405,9 +405,3 @@ void AfrmRoostersModel::Form_Unload(bool& cancel)
     schrijf_inigegevens(inigegevens_pad());
 }
 
-void AfrmRoostersModel::TimerPosition_Timer()
-{
-    if (positieteller == 3 || positieteller == 7)
-        codePublicatielijst::ftp_upload_volgende(codePublicatielijst::lstFTPfilesExtern);
-    positieteller = int16_t((positieteller + 1) % 10);
-}

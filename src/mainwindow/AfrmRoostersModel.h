@@ -1,6 +1,8 @@
 #pragma once
 // The main window's state and work without widgets: the labels above the grid, the grid's set-up,
 // filling and clearing, the built-in jump-off switch and the steps of closing.
+#include "mainwindow/MenuBarRoostersModel.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -19,6 +21,7 @@ public:
     QString lblAantalCombinaties = QStringLiteral("0");
     QString lblAantalBarrage = QStringLiteral("0");
     int16_t chkBarrageIngebouwd = 0;
+    MenuBarRoostersModel menubalk;
 
     // Told after the operations below changed the labels, so that the window shows them.
     std::function<void()> labels_gewijzigd;
@@ -38,11 +41,6 @@ public:
     // The closing steps up to the settings file; `cancel` keeps the window open.
     void Form_Unload(bool& cancel);
 
-    // Every 100 ms: counts 0 to 9 and starts a queued upload on counts 3 and 7, so at most two a
-    // second.
-    void TimerPosition_Timer();
-
 private:
     void meld_labels();
-    int16_t positieteller = 0;
 };

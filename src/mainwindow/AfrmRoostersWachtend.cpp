@@ -2,12 +2,23 @@
 
 namespace AfrmRoostersWachtend {
 
-void toon_splash() {}
+std::function<void(const QString& aanroep)> luisteraar;
+
+namespace {
+
+void meld(const QString& aanroep)
+{
+    if (luisteraar)
+        luisteraar(aanroep);
+}
+
+} // namespace
+
 void detecteer_scrollmuis() {}
 void scrollmuis_aan() {}
 void scrollmuis_uit() {}
-void herbereken_dressuur(bool, int16_t, int16_t) {}
 void zoek_combinatie() {}
-void AfrmRoosters_menurechten() {}
+void auto_import() { meld(QStringLiteral("auto_import")); }
+void auto_export() { meld(QStringLiteral("auto_export")); }
 
 } // namespace AfrmRoostersWachtend

@@ -6,8 +6,6 @@
 #include "model/tWEDSTRIJD.h"
 
 #include "model/Roostergrid.h"
-#include "publication/codePublicatielijst.h"
-#include "support/RecordingShell.h"
 #include "support/RecordingMainWindowServices.h"
 #include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
@@ -98,8 +96,10 @@ TEST_F(AfrmRoostersModelTest, EmptyLineLeavesTheHeaderRowAndDefaults)
 TEST_F(AfrmRoostersModelTest, NotationChangeAnnouncedForDressageOnly)
 {
     vul("rcom:0|runo:0");
-    vul("rcom:0|runo:2", true);
+    // The warning is followed by the recalculation: two judges' 180 points of a test of 300.
+    vul("rcom:0|runo:2|rajl:2|dnr:1|180", true);
     EXPECT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(cel(1, kolommen.a[1]), "30.000");
     vul("rcom:0", true); // no notation item: the notation stays
     vul("rcom:2|runo:0", true);
     EXPECT_EQ(ui.messages().size(), 1);
@@ -211,27 +211,6 @@ TEST_F(AfrmRoostersModelTest, BuiltInJumpOffSwitchMarksTheDataChanged)
         EXPECT_TRUE(gewijzigd);
         EXPECT_EQ(venster.calls.last(), "bepaal_barrage(Private Sub chkBarrageIngebouwd_Click,True)");
     }
-}
-
-} // namespace
-
-namespace {
-
-TEST_F(AfrmRoostersModelTest, PositionTimerStartsQueuedUploadsOnCountsThreeAndSeven)
-{
-    paden[PAD_BIN] = map.path() + u'/';
-    ASSERT_TRUE(QFile(paden[PAD_BIN] + QStringLiteral("Zendrik")).open(QIODevice::WriteOnly));
-    RecordingShell shell;
-    codePublicatielijst::lstFTPfilesExtern = QStringList{QStringLiteral("/a.htm\t\tr"), QStringLiteral("/b.htm\t\tr"),
-                                                         QStringLiteral("/c.htm\t\tr")};
-    std::vector<size_t> gestart;
-    for (int tik = 0; tik < 10; ++tik) {
-        model.TimerPosition_Timer();
-        gestart.push_back(shell.started.size());
-    }
-    EXPECT_EQ(gestart, (std::vector<size_t>{0, 0, 0, 1, 1, 1, 1, 2, 2, 2}));
-    EXPECT_TRUE(shell.started[1].arguments.value(0).contains(QStringLiteral("/b.htm")));
-    EXPECT_EQ(codePublicatielijst::lstFTPfilesExtern.size(), 1);
 }
 
 } // namespace

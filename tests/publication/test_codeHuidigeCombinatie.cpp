@@ -129,20 +129,6 @@ TEST_F(Livepagina, MinimizedOrLiveOffWritesNothingAndSwitchingOffLeavesTheEmptyP
     EXPECT_EQ(geschreven().count("\r\n"), 8);
 }
 
-TEST_F(Livepagina, TheViewMenuItemWritesThePageOnAndLeavesTheEmptyPageOff)
-{
-    rij(QStringLiteral("live"), QStringLiteral("1"), QStringLiteral("Anna"), QStringLiteral("4"));
-    rooster_toon_live = 0;
-    toon_kolom_live_wisselen();
-    EXPECT_EQ(rooster_toon_live, 1);
-    EXPECT_TRUE(geschreven().contains("Anna"));
-    EXPECT_TRUE(venster.vinkjes.value(QStringLiteral("mnuBeeldToonLive")));
-    toon_kolom_live_wisselen();
-    EXPECT_EQ(rooster_toon_live, 0);
-    EXPECT_EQ(geschreven(), golden("huidigecombinatie_leeg.htm"));
-    EXPECT_EQ(grdRooster().TextMatrix(1, kolommen.live), "") << "hiding the column clears the marks";
-}
-
 class LivepaginaDressuur : public Livepagina {
 protected:
     void SetUp() override

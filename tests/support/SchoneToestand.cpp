@@ -15,6 +15,7 @@
 #include "output/Uitvoeropties.h"
 #include "output/codeRTF.h"
 #include "platform/Keyring.h"
+#include "publication/codeHTMLnaarXHTML.h"
 #include "publication/codeMonitor.h"
 #include "platform/VbRnd.h"
 #include "publication/codeMonitor.h"
@@ -22,6 +23,7 @@
 #include "publication/codeHuidigeCombinatie.h"
 #include "publication/codePublicatielijst.h"
 #include "ranking/codeBarrage.h"
+#include "ranking/codeRangPerJury.h"
 #include "ranking/codeUitgesloten.h"
 
 void SchoneToestand::reset()
@@ -37,6 +39,7 @@ void SchoneToestand::reset()
     codeWijzigingenlog::reset_wijzigingenlog();
     codeUitgesloten::reset_uitsluiting();
     codeBarrage::reset_labels();
+    codeRangPerJury::reset_RangPerJury();
     codeRoosterbestand::reset_vervolgaanroepen();
     codeRingmeester::reset_ringmeester_rapport();
     codeMinimarathon::reset_minimarathon_keuze();
@@ -48,5 +51,6 @@ void SchoneToestand::reset()
     codeHTML::vlaggen_vergeten();
     codePublicatielijst::reset_publicatielijst();
     codeHuidigeCombinatie::reset_huidige_combinatie();
+    codeHTMLnaarXHTML::reset_xhtml();
     codeMonitor::reset_monitor();
 }

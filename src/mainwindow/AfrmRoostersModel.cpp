@@ -398,7 +398,6 @@ void AfrmRoostersModel::Form_Unload(bool& cancel)
         }
         codeLockfile::verwijder_lockfile(werkkopie_pad);
     }
-    AfrmRoostersWachtend::scrollmuis_uit();
     const Zandloper zandloper;
     codeHuidigeCombinatie::publiceer_huidige_combinatie(QStringLiteral("empty"));
     codeRoosterbestand::vervolgaanroepen().ringmeester_verwijder_exportbestand();

@@ -3,6 +3,7 @@
 #include "core/codeHippodarRoostergrids.h"
 #include "mainwindow/AfrmRoostersModel.h"
 #include "mainwindow/AfrmRoostersRekenmachine.h"
+#include "mainwindow/AfrmRoostersTimerImportExport.h"
 #include "mainwindow/AfrmRoostersWachtend.h"
 #include "model/codeRubrieken.h"
 #include "model/tPROEF.h"
@@ -222,9 +223,8 @@ protected:
     }
     QStringList vervolg() const
     {
-        // The live page between the import and the export is seen on disk, not in this list.
-        return {u"auto_import"_qs, u"auto_export"_qs,
-                u"AfrmRoosters_timers_enabled"_qs, u"grdRooster_SetFocus"_qs};
+        // The live page after the import is seen on disk, not in this list.
+        return {u"AfrmRoosters_timers_enabled"_qs, u"grdRooster_SetFocus"_qs};
     }
     RecordingMainWindowServices diensten;
     ScriptedUi ui;
@@ -243,6 +243,9 @@ TEST_F(RegelToonCalculator, OpensTheCalculatorThenTheFollowUpInOrder)
     EXPECT_EQ(diensten.calls, (QStringList{u"AfrmRoosters_timers_enabled"_qs, u"frmRekenmachineDressuurKur2"_qs} + vervolg()));
     EXPECT_TRUE(QFileInfo::exists(map.path() + u"/huidigecombinatie.htm"_qs)) << "the live page follows the calculator";
     EXPECT_TRUE(diensten.timers_aan);
+    // The import check and the save ran: each re-armed its countdown.
+    EXPECT_EQ(AfrmRoostersTimerImportExport::aftellen_import, 30);
+    EXPECT_EQ(AfrmRoostersTimerImportExport::aftellen_export, 30);
     EXPECT_TRUE(ui.shown().empty());
 }
 
@@ -264,6 +267,7 @@ TEST_F(RegelToonCalculator, ImportTickRunningOpensNothingAndSkipsTheFollowUp)
     regel_toon_calculator(nullptr, {});
     EXPECT_EQ(diensten.calls, (QStringList{u"AfrmRoosters_timers_enabled"_qs, u"AfrmRoosters_timers_enabled"_qs}));
     EXPECT_TRUE(diensten.timers_aan);
+    EXPECT_EQ(AfrmRoostersTimerImportExport::aftellen_import, 0);
 }
 
 TEST_F(RegelToonCalculator, HeaderRowAndUnregisteredCalculatorStillRunTheFollowUp)

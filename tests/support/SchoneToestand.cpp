@@ -2,8 +2,10 @@
 
 #include "calculators/jumping/frmMinimarathonStraffenModel.h"
 #include "core/codeHippodar.h"
+#include "files/codeImportLog.h"
 #include "files/codeRingmeester.h"
 #include "files/codeRoosterbestandVervolgaanroepen.h"
+#include "mainwindow/AfrmRoostersTimerImportExport.h"
 #include "mainwindow/codeHelp.h"
 #include "model/codeKolomTypen.h"
 #include "model/codeRubrieken.h"
@@ -51,6 +53,8 @@ void SchoneToestand::reset()
     codeHTML::vlaggen_vergeten();
     codePublicatielijst::reset_publicatielijst();
     codeHuidigeCombinatie::reset_huidige_combinatie();
+    codeImportLog::importlog_legen();
+    AfrmRoostersTimerImportExport::reset_timer_import_export();
     codeHTMLnaarXHTML::reset_xhtml();
     codeMonitor::reset_monitor();
 }

@@ -33,9 +33,9 @@
 #include "publication/codeHTMLCellen.h"
 #include "publication/codeHTMLPagina.h"
 #include "publication/codePublicatielijst.h"
-#include "publication/codeUitslagWachtend.h"
 #include "ranking/codeBepaalRangordeUitslagteksten.h"
 #include "ranking/codeBerekenDressuur.h"
+#include "ranking/codeRangPerJury.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -132,7 +132,7 @@ public:
     {
         const bool gerangschikt = !codeUitslag::in_startvolgorde();
         if (gerangschikt) {
-            codeUitslagWachtend::bepaal_RangPerJury(QStringLiteral("naarHTMbestand_uitslag"));
+            codeRangPerJury::bepaal_RangPerJury(QStringLiteral("naarHTMbestand_uitslag"));
             QString kop;
             if (blok.laatste_groep >= 1)
                 kop = html_codeer(rubrieken_omschrijving(blok.groepsleutel, roosterinfo.rcom) + proef_parcours_tekst());
@@ -214,10 +214,10 @@ QString htmlmap(bool interactief)
 {
     if (interactief)
         return haal_htmlmap();
-    QString melding;
-    const QString map = haal_htmlmap(melding);
-    if (!melding.isEmpty())
-        lblFTP(tijd() + u' ' + melding.section(QStringLiteral("\r\n"), 0, 0));
+    QStringList meldingen;
+    const QString map = haal_htmlmap(meldingen);
+    if (!meldingen.isEmpty())
+        lblFTP(tijd() + u' ' + meldingen.first().section(QStringLiteral("\r\n"), 0, 0));
     return map;
 }
 

@@ -21,9 +21,9 @@
 #include "model/tROOSTERINFO.h"
 #include "output/Landen.h"
 #include "output/codeUitslag.h"
+#include "ranking/codeRangPerJury.h"
 #include "model/tPROEF.h"
 #include "platform/FlexGrid.h"
-#include "publication/codeUitslagWachtend.h"
 
 #include <QDate>
 #include <cmath>
@@ -205,7 +205,7 @@ QString juryrang(int16_t inr, int16_t jurylid)
 {
     if (!publicatie_instellingen.toonjuryrangordeskolomvlag)
         return {};
-    return codeUitslagWachtend::haal_RangPerJury(inr, jurylid);
+    return codeRangPerJury::haal_RangPerJury(inr, jurylid);
 }
 
 QString celtekst(const Uitslagkolom& kolom, const Kolomkeuze& keuze, const Uitslagregel& regel, bool lokaal)

@@ -4,6 +4,7 @@
 #include "core/codeHippodarRoostergrids.h"
 #include "model/tROOSTERINFO.h"
 #include "platform/FlexGrid.h"
+#include "ranking/codeRangPerJury.h"
 #include "support/SchoneToestand.h"
 
 #include <QLocale>
@@ -174,6 +175,18 @@ TEST_F(HTMLUitslagrij, JudgeColumnsFollowTheFinalScore)
     vlaggen.decimalen = 2;
     EXPECT_TRUE(schrijf(1, vlaggen, QStringLiteral("1"), 0).value(0).endsWith(
         QStringLiteral(">65.5</td><td align='right' width='25%'>65.50</td><td align='right' width='25%'>66.00</td></tr>")));
+    // The judges' ranks follow the totals, or stand on the second line with double lines.
+    codeRangPerJury::grdRangPerJury().AddItem(QStringLiteral("5\t3\t1"));
+    publicatie_instellingen.toonjuryrangordeskolomvlag = true;
+    EXPECT_TRUE(schrijf(1, vlaggen, QStringLiteral("1"), 0).value(0).endsWith(
+        QStringLiteral(">65.50 (3)</td><td align='right' width='25%'>66.00 (1)</td></tr>")));
+    publicatie_instellingen.algemeen_dubbeleregels = true;
+    const QStringList dubbel = schrijf(1, vlaggen, QStringLiteral("1"), 0);
+    ASSERT_EQ(dubbel.size(), 2);
+    EXPECT_TRUE(dubbel[0].contains(QStringLiteral(">65.50</td>")));
+    EXPECT_TRUE(dubbel[1].endsWith(QStringLiteral("<td align='right'>(3)</td><td align='right'>(1)</td></tr>")))
+        << dubbel[1].toStdString();
+    publicatie_instellingen.algemeen_dubbeleregels = false;
     // An HC entry shows no judge totals.
     vlaggen.hc = true;
     EXPECT_TRUE(schrijf(1, vlaggen, QStringLiteral("1"), 0).value(0).endsWith(

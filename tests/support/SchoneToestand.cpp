@@ -17,6 +17,8 @@
 #include "output/Uitvoeropties.h"
 #include "output/codeRTF.h"
 #include "platform/Keyring.h"
+#include "publication/codeExcel.h"
+#include "publication/codeExcelUitslagrij.h"
 #include "publication/codeHTMLnaarXHTML.h"
 #include "publication/codeMonitor.h"
 #include "platform/VbRnd.h"
@@ -58,5 +60,7 @@ void SchoneToestand::reset()
     codeImportLog::importlog_legen();
     AfrmRoostersTimerImportExport::reset_timer_import_export();
     codeHTMLnaarXHTML::reset_xhtml();
+    codeExcel::reset_excel();
+    codeExcelUitslagrij::reset_uitslagrij();
     codeMonitor::reset_monitor();
 }

@@ -5,12 +5,12 @@
 #include "core/codeHippodarDatums.h"
 #include "core/codeHippodarKlok.h"
 #include "core/codeHippodarVertaal.h"
-#include "mainwindow/AfrmRoostersWachtend.h"
 #include "model/codeHippodarGridselectie.h"
 #include "model/codeHippodarKolomkoppen.h"
 #include "model/codeUitgeslotenRedenen.h"
 #include "model/tCOMBINATIE.h"
 #include "platform/FlexGrid.h"
+#include "publication/codeWebPublicatie.h"
 
 #include <algorithm>
 
@@ -203,7 +203,7 @@ bool grdRooster_MouseUp(FlexGrid& grid, int Button, int rij, int kolom, QWidget*
                 menu = inschrijving(grid, r) >= 1;
     }
     if (merk_gewijzigd)
-        AfrmRoostersWachtend::publiceer_web_uitslag(eigenaar, QStringLiteral("Private Sub grdRooster_MouseUp"));
+        codeWebPublicatie::publiceer_web_uitslag(eigenaar);
     return menu;
 }
 

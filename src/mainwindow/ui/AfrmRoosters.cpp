@@ -32,6 +32,7 @@
 #include "model/tROOSTERINFO.h"
 #include "output/codeStartlijstafdruk.h"
 #include "output/codeUitslagScherm.h"
+#include "output/codeUitslagafdruk.h"
 #include "platform/Twips.h"
 #include "platform/Ui.h"
 #include "platform/VbColor.h"
@@ -39,7 +40,10 @@
 #include "platform/ui/TwipsPlaatsing.h"
 #include "platform/ui/codeScrollMouse.h"
 #include "platform/ui/codeScrollMouseDtetection.h"
+#include "publication/codeExcelUitslag.h"
+#include "publication/codeHTMLUitslag.h"
 #include "publication/codeMonitor.h"
+#include "publication/codeWebPublicatie.h"
 
 #include <QAction>
 #include <QApplication>
@@ -204,11 +208,8 @@ AfrmRoosters::AfrmRoosters(QWidget* parent)
     zoeken->setContext(Qt::WindowShortcut);
     connect(zoeken, &QShortcut::activated, this, &AfrmRoosters::zoek_combinatie);
 
-    lstFTPfilesIntern = maak<QListWidget>(werkvlak, QStringLiteral("lstFTPfilesIntern"));
-    lstFTPfilesExtern = maak<QListWidget>(werkvlak, QStringLiteral("lstFTPfilesExtern"));
     lstSorteerStartlijst = maak<QListWidget>(werkvlak, QStringLiteral("lstSorteerStartlijst"));
-    for (QListWidget* lijst : {lstFTPfilesIntern, lstFTPfilesExtern, lstSorteerStartlijst})
-        lijst->hide();
+    lstSorteerStartlijst->hide();
     lblRingmeesterMutatie = maak<QLabel>(werkvlak, QStringLiteral("lblRingmeesterMutatie"), QStringLiteral("Ringmeester mutatie"));
     lblFTP = maak<QLabel>(werkvlak, QStringLiteral("lblFTP"));
     QuilloraDDElabel = maak<QLabel>(werkvlak, QStringLiteral("QuilloraDDElabel"));
@@ -345,7 +346,11 @@ void AfrmRoosters::registreer_commandos()
         {u"mnuOpmaak4", [this] { codeOpmaak::opmaak_html_uitslag(this); }},
         {u"mnuRubrieken", [this] { if (singlesignin == 1) frmRubrieken::toon(this); }},
         {u"mnuStartlijst0", [this] { codeStartlijstafdruk::startlijst_naar_printer(this); }},
+        {u"mnuUitslag0", [this] { codeUitslagafdruk::uitslag_naar_printer(this); }},
+        {u"mnuUitslag2", [this] { codeExcelUitslag::uitslag_naar_XLS_rooster(this); }},
         {u"mnuUitslag3", [] { codeUitslagScherm::uitslag_naar_scherm(true); }},
+        {u"snelknop7", [this] { codeHTMLUitslag::uitslag_naar_HTM(this, false, true, 0, 0); }},
+        {u"snelknop8", [this] { codeHTMLUitslag::uitslag_naar_HTM(this, true, true, 0, 0); }},
         {u"mnuHelp1", [this] { frmHandleidingen::toon(this); }},
         {u"mnuHelp2", [this] { frmInfo::toon(this); }},
     };
@@ -641,6 +646,8 @@ void AfrmRoosters::chkRangEnScoresVerbergen_Click()
     codeHippodar::chkRangEnScoresVerbergen = chkRangEnScoresVerbergen->isChecked() ? 1 : 0;
     if (codeMonitor::chkMonitor[1] == 1)
         codeMonitor::publiceer_monitor_uitslag(false);
+    if (codeHippodar::chkWeb[1] == 1)
+        codeWebPublicatie::publiceer_web_uitslag(this);
 }
 
 void AfrmRoosters::chkMonitor_Click(int index)

@@ -15,6 +15,7 @@
 #include "model/tROOSTERINFO.h"
 #include "model/ui/frmWijzigCombinatienummer.h"
 #include "platform/Twips.h"
+#include "publication/codeWebPublicatie.h"
 #include "platform/ui/FlexGridView.h"
 #include "ranking/codeUitgesloten.h"
 #include "ranking/ui/frmUitgesloten.h"
@@ -409,10 +410,11 @@ TEST_F(Invoer, LiveAndNewMarksByLeftAndRightClicks)
     chkWeb[1] = 1;
     toon_kolom_live();
     grdRooster().setTextMatrix(4, live, u"new"_qs); // a pause row never keeps a mark
+    codeWebPublicatie::aftellen_web = 0;
     klik(1, live);
     EXPECT_EQ(cel(1, live), u"live"_qs);
     EXPECT_EQ(cel(4, live), u""_qs);
-    EXPECT_EQ(diensten.calls.count(u"publiceer_web_uitslag(Private Sub grdRooster_MouseUp)"_qs), 1);
+    EXPECT_EQ(codeWebPublicatie::aftellen_web, 30); // the web results were republished
     klik(2, live, Qt::RightButton);
     EXPECT_EQ(cel(2, live), u"new"_qs);
     klik(3, live);
@@ -428,12 +430,12 @@ TEST_F(Invoer, LiveAndNewMarksByLeftAndRightClicks)
 
     // Several rows selected: no mark changes; the right button opens the row menu.
     klik(1, live);
-    diensten.calls.clear();
+    codeWebPublicatie::aftellen_web = 0;
     klik(2, live, Qt::LeftButton, Qt::ShiftModifier); // rows 1 to 2 selected
     klik(2, live, Qt::RightButton);
     EXPECT_EQ(cel(1, live), u"live"_qs);
     EXPECT_EQ(cel(2, live), u""_qs);
-    EXPECT_FALSE(diensten.calls.contains(u"publiceer_web_uitslag(Private Sub grdRooster_MouseUp)"_qs));
+    EXPECT_EQ(codeWebPublicatie::aftellen_web, 0);
     EXPECT_TRUE(venster->mnuRegelPopup->isVisible());
     venster->mnuRegelPopup->hide();
 }

@@ -9,6 +9,7 @@
 #include "core/ui/frmInstellingen.h"
 #include "files/codeRoosterbestandBestandOpenenOpdracht.h"
 #include "files/codeRoosterbestandBestandOpslaanOpdracht.h"
+#include "mainwindow/AfrmRoostersTekstverwerker.h"
 #include "mainwindow/AfrmRoostersWachtend.h"
 #include "model/codeHippodarGridselectie.h"
 #include "model/codeHippodarKolomschakelaars.h"
@@ -270,6 +271,8 @@ void AfrmRoosters::MenuBarRoosters_Click(const QString& sleutel)
         (void)codeRoosterbestand::BestandOpslaanOpdracht(sleutel == u"mnuFileSaveAs", QStringLiteral("save"));
     else if (sleutel == u"mnuBestandInstellingen")
         toon_instellingen();
+    else if (sleutel == u"mnuStartlijst1")
+        AfrmRoostersTekstverwerker::startlijst_naar_tekstverwerker(this);
 }
 
 void AfrmRoosters::toon_instellingen()
@@ -455,6 +458,7 @@ void AfrmRoosters::snelknop_Click(int index)
     case 0: MenuBarRoosters_Click(QStringLiteral("mnuFileOpen")); break;
     case 1: MenuBarRoosters_Click(QStringLiteral("mnuFileSave")); break;
     case 2: codeStartlijstafdruk::startlijst_naar_printer(this); break;
+    case 3: AfrmRoostersTekstverwerker::startlijst_naar_tekstverwerker(this); break;
     case 6: codeUitslagScherm::uitslag_naar_scherm(true); break;
     case 23: toon_instellingen(); break;
     // The word-processor, printed-result, web and spreadsheet outputs come with their own work;

@@ -162,12 +162,21 @@ void rtf_tabelrij_schrijven(RTFbestand& bestand, const QString& rijtekst, const 
     rij.replace(RTF_LINKS, QStringLiteral("\\ql "));
     rij.replace(RTF_MIDDEN, QStringLiteral("\\qc "));
     rij.replace(RTF_RECHTS, QStringLiteral("\\qr "));
-    // The picture group is put in after escaping: its braces and backslashes are its own.
-    rij.replace(RTF_VLAG, vlag);
     rtf_tabelrij_definitie(lijstsoort, bestand, juryscores, codeHippodar::publicatie_instellingen.papierstand, false,
                            koprij, regelnummer);
-    bestand.schrijf(QStringLiteral("\\widctlpar\\intbl\\adjustright \\plain\\f0") + rtf_fontgrootte + vet +
-                    QStringLiteral(" {") + rij + u'}');
+    // The picture group is put in after escaping: its braces and backslashes are its own.
+    rij.replace(RTF_VLAG, vlag);
+    // One buffer for the line: with a picture group it runs to some kilobytes.
+    const QString begin = QStringLiteral("\\widctlpar\\intbl\\adjustright \\plain\\f0");
+    QString regel;
+    regel.reserve(begin.size() + rtf_fontgrootte.size() + vet.size() + rij.size() + 3);
+    regel += begin;
+    regel += rtf_fontgrootte;
+    regel += vet;
+    regel += QStringLiteral(" {");
+    regel += rij;
+    regel += u'}';
+    bestand.schrijf(regel);
     bestand.schrijf(QStringLiteral("\\widctlpar\\intbl\\adjustright{\\row }"));
 }
 

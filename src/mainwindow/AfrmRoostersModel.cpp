@@ -285,7 +285,7 @@ void AfrmRoostersModel::vulrooster(const QString& naam, FlexGrid& grid, const QS
 
     FlexGrid& rooster = grdRooster();
     zet_roosterkoppen(rooster, roosterinfo, true);
-    AfrmRoostersWachtend::AfrmRoosters_menurechten();
+    menubalk.AfrmRoosters_menurechten();
     toon_alle_kolommen();
     meld_fout(grid, "4");
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The main window's state and work without widgets: the labels above the grid, the grid's set-up,
 // filling and clearing, the built-in jump-off switch and the steps of closing.
+#include "mainwindow/MenuBarRoostersModel.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -19,6 +21,7 @@ public:
     QString lblAantalCombinaties = QStringLiteral("0");
     QString lblAantalBarrage = QStringLiteral("0");
     int16_t chkBarrageIngebouwd = 0;
+    MenuBarRoostersModel menubalk;
 
     // Told after the operations below changed the labels, so that the window shows them.
     std::function<void()> labels_gewijzigd;

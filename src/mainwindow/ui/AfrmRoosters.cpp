@@ -9,8 +9,17 @@
 #include "core/ui/frmInstellingen.h"
 #include "files/codeRoosterbestandBestandOpenenOpdracht.h"
 #include "files/codeRoosterbestandBestandOpslaanOpdracht.h"
+#include "mainwindow/AfrmRoostersHC.h"
+#include "mainwindow/AfrmRoostersRekenmachine.h"
 #include "mainwindow/AfrmRoostersTekstverwerker.h"
 #include "mainwindow/AfrmRoostersWachtend.h"
+#include "mainwindow/ui/frmHandleidingen.h"
+#include "mainwindow/ui/frmInfo.h"
+#include "mainwindow/ui/frmIntro.h"
+#include "calculators/jumping/ui/frmRubrieken.h"
+#include "model/codeHippodarKolomkoppen.h"
+#include "platform/VbKeys.h"
+#include "publication/ui/codeOpmaakVensters.h"
 #include "model/codeHippodarGridselectie.h"
 #include "model/codeHippodarKolomschakelaars.h"
 #include "model/codeHippodarRoosterinforegel.h"
@@ -28,6 +37,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -35,7 +47,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
-#include <QStatusBar>
 
 using namespace codeHippodar;
 
@@ -66,7 +77,10 @@ AfrmRoosters::AfrmRoosters(QWidget* parent)
     setMouseTracking(true);
 
     frameRoosterinstellingen = maak<QFrame>(werkvlak, QStringLiteral("frameRoosterinstellingen"));
+    frameRoosterinstellingen->setFrameShape(QFrame::StyledPanel);
     picContainer = maak<QFrame>(werkvlak, QStringLiteral("picContainer"));
+    Picture1 = maak<QFrame>(werkvlak, QStringLiteral("Picture1"));
+    Picture1->setFrameShape(QFrame::NoFrame);
     Line.assign(5, nullptr);
     for (int i = 1; i <= 4; ++i) {
         Line[size_t(i)] = maak<QFrame>(werkvlak, QStringLiteral("Line%1").arg(i));
@@ -82,20 +96,23 @@ AfrmRoosters::AfrmRoosters(QWidget* parent)
                                        {QStringLiteral("lblOmschrijvingKop"), QStringLiteral("Roosteromschrijving")},
                                        {QStringLiteral("lblDeelnemersKop"), QStringLiteral("Deelnemers")},
                                        {QStringLiteral("lblBarrageKop"), QStringLiteral("Barrage")}};
+    // The counts and the built-in jump-off sit in the box kept against the right edge.
     for (const auto& [naam, tekst] : vaste_labels)
-        maak<QLabel>(werkvlak, naam, tekst);
+        maak<QLabel>(naam == u"lblDeelnemersKop" || naam == u"lblBarrageKop" ? picContainer : werkvlak, naam, tekst);
     lblRoosterRingType = maak<QLabel>(werkvlak, QStringLiteral("lblRoosterRingType"), QStringLiteral("Ring:"));
     lblRoosterRingNaam = maak<QLabel>(werkvlak, QStringLiteral("lblRoosterRingNaam"));
     lblRoosterDagTijd = maak<QLabel>(werkvlak, QStringLiteral("lblRoosterDagTijd"));
     lblRoosterRubriekOmschrijvingen = maak<QLabel>(werkvlak, QStringLiteral("lblRoosterRubriekOmschrijvingen"));
     lblRoosterPrijzenklassen = maak<QLabel>(werkvlak, QStringLiteral("lblRoosterPrijzenklassen"));
     lblRoosterOmschrijving = maak<QLabel>(werkvlak, QStringLiteral("lblRoosterOmschrijving"));
-    lblAantalCombinaties = maak<QLabel>(werkvlak, QStringLiteral("lblAantalCombinaties"));
-    lblAantalBarrage = maak<QLabel>(werkvlak, QStringLiteral("lblAantalBarrage"));
+    lblAantalCombinaties = maak<QLabel>(picContainer, QStringLiteral("lblAantalCombinaties"));
+    lblAantalBarrage = maak<QLabel>(picContainer, QStringLiteral("lblAantalBarrage"));
     lblCombinatie = maak<QLabel>(werkvlak, QStringLiteral("lblCombinatie"));
 
     grdRooster = new FlexGridView(codeHippodar::grdRooster(), werkvlak);
     grdRooster->setObjectName(QStringLiteral("grdRooster"));
+    connect(grdRooster, &FlexGridView::DblClick, this, &AfrmRoosters::grdRooster_DblClick);
+    connect(grdRooster, &FlexGridView::SelChange, this, &AfrmRoosters::grdRooster_SelChange);
 
     optActieveOmloop.assign(4, nullptr);
     lblActieveOmloop.assign(4, nullptr);
@@ -107,7 +124,7 @@ AfrmRoosters::AfrmRoosters(QWidget* parent)
         lblActieveOmloop[size_t(r)]->hide();
     }
 
-    chkBarrageIngebouwd = maak<QCheckBox>(werkvlak, QStringLiteral("chkBarrageIngebouwd"), QStringLiteral("Ingeb."));
+    chkBarrageIngebouwd = maak<QCheckBox>(picContainer, QStringLiteral("chkBarrageIngebouwd"), QStringLiteral("Ingeb."));
     chkBarrageIngebouwd->setToolTip(QStringLiteral("Ingebouwde barrage"));
     connect(chkBarrageIngebouwd, &QCheckBox::clicked, this, &AfrmRoosters::chkBarrageIngebouwd_Click);
     chkMonitor = {maak<QCheckBox>(werkvlak, QStringLiteral("chkMonitor_0"), QStringLiteral("Startlijst naar monitor")),
@@ -125,8 +142,8 @@ AfrmRoosters::AfrmRoosters(QWidget* parent)
         connect(chkMonitor[size_t(i)], &QCheckBox::clicked, this, [this, i] { chkMonitor_Click(i); });
     btnOverzichtPublicaties = maak<QPushButton>(werkvlak, QStringLiteral("btnOverzichtPublicaties"), QStringLiteral("Overzicht"));
     connect(btnOverzichtPublicaties, &QPushButton::clicked, this, [this] { codeMonitor::btnOverzichtPublicaties_Click(this); });
-    chkWeb = {nullptr, maak<QCheckBox>(werkvlak, QStringLiteral("chkWeb_1"),
-                                       QStringLiteral("Uitslag opslaan als HTML en uploaden naar eigen website / FTP-server"))};
+    chkWeb = {nullptr, maak<QCheckBox>(werkvlak, QStringLiteral("chkWeb_1"), QStringLiteral("Uitslag uploaden naar eigen website"))};
+    chkWeb[1]->setToolTip(QStringLiteral("Uitslag opslaan als HTML en uploaden naar eigen website / FTP-server"));
     connect(chkWeb[1], &QCheckBox::clicked, this, [this] { chkWeb_Click(1); });
     chkRangEnScoresVerbergen = maak<QCheckBox>(werkvlak, QStringLiteral("chkRangEnScoresVerbergen"),
                                                QStringLiteral("Bij prijswinnaars de rang en scores verbergen"));
@@ -160,6 +177,8 @@ AfrmRoosters::AfrmRoosters(QWidget* parent)
         (*knoppen[i].first)->setToolTip(QString::fromLatin1(knoppen[i].second));
     }
     connect(btnZoek, &QPushButton::clicked, this, [] { AfrmRoostersWachtend::zoek_combinatie(); });
+    connect(btnRekenmachine, &QPushButton::clicked, this, &AfrmRoosters::regel_toon_calculator);
+    connect(btnHC, &QPushButton::clicked, this, &AfrmRoosters::btnHC_Click);
     // Ctrl+F searches wherever the focus is in the window; Ctrl+Shift+F is another key.
     auto* zoeken = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
     zoeken->setObjectName(QStringLiteral("sneltoetsZoek"));
@@ -175,8 +194,9 @@ AfrmRoosters::AfrmRoosters(QWidget* parent)
     lblFTP = maak<QLabel>(werkvlak, QStringLiteral("lblFTP"));
     QuilloraDDElabel = maak<QLabel>(werkvlak, QStringLiteral("QuilloraDDElabel"));
     QuilloraDDElabel->hide();
-    statusbalk = maak<QLabel>(this, QStringLiteral("statusbalk"));
-    statusBar()->addWidget(statusbalk, 1);
+    statusbalk = maak<QLabel>(werkvlak, QStringLiteral("statusbalk"));
+    statusbalk->setFrameShape(QFrame::Panel);
+    statusbalk->setFrameShadow(QFrame::Sunken);
 
     // Both timers run from the moment the window exists.
     TimerImportExport.setObjectName(QStringLiteral("TimerImportExport"));
@@ -189,12 +209,25 @@ AfrmRoosters::AfrmRoosters(QWidget* parent)
     TimerPosition.start();
 
     model.labels_gewijzigd = [this] { toon_labels(); };
+    model.menubalk.item_gewijzigd = [this](const QString& sleutel) { menuitem_bijwerken(sleutel); };
+    registreer_commandos();
+    for (int index = 0; index < int(snelknop.size()); ++index)
+        if (snelknop[size_t(index)])
+            snelknop[size_t(index)]->setEnabled(model.menubalk.snelknop_Enabled(index));
+
+    // The window sees the key releases of all its controls first.
+    installEventFilter(this);
+    for (QWidget* control : findChildren<QWidget*>())
+        control->installEventFilter(this);
+
+    zet_ontwerp();
     resize(1200, 760);
 }
 
 AfrmRoosters::~AfrmRoosters()
 {
     model.labels_gewijzigd = nullptr;
+    model.menubalk.item_gewijzigd = nullptr;
     codeRoosterbestand::registreer_roosterscherm(nullptr);
 }
 
@@ -228,121 +261,259 @@ std::optional<QString> AfrmRoosters::CmDialog1_ShowOpen(const QString& beginmap,
     return Ui::instance().open_file(this, QString(), QString(), beginmap, filter);
 }
 
-void AfrmRoosters::maak_menubalk()
+namespace {
+
+// A small picture per image key: a coloured tile with the key's initial, as the images are ours to choose.
+QIcon afbeelding(const QString& sleutel, int nummer)
 {
-    // The file menu for now; the whole bar with its other menus follows.
-    mnuBestand = menuBar()->addMenu(QStringLiteral("&Bestand"));
-    mnuBestand->menuAction()->setObjectName(QStringLiteral("mnuBestand"));
-    // Each item's shortcut works wherever the focus is in the window, the grid included.
-    struct Item {
-        const char16_t* caption;
-        const char16_t* sleutel;
-        QKeySequence toetsen;
-    };
-    const Item bestandsitems[] = {
-        {u"&Importeren", u"mnuFileOpen", QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {u"&Exporteren", u"mnuFileSave", QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {u"&Exporteren als...", u"mnuFileSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-    };
-    for (const Item& item : bestandsitems) {
-        const QString sleutel = QString::fromUtf16(item.sleutel);
-        QAction* actie = mnuBestand->addAction(QString::fromUtf16(item.caption));
-        actie->setObjectName(sleutel);
-        actie->setShortcut(item.toetsen);
-        actie->setShortcutContext(Qt::WindowShortcut);
-        connect(actie, &QAction::triggered, this, [this, sleutel] { MenuBarRoosters_Click(sleutel); });
-    }
-    auto* instellingen = mnuBestand->addAction(QStringLiteral("Instellingen"));
-    instellingen->setObjectName(QStringLiteral("mnuBestandInstellingen"));
-    auto* afsluiten = mnuBestand->addAction(QStringLiteral("&Afsluiten"));
-    afsluiten->setObjectName(QStringLiteral("mnuFileClose"));
-    afsluiten->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-    // Closing by the menu or Alt+F4 goes through the close box's steps.
-    connect(afsluiten, &QAction::triggered, this, &QWidget::close);
-    connect(instellingen, &QAction::triggered, this, [this] { MenuBarRoosters_Click(QStringLiteral("mnuBestandInstellingen")); });
+    static const QColor kleuren[] = {QColor(40, 110, 190), QColor(30, 140, 70), QColor(150, 90, 30), QColor(20, 120, 60),
+                                     QColor(170, 40, 40), QColor(90, 90, 90), QColor(60, 60, 160), QColor(120, 60, 150),
+                                     QColor(60, 60, 160), QColor(120, 60, 150), QColor(0, 130, 140)};
+    QPixmap beeld(16, 16);
+    beeld.fill(Qt::transparent);
+    QPainter schilder(&beeld);
+    schilder.setRenderHint(QPainter::Antialiasing);
+    schilder.setBrush(kleuren[nummer % 11]);
+    schilder.setPen(Qt::NoPen);
+    schilder.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
+    schilder.setPen(Qt::white);
+    QFont letter = schilder.font();
+    letter.setPixelSize(10);
+    letter.setBold(true);
+    schilder.setFont(letter);
+    schilder.drawText(beeld.rect(), Qt::AlignCenter, sleutel.left(1).toUpper());
+    return QIcon(beeld);
 }
 
-void AfrmRoosters::MenuBarRoosters_Click(const QString& sleutel)
+QKeySequence sneltoets(const MenuBarRoostersTabel::MenuItem& item)
 {
-    if (sleutel == u"mnuFileOpen")
-        codeRoosterbestand::BestandOpenenOpdracht();
-    else if (sleutel == u"mnuFileSave" || sleutel == u"mnuFileSaveAs")
-        // A failed save reports itself and leaves the data marked as changed; nothing more to do here.
-        (void)codeRoosterbestand::BestandOpslaanOpdracht(sleutel == u"mnuFileSaveAs", QStringLiteral("save"));
-    else if (sleutel == u"mnuBestandInstellingen")
-        toon_instellingen();
-    else if (sleutel == u"mnuStartlijst1")
-        AfrmRoostersTekstverwerker::startlijst_naar_tekstverwerker(this);
+    using namespace MenuBarRoostersTabel;
+    if (item.toetscode == 0)
+        return {};
+    int toets = 0;
+    if (item.toetscode >= 112 && item.toetscode <= 123)
+        toets = Qt::Key_F1 + (item.toetscode - 112);
+    else
+        toets = item.toetscode; // letters and digits share their codes with Qt
+    if (item.toetsvlaggen & vbCtrlMask)
+        toets |= Qt::CTRL;
+    if (item.toetsvlaggen & vbShiftMask)
+        toets |= Qt::SHIFT;
+    if (item.toetsvlaggen & vbAltMask)
+        toets |= Qt::ALT;
+    return QKeySequence(toets);
 }
+
+} // namespace
+
+void AfrmRoosters::registreer_commandos()
+{
+    // The commands that need the window; the others are the menu model's own. An item whose key has
+    // no command here or there stays disabled until its command is built.
+    const std::pair<const char16_t*, MenuBarRoostersModel::Commando> commandos[] = {
+        {u"mnuBestandInstellingen", [this] { toon_instellingen(); }},
+        {u"mnuOpmaak7", [this] { codeOpmaak::toon_opmaak_algemeen(this); }},
+        {u"mnuOpmaak0", [this] { codeOpmaak::toon_opmaak_startlijst(this); }},
+        {u"mnuOpmaak3", [this] { codeOpmaak::toon_opmaak_uitslag(this); }},
+        {u"mnuRubrieken", [this] { if (singlesignin == 1) frmRubrieken::toon(this); }},
+        {u"mnuStartlijst0", [this] { codeStartlijstafdruk::startlijst_naar_printer(this); }},
+        {u"mnuStartlijst1", [this] { AfrmRoostersTekstverwerker::startlijst_naar_tekstverwerker(this); }},
+        {u"mnuUitslag3", [] { codeUitslagScherm::uitslag_naar_scherm(true); }},
+        {u"mnuHelp1", [this] { frmHandleidingen::toon(this); }},
+        {u"mnuHelp2", [this] { frmInfo::toon(this); }},
+    };
+    for (const auto& [sleutel, commando] : commandos)
+        model.menubalk.zet_commando(QString::fromUtf16(sleutel), commando);
+}
+
+void AfrmRoosters::maak_menubalk()
+{
+    using namespace MenuBarRoostersTabel;
+    MenuBarRoosters = menuBar();
+    MenuBarRoosters->setObjectName(QStringLiteral("MenuBarRoosters"));
+    int nummer = 0;
+    for (const char16_t* sleutel : imagelist_sleutels()) {
+        const QString naam = QString::fromUtf16(sleutel);
+        ImageList1[naam] = afbeelding(naam, nummer++);
+    }
+
+    // The quick buttons and the HC button show the picture of their menu item.
+    const std::pair<QPushButton*, const char16_t*> knopbeelden[] = {
+        {snelknop[0], u"bestandopenen"},        {snelknop[1], u"bestandopslaan"},
+        {snelknop[2], u"startlijstafdrukken"},  {snelknop[3], u"startlijsttekstverwerker"},
+        {snelknop[4], u"uitslagafdrukken"},     {snelknop[5], u"uitslagtekstverwerker"},
+        {snelknop[6], u"uitslagscherm"},        {snelknop[20], u"uitslagexcel"},
+        {snelknop[23], u"instellingen"},        {btnHC, u"HC"},
+    };
+    for (const auto& [knop, beeld] : knopbeelden)
+        knop->setIcon(ImageList1[QString::fromUtf16(beeld)]);
+
+    mnuRegelPopup = new QMenu(this);
+    mnuRegelPopup->setObjectName(QString::fromUtf16(popupmenu));
+    std::map<QString, QMenu*> menus{{QString::fromUtf16(popupmenu), mnuRegelPopup}};
+    for (const MenuItem& item : menu_items()) {
+        const QString sleutel = QString::fromUtf16(item.sleutel);
+        const QString ouder = QString::fromUtf16(item.menu);
+        QAction* actie = nullptr;
+        if (ouder.isEmpty()) {
+            if (heeft_items(sleutel)) {
+                QMenu* menu = MenuBarRoosters->addMenu(QString::fromUtf16(item.caption));
+                menu->setObjectName(sleutel + QStringLiteral("Menu"));
+                menus[sleutel] = menu;
+                actie = menu->menuAction();
+            } else {
+                // A title without items is a command itself ("Rubrieken").
+                actie = MenuBarRoosters->addAction(QString::fromUtf16(item.caption));
+            }
+        } else if (is_scheiding(item)) {
+            actie = menus.at(ouder)->addSeparator();
+        } else {
+            actie = menus.at(ouder)->addAction(QString::fromUtf16(item.caption));
+        }
+        actie->setObjectName(sleutel);
+        if (const QString icoon = QString::fromUtf16(item.icoon); !icoon.isEmpty())
+            actie->setIcon(ImageList1[icoon]);
+        if (const QKeySequence toetsen = sneltoets(item); !toetsen.isEmpty()) {
+            actie->setShortcut(toetsen);
+            // Wherever the focus is in the window, the grid included.
+            actie->setShortcutContext(Qt::WindowShortcut);
+            addAction(actie);
+        }
+        if (sleutel.startsWith(u"mnuBeeldToon"))
+            actie->setCheckable(true);
+        if (sleutel.isEmpty() || is_scheiding(item) || (ouder.isEmpty() && heeft_items(sleutel)))
+            continue;
+        if (sleutel == u"mnuFileClose")
+            // The close box's steps, by the menu or Alt+F4.
+            connect(actie, &QAction::triggered, this, &QWidget::close);
+        else
+            connect(actie, &QAction::triggered, this, [this, sleutel] { MenuBarRoosters_Click(sleutel); });
+        menuitems[sleutel] = actie;
+        menuitem_bijwerken(sleutel);
+    }
+}
+
+QAction* AfrmRoosters::MenuBarRoosters_Item(const QString& sleutel) const
+{
+    const auto it = menuitems.find(sleutel);
+    return it == menuitems.end() ? nullptr : it->second;
+}
+
+void AfrmRoosters::menuitem_bijwerken(const QString& sleutel)
+{
+    if (QAction* item = MenuBarRoosters_Item(sleutel)) {
+        item->setEnabled(model.menubalk.Enabled(sleutel));
+        if (item->isCheckable())
+            item->setChecked(model.menubalk.Checked(sleutel));
+    }
+    for (int index = 0; index < int(snelknop.size()); ++index)
+        if (snelknop[size_t(index)] && MenuBarRoostersModel::snelknop_sleutel(index) == sleutel)
+            snelknop[size_t(index)]->setEnabled(model.menubalk.snelknop_Enabled(index));
+}
+
+void AfrmRoosters::MenuBarRoosters_Click(const QString& sleutel) { model.menubalk.MenuBarRoosters_Click(sleutel); }
 
 void AfrmRoosters::toon_instellingen()
 {
     toon_frmInstellingen(this);
     // OK or Cancel, the grid takes the colours and font the settings hold now: the schedule's own
-    // background colour when it carries one.
+    // background colour when it carries one; the selection is repainted in the selection colour.
     FlexGrid& grid = codeHippodar::grdRooster();
+    codeHippodar::kleur_myFormGridSelectie(grid, true);
     const auto& info = codeHippodar::roosterinfo;
     grid.setBackColor(!info.rbgcs.isEmpty() ? info.rbgcv : codeHippodar::grid_achtergrondkleurwaarde);
     grid.setFontName(codeHippodar::grid_fontnaam);
+    codeHippodar::kleur_myFormGridSelectie(grid, false);
 }
 
 void AfrmRoosters::MenuBarRoosters_Checked(const QString& sleutel, bool aangevinkt)
 {
-    if (auto* item = menuBar()->findChild<QAction*>(sleutel)) {
-        item->setCheckable(true);
-        item->setChecked(aangevinkt);
-    }
+    model.menubalk.setChecked(sleutel, aangevinkt);
 }
 
-void AfrmRoosters::plaats_controls()
+void AfrmRoosters::zet_ontwerp()
 {
-    // A plain layout in twips until the window's layout rules place everything.
-    const double per_pixel = twips::twips_per_pixel();
-    const double breedte = centralWidget()->width() * per_pixel;
-    const double hoogte = centralWidget()->height() * per_pixel;
+    // The window's design, in twips. Controls the layout does not move stay where they are put here.
     const auto plaats = [](QWidget* w, double x, double y, double b, double h) { twips::plaats(*w, x, y, b, h); };
-    const auto kop = [this](const char* naam) { return centralWidget()->findChild<QLabel*>(QString::fromLatin1(naam)); };
-    plaats(kop("lblOmschrijvingKop"), 120, 60, 1800, 255);
-    plaats(lblRoosterOmschrijving, 1980, 60, 9000, 255);
-    plaats(kop("lblRingKop"), 120, 360, 600, 255);
-    plaats(lblRoosterRingType, 780, 360, 1400, 255);
-    plaats(lblRoosterRingNaam, 2220, 360, 6000, 255);
-    plaats(kop("lblDatumKop"), 120, 660, 1400, 255);
-    plaats(lblRoosterDagTijd, 1560, 660, 6000, 255);
-    plaats(kop("lblRubriekKop"), 120, 960, 1000, 255);
-    plaats(lblRoosterRubriekOmschrijvingen, 1200, 960, 9000, 255);
-    plaats(kop("lblPrijzenklassenKop"), 120, 1260, 1400, 255);
-    plaats(lblRoosterPrijzenklassen, 1560, 1260, 9000, 255);
-    plaats(kop("lblDeelnemersKop"), breedte - 2700, 60, 1200, 255);
-    plaats(lblAantalCombinaties, breedte - 1440, 60, 1200, 255);
-    plaats(kop("lblBarrageKop"), breedte - 2700, 360, 1200, 255);
-    plaats(lblAantalBarrage, breedte - 1440, 360, 1200, 255);
-    plaats(chkBarrageIngebouwd, breedte - 2700, 660, 1200, 255);
-    plaats(chkMonitor[0], breedte - 9000, 660, 2600, 255);
-    plaats(chkMonitor[1], breedte - 9000, 960, 2600, 255);
-    plaats(chkWeb[1], breedte - 6300, 660, 3500, 255);
-    plaats(chkRangEnScoresVerbergen, breedte - 6300, 960, 3500, 255);
-    plaats(btnOverzichtPublicaties, breedte - 6300, 1260, 1200, 300);
-    for (int i = 0; i < int(btnMonitorbestand.size()); ++i)
-        plaats(btnMonitorbestand[size_t(i)], breedte - 9000 + i * 420, 1260, 360, 300);
+    const auto kop = [this](const char* naam) { return findChild<QLabel*>(QString::fromLatin1(naam)); };
+    plaats(kop("lblOmschrijvingKop"), 180, 90, 2100, 255);
+    plaats(lblRoosterOmschrijving, 2340, 90, 7800, 255);
+    plaats(kop("lblRingKop"), 180, 360, 600, 255);
+    plaats(lblRoosterRingType, 840, 360, 1300, 255);
+    plaats(kop("lblDatumKop"), 180, 630, 1400, 255);
+    plaats(kop("lblRubriekKop"), 180, 900, 1400, 255);
+    plaats(kop("lblPrijzenklassenKop"), 180, 1170, 1400, 255);
+    plaats(kop("lblDeelnemersKop"), 60, 60, 1300, 255);
+    plaats(lblAantalCombinaties, 1400, 60, 1400, 255);
+    plaats(kop("lblBarrageKop"), 60, 360, 1300, 255);
+    plaats(lblAantalBarrage, 1400, 360, 1400, 255);
+    plaats(chkBarrageIngebouwd, 60, 660, 1400, 255);
+
+    // The strip of quick buttons, with the publication switches to their right.
     double x = 120;
     for (QPushButton* knop : snelknop) {
         if (!knop)
             continue;
-        plaats(knop, x, 1620, 420, 420);
-        x += 480;
+        plaats(knop, x, 1605, 360, 360);
+        x += 390;
     }
     for (QPushButton* knop : {btnZoek, btnRekenmachine, btnCNR, btnHC}) {
-        plaats(knop, x, 1620, 420, 420);
-        x += 480;
+        plaats(knop, x, 1605, 360, 360);
+        x += 390;
     }
-    plaats(lblRingmeesterMutatie, x + 240, 1700, 2400, 255);
-    plaats(lblFTP, x + 2760, 1700, 4000, 255);
-    plaats(lblCombinatie, 120, 2160, 8000, 255);
-    const double lijnen[] = {0, 15, 1560, 2100, 2700};
+    x += 120;
+    plaats(chkMonitor[0], x, 1575, 2520, 255);
+    plaats(chkMonitor[1], x, 1875, 2520, 255);
+    x += 2580;
+    for (int i = 0; i < int(btnMonitorbestand.size()); ++i)
+        plaats(btnMonitorbestand[size_t(i)], x + i * 390, 1560, 360, 300);
+    plaats(btnOverzichtPublicaties, x, 1890, 1530, 300);
+    x += 1620;
+    plaats(chkWeb[1], x, 1575, 4200, 255);
+    plaats(chkRangEnScoresVerbergen, x, 1875, 4800, 255);
+    plaats(lblFTP, 240, 2310, 6000, 255);
+
+    using AfrmRoostersIndeling::Plaats;
+    AfrmRoostersIndeling::Controls& o = ontwerp;
+    o.Line[1] = {0, 0, 13800, 30};
+    o.Line[2] = {0, 1515, 13800, 30};
+    o.Line[3] = {0, 2265, 13800, 30};
+    o.Line[4] = {0, 2610, 13800, 30};
+    o.lblRingmeesterMutatie = {11280, 2310, 2400, 255};
+    o.grdRooster = {120, 2940, 13560, 4000};
+    o.frameRoosterinstellingen = {60, 30, 13620, 1440};
+    o.picContainer = {10710, 90, 3000, 1320};
+    o.lblRoosterRingNaam = {2220, 360, 8370, 255};
+    o.lblRoosterDagTijd = {1620, 630, 8970, 255};
+    o.lblRoosterRubriekOmschrijvingen = {1620, 900, 8970, 255};
+    o.lblRoosterPrijzenklassen = {1620, 1170, 8970, 255};
+    o.Picture1 = {0, 1545, 13800, 720};
+    o.lblCombinatie = {240, 2685, 8000, 255};
+    frameRoosterinstellingen->lower();
+    Picture1->lower();
+}
+
+void AfrmRoosters::plaats_controls()
+{
+    const double per_pixel = twips::twips_per_pixel();
+    const auto c = AfrmRoostersIndeling::indeling(centralWidget()->width() * per_pixel,
+                                                  centralWidget()->height() * per_pixel, ontwerp);
+    const auto plaats = [](QWidget* w, const AfrmRoostersIndeling::Plaats& p) {
+        twips::plaats(*w, p.links, p.boven, p.breedte, p.hoogte);
+    };
     for (int i = 1; i <= 4; ++i)
-        plaats(Line[size_t(i)], 0, lijnen[i], breedte, 30);
-    plaats(grdRooster, 0, 2760, breedte, std::max(600.0, hoogte - 2760));
+        plaats(Line[size_t(i)], c.Line[i]);
+    plaats(lblRingmeesterMutatie, c.lblRingmeesterMutatie);
+    plaats(grdRooster, c.grdRooster);
+    plaats(statusbalk, c.statusbalk);
+    plaats(frameRoosterinstellingen, c.frameRoosterinstellingen);
+    plaats(picContainer, c.picContainer);
+    plaats(lblRoosterRubriekOmschrijvingen, c.lblRoosterRubriekOmschrijvingen);
+    plaats(lblRoosterDagTijd, c.lblRoosterDagTijd);
+    plaats(lblRoosterRingNaam, c.lblRoosterRingNaam);
+    plaats(lblRoosterPrijzenklassen, c.lblRoosterPrijzenklassen);
+    plaats(Picture1, c.Picture1);
+    plaats(lblCombinatie, c.lblCombinatie);
 }
 
 void AfrmRoosters::resizeEvent(QResizeEvent* event)
@@ -378,7 +549,7 @@ void AfrmRoosters::Form_Load()
     if (!proeven_uit_rooster)
         proevenlijst_naam = laad_proevenlijst(true, roosterinfo.rdatum);
     codeKleuren::vul_kleurentabel();
-    AfrmRoostersWachtend::toon_splash();
+    frmIntro::toon();
     // Settings, after the start routine has set its defaults.
     haal_inigegevens(inigegevens_pad());
     AfrmRoostersWachtend::detecteer_scrollmuis();
@@ -452,23 +623,51 @@ void AfrmRoosters::chkMonitor_Click(int index)
     btnMonitorbestand[size_t(2 * index + 1)]->setEnabled(aan);
 }
 
-void AfrmRoosters::snelknop_Click(int index)
-{
-    switch (index) {
-    case 0: MenuBarRoosters_Click(QStringLiteral("mnuFileOpen")); break;
-    case 1: MenuBarRoosters_Click(QStringLiteral("mnuFileSave")); break;
-    case 2: codeStartlijstafdruk::startlijst_naar_printer(this); break;
-    case 3: AfrmRoostersTekstverwerker::startlijst_naar_tekstverwerker(this); break;
-    case 6: codeUitslagScherm::uitslag_naar_scherm(true); break;
-    case 23: toon_instellingen(); break;
-    // The word-processor, printed-result, web and spreadsheet outputs come with their own work;
-    // until then their buttons do nothing.
-    default: break;
-    }
-}
+void AfrmRoosters::snelknop_Click(int index) { model.menubalk.snelknop_Click(index); }
 
 void AfrmRoosters::TimerImportExport_Timer() {}
-void AfrmRoosters::TimerPosition_Timer() {}
+
+void AfrmRoosters::TimerPosition_Timer() { positie.TimerPosition_Timer(codeHippodar::grdRooster()); }
+
+void AfrmRoosters::regel_toon_calculator()
+{
+    std::array<bool, 4> omlopen{};
+    for (int r = 1; r <= 3; ++r)
+        omlopen[size_t(r)] = optActieveOmloop[size_t(r)]->isChecked();
+    AfrmRoostersRekenmachine::regel_toon_calculator(this, omlopen);
+}
+
+void AfrmRoosters::grdRooster_DblClick() { regel_toon_calculator(); }
+
+void AfrmRoosters::grdRooster_SelChange()
+{
+    FlexGrid& grid = codeHippodar::grdRooster();
+    zet_roosterkoppen(grid, roosterinfo, false);
+    if (!kleuren_bezig)
+        codeHippodar::kleur_myFormGridSelectie(grid, false, QString());
+}
+
+void AfrmRoosters::btnHC_Click() { AfrmRoostersHC::regels_hc_instellen(roosterinfo, roosterinfo.rid, roosterinfo.rcom); }
+
+bool AfrmRoosters::eventFilter(QObject* object, QEvent* event)
+{
+    if (event->type() == QEvent::KeyRelease) {
+        const auto& toets = *static_cast<QKeyEvent*>(event);
+        auto* control = qobject_cast<QWidget*>(object);
+        const bool hier = control && control->window() == this;
+        if (hier && !toets.isAutoRepeat() && vbkeys::shift_state(toets.modifiers()) == 0) {
+            if (toets.key() == Qt::Key_F5) {
+                regel_toon_calculator();
+                return true;
+            }
+            if (toets.key() == Qt::Key_F2) {
+                grdRooster_DblClick();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(object, event);
+}
 
 void AfrmRoosters::mouseMoveEvent(QMouseEvent* event)
 {

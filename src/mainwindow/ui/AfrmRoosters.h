@@ -2,19 +2,24 @@
 // The ring-side program's main window. Its state and work live in AfrmRoostersModel; the window
 // builds the controls, copies the model's texts into them and forwards its events.
 #include "files/codeRoosterbestandRoosterscherm.h"
+#include "mainwindow/AfrmRoostersIndeling.h"
 #include "mainwindow/AfrmRoostersModel.h"
 
 #include <QMainWindow>
+#include <QIcon>
 #include <QTimer>
 
+#include <map>
 #include <vector>
 
 class FlexGridView;
 class QCheckBox;
 class QFrame;
 class QLabel;
+class QAction;
 class QListWidget;
 class QMenu;
+class QMenuBar;
 class QPushButton;
 class QRadioButton;
 
@@ -41,7 +46,13 @@ public:
 
     AfrmRoostersModel model;
 
-    QMenu* mnuBestand = nullptr;
+    // The menu bar built from the menu table; its items looked up by key. mnuRegelPopup is the
+    // grid's row menu.
+    QMenuBar* MenuBarRoosters = nullptr;
+    QMenu* mnuRegelPopup = nullptr;
+    std::map<QString, QIcon> ImageList1;
+    std::map<QString, QAction*> menuitems;
+    QAction* MenuBarRoosters_Item(const QString& sleutel) const;
     FlexGridView* grdRooster = nullptr;
     QLabel *lblRoosterRingType = nullptr, *lblRoosterRingNaam = nullptr, *lblRoosterDagTijd = nullptr,
            *lblRoosterRubriekOmschrijvingen = nullptr, *lblRoosterPrijzenklassen = nullptr,
@@ -58,7 +69,7 @@ public:
     QCheckBox* chkRangEnScoresVerbergen = nullptr;
     std::vector<QPushButton*> snelknop; // by index 0..23; nullptr where no button exists
     QPushButton *btnZoek = nullptr, *btnRekenmachine = nullptr, *btnCNR = nullptr, *btnHC = nullptr;
-    QFrame *frameRoosterinstellingen = nullptr, *picContainer = nullptr;
+    QFrame *frameRoosterinstellingen = nullptr, *picContainer = nullptr, *Picture1 = nullptr;
     // Horizontal separators across the window, index 1..4 (element 0 unused).
     std::vector<QFrame*> Line;
     // The measuring surface of the rich-text table rows: its font gives the widths of texts.
@@ -77,9 +88,19 @@ public:
     void chkRangEnScoresVerbergen_Click();
     void chkMonitor_Click(int index);
     void snelknop_Click(int index);
-    // The ticks of the import/export and position timers; their work comes with later parts.
+    // The tick of the import/export timer; its work comes with the automatic import and save.
     void TimerImportExport_Timer();
     void TimerPosition_Timer();
+    AfrmRoostersIndeling::TimerPosition positie;
+    // The design places of the controls the layout moves.
+    AfrmRoostersIndeling::Controls ontwerp;
+
+    // The calculator of the current cell (F5, F2, btnRekenmachine, a double-click).
+    void regel_toon_calculator();
+    void grdRooster_DblClick();
+    void grdRooster_SelChange();
+    void btnHC_Click();
+    void toon_instellingen();
     // Copies the model's label texts into the labels.
     void toon_labels();
 
@@ -87,9 +108,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // Previews the key releases of every control: F5 and F2 open the calculator.
+    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     void maak_menubalk();
-    void toon_instellingen();
+    void registreer_commandos();
+    void menuitem_bijwerken(const QString& sleutel);
+    void zet_ontwerp();
     void plaats_controls();
 };

@@ -4,8 +4,11 @@
 #include "calculators/dressage/ui/frmRekenmachineDressuur7.h"
 #include "calculators/dressage/ui/frmRekenmachineDressuurVrijeProef.h"
 #include "calculators/freestyle/ui/frmRekenmachineDressuurKur1.h"
+#include "calculators/freestyle/ui/frmRekenmachineDressuurKur2.h"
+#include "calculators/jumping/ui/frmRekenmachineSpringenV4.h"
 #include "calculators/jumping/ui/frmRekenmachineSpringenV5.h"
 #include "calculators/jumping/ui/frmRubrieken.h"
+#include "mainwindow/AfrmRoostersRekenmachine.h"
 #include "mainwindow/ui/AfrmRoostersOpmaakdiensten.h"
 #include "mainwindow/ui/frmBeste25Procent.h"
 #include "mainwindow/ui/frmHC.h"
@@ -32,4 +35,15 @@ void registreer_vensters()
     frmBeste25Procent::registreer_als_venster();
     frmHC::registreer_als_vensters();
     frmPublicatieOverzicht::registreer_als_venster();
+
+    // The calculators the main window opens for the current cell.
+    using AfrmRoostersRekenmachine::Rekenmachine;
+    using AfrmRoostersRekenmachine::registreer_rekenmachine;
+    registreer_rekenmachine(Rekenmachine::Dressuur, frmRekenmachineDressuur::open_voor_huidige_inschrijving);
+    registreer_rekenmachine(Rekenmachine::DressuurKur1, frmRekenmachineDressuurKur1::open_voor_huidige_inschrijving);
+    registreer_rekenmachine(Rekenmachine::DressuurKur2, frmRekenmachineDressuurKur2::open_voor_huidige_inschrijving);
+    registreer_rekenmachine(Rekenmachine::Dressuur7, frmRekenmachineDressuur7::open_voor_huidige_inschrijving);
+    registreer_rekenmachine(Rekenmachine::DressuurVrijeProef, frmRekenmachineDressuurVrijeProef::open_voor_huidige_inschrijving);
+    registreer_rekenmachine(Rekenmachine::SpringenV4, frmRekenmachineSpringenV4::toon);
+    registreer_rekenmachine(Rekenmachine::SpringenV5, frmRekenmachineSpringenV5::toon);
 }

@@ -7,7 +7,7 @@ namespace {
 
 // Made on first use, so that no grid exists before the application object.
 struct Grids {
-    std::unique_ptr<FlexGrid> rooster, import, rang_per_jury;
+    std::unique_ptr<FlexGrid> rooster, import;
     Sorteertabel bepaal_volgorde;
 };
 
@@ -29,12 +29,11 @@ FlexGrid& grid(std::unique_ptr<FlexGrid>& slot)
 FlexGrid& grdRooster() { return grid(grids().rooster); }
 FlexGrid& grdImport() { return grid(grids().import); }
 Sorteertabel& grdBepaalVolgorde() { return grids().bepaal_volgorde; }
-FlexGrid& grdRangPerJury() { return grid(grids().rang_per_jury); }
 
 void reset_roostergrids()
 {
     Grids& g = grids();
-    for (auto* slot : {&g.rooster, &g.import, &g.rang_per_jury})
+    for (auto* slot : {&g.rooster, &g.import})
         slot->reset();
     g.bepaal_volgorde.leegmaken();
 }

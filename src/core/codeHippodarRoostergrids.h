@@ -9,7 +9,6 @@ namespace codeHippodar {
 FlexGrid& grdRooster();        // the schedule grid: header row, then one row per entry
 FlexGrid& grdImport();         // working table of the re-import merge
 Sorteertabel& grdBepaalVolgorde(); // sort table of the ranking
-FlexGrid& grdRangPerJury();    // table of the ranks per judge
 
 // Back to a new grid each and an empty sort table (tests call it in their fixtures).
 void reset_roostergrids();

@@ -35,6 +35,7 @@
 #include "output/Landen.h"
 #include "platform/FlexGrid.h"
 #include "platform/Ui.h"
+#include "ranking/codeBerekenDressuur.h"
 
 #include <vector>
 
@@ -276,7 +277,7 @@ void AfrmRoostersModel::vulrooster(const QString& naam, FlexGrid& grid, const QS
                 + u'\n'
                 + QStringLiteral("het Veldorineprogramma wordt er overgeschakeld naar de notatie zoals die in het Hoofdprogramma wordt gebruikt."),
             vb::vbExclamation + vb::vbOKOnly);
-        AfrmRoostersWachtend::herbereken_dressuur(true, oude_notatie, roosterinfo.runo);
+        codeBerekenDressuur::herbereken_dressuur(true, oude_notatie, roosterinfo.runo);
     }
     roosterinfo.runo_vorig = roosterinfo.runo;
     if (roosterinfo.rdis.isEmpty())
@@ -396,7 +397,6 @@ void AfrmRoostersModel::Form_Unload(bool& cancel)
         }
         codeLockfile::verwijder_lockfile(werkkopie_pad);
     }
-    AfrmRoostersWachtend::scrollmuis_uit();
     const Zandloper zandloper;
     AfrmRoostersWachtend::publiceer_huidige_combinatie(QStringLiteral("empty"));
     codeRoosterbestand::vervolgaanroepen().ringmeester_verwijder_exportbestand();

@@ -7,6 +7,7 @@
 #include "core/codeHippodarProgrammatitel.h"
 #include "core/codeHippodarRoostergrids.h"
 #include "core/codeHippodarStatuscodes.h"
+#include "mainwindow/AfrmRoostersTimerImportExport.h"
 #include "mainwindow/AfrmRoostersWachtend.h"
 #include "model/codeExtraKolommen.h"
 #include "model/codeRoosterregels.h"
@@ -226,11 +227,11 @@ void regel_toon_calculator(QWidget* eigenaar, const std::array<bool, 4>& optActi
         }
     }
 
-    AfrmRoostersWachtend::auto_import();
+    AfrmRoostersTimerImportExport::auto_import();
     AfrmRoostersWachtend::publiceer_huidige_combinatie(QString());
     codeMonitor::publiceer_monitor_startlijst(false);
     codeMonitor::publiceer_monitor_uitslag(false);
-    AfrmRoostersWachtend::auto_export();
+    AfrmRoostersTimerImportExport::auto_export();
     diensten.AfrmRoosters_timers_enabled(true);
     diensten.grdRooster_SetFocus();
 }

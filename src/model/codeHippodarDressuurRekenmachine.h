@@ -23,6 +23,8 @@ public:
     virtual QString percentage(int jurylid) const = 0;
     // Judge j's artistic points total, for the freestyle calculators; empty for the others.
     virtual QString art_subtotaal(int /*jurylid*/) const { return {}; }
+    // Judge j's horse points, for the free-test calculator; empty for the others.
+    virtual QString tech_subtotaal(int /*jurylid*/) const { return {}; }
 };
 
 using DressuurRekenmachineMaker = std::unique_ptr<DressuurRekenmachine> (*)();

@@ -27,6 +27,7 @@
 #include "platform/Ui.h"
 #include "ranking/codeBarrage.h"
 #include "ranking/codeBepaalRangorde.h"
+#include "ranking/codeRangPerJury.h"
 
 #include <QDir>
 #include <QFile>
@@ -360,10 +361,10 @@ void schrijf_monitor_kopregels(QStringList& regels, const QString& layout, int16
     regels << regel(QStringLiteral("rij_kb"), kb);
 }
 
-// Cells of a combination; judge totals with `decimalen` decimals (none: as stored) and the judge
-// ranks when given.
+// Cells of a combination; judge totals with `decimalen` decimals (none: as stored), followed by the
+// judge's rank in brackets with jury_rangen.
 void schrijf_combinatie(QStringList& regels, const Rij& rij, const QString& rang, const QString& layout,
-                        int16_t decimalen, bool verbergen)
+                        int16_t decimalen, bool verbergen, bool jury_rangen)
 {
     QStringList d{verborgen(rang, verbergen), bepaal_hoofdstelnummer(rij.inr), rij.ruiter, rij.paard,
                   zonder_haakjes(rij.vereniging), QString()};
@@ -379,7 +380,11 @@ void schrijf_combinatie(QStringList& regels, const Rij& rij, const QString& rang
                 QString totaal = haal_puntentotaal_jury(rij.inr, j);
                 if (decimalen >= 1)
                     totaal = sb::formatteer_decimalen(totaal, decimalen);
-                d << verborgen(sb::lokaal_decimaalteken(totaal), verbergen);
+                QString jurycel = sb::lokaal_decimaalteken(totaal);
+                const QString jury_rang = jury_rangen ? codeRangPerJury::haal_RangPerJury(int16_t(rij.inr), int16_t(j)) : QString();
+                if (!jury_rang.isEmpty())
+                    jurycel += QStringLiteral(" (") + jury_rang + u')';
+                d << verborgen(jurycel, verbergen);
                 db << QString();
             }
         }
@@ -430,6 +435,7 @@ void schrijf_gerangschikt(QStringList& regels, const std::vector<Rij>& rijen, co
         int16_t gestart = 0, niet_gestart = 0, prijzen = 0;
         if (!codeBepaalRangorde::bepaalvolgorde(groep, gestart, niet_gestart, prijzen, 0, false, 1, !stil))
             continue;
+        codeRangPerJury::bepaal_RangPerJury(QStringLiteral("Public Sub publiceer_monitor_uitslag"));
         rangorde_verbergen_schudden(prijzen);
         const Sorteertabel& t = grdBepaalVolgorde();
         if (t.Rows() == 0)
@@ -463,7 +469,7 @@ void schrijf_gerangschikt(QStringList& regels, const std::vector<Rij>& rijen, co
             // Hidden ranks cover the prize places.
             const bool verbergen = rangorde_verbergen && !buiten_prijzen && getal >= 1;
             regels << QStringLiteral("bold:") + (vet ? QStringLiteral("True") : QStringLiteral("False"));
-            schrijf_combinatie(regels, *rij, rang, layout, decimalen, verbergen);
+            schrijf_combinatie(regels, *rij, rang, layout, decimalen, verbergen, true);
         }
         regels << QStringLiteral("rij_w:");
     }
@@ -479,7 +485,7 @@ void schrijf_plat(QStringList& regels, const std::vector<Rij>& rijen, const QStr
         if (rij.inr == 0 || is_hc(info, rij.inr))
             continue;
         regels << QStringLiteral("bold:False");
-        schrijf_combinatie(regels, rij, QString(), layout, 0, false);
+        schrijf_combinatie(regels, rij, QString(), layout, 0, false, false);
     }
     regels << QStringLiteral("rij_d:");
 }

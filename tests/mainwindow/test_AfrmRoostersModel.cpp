@@ -96,8 +96,10 @@ TEST_F(AfrmRoostersModelTest, EmptyLineLeavesTheHeaderRowAndDefaults)
 TEST_F(AfrmRoostersModelTest, NotationChangeAnnouncedForDressageOnly)
 {
     vul("rcom:0|runo:0");
-    vul("rcom:0|runo:2", true);
+    // The warning is followed by the recalculation: two judges' 180 points of a test of 300.
+    vul("rcom:0|runo:2|rajl:2|dnr:1|180", true);
     EXPECT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(cel(1, kolommen.a[1]), "30.000");
     vul("rcom:0", true); // no notation item: the notation stays
     vul("rcom:2|runo:0", true);
     EXPECT_EQ(ui.messages().size(), 1);

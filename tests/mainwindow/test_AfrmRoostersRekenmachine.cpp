@@ -2,6 +2,7 @@
 #include "core/codeHippodarRoostergrids.h"
 #include "mainwindow/AfrmRoostersModel.h"
 #include "mainwindow/AfrmRoostersRekenmachine.h"
+#include "mainwindow/AfrmRoostersTimerImportExport.h"
 #include "mainwindow/AfrmRoostersWachtend.h"
 #include "model/codeRubrieken.h"
 #include "model/tPROEF.h"
@@ -219,8 +220,7 @@ protected:
     }
     QStringList vervolg() const
     {
-        return {u"auto_import"_qs, u"publiceer_huidige_combinatie()"_qs, u"auto_export"_qs,
-                u"AfrmRoosters_timers_enabled"_qs, u"grdRooster_SetFocus"_qs};
+        return {u"publiceer_huidige_combinatie()"_qs, u"AfrmRoosters_timers_enabled"_qs, u"grdRooster_SetFocus"_qs};
     }
     RecordingMainWindowServices diensten;
     ScriptedUi ui;
@@ -235,6 +235,9 @@ TEST_F(RegelToonCalculator, OpensTheCalculatorThenTheFollowUpInOrder)
     regel_toon_calculator(nullptr, {});
     EXPECT_EQ(diensten.calls, (QStringList{u"AfrmRoosters_timers_enabled"_qs, u"frmRekenmachineDressuurKur2"_qs} + vervolg()));
     EXPECT_TRUE(diensten.timers_aan);
+    // The import check and the save ran: each re-armed its countdown.
+    EXPECT_EQ(AfrmRoostersTimerImportExport::aftellen_import, 30);
+    EXPECT_EQ(AfrmRoostersTimerImportExport::aftellen_export, 30);
     EXPECT_TRUE(ui.shown().empty());
 }
 
@@ -256,6 +259,7 @@ TEST_F(RegelToonCalculator, ImportTickRunningOpensNothingAndSkipsTheFollowUp)
     regel_toon_calculator(nullptr, {});
     EXPECT_EQ(diensten.calls, (QStringList{u"AfrmRoosters_timers_enabled"_qs, u"AfrmRoosters_timers_enabled"_qs}));
     EXPECT_TRUE(diensten.timers_aan);
+    EXPECT_EQ(AfrmRoostersTimerImportExport::aftellen_import, 0);
 }
 
 TEST_F(RegelToonCalculator, HeaderRowAndUnregisteredCalculatorStillRunTheFollowUp)

@@ -1,5 +1,6 @@
 #include "publication/codeMonitor.h"
 
+#include "calculators/dressage/frmRekenmachineDressuurModel.h"
 #include "core/codeHippodar.h"
 #include "core/codeHippodarPaden.h"
 #include "core/codeHippodarPauzeer.h"
@@ -8,6 +9,7 @@
 #include "model/tWEDSTRIJD.h"
 #include "platform/FlexGrid.h"
 #include "platform/TextFile.h"
+#include "support/RecordingMainWindowServices.h"
 #include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 
@@ -90,6 +92,7 @@ protected:
 
     QTemporaryDir map;
     ScriptedUi ui;
+    RecordingMainWindowServices diensten;
     std::vector<double> pauzes;
     std::function<void()> tijdens_pauze;
 };
@@ -285,13 +288,16 @@ TEST_F(Monitor, DressageResultWritesJudgeTotalsWithCommonDecimals)
     rij("2", "2", "dk:L|ca:B", "64.25");
     juryscoresregels[1] = QStringLiteral("1_s:65.5\t2_s:66");
     juryscoresregels[2] = QStringLiteral("1_s:64.25\t2_s:63.125");
+    // Each judge's rank follows the judge's total, from the entries' calculators.
+    frmRekenmachineDressuurModel::registreer();
     codeMonitor::publiceer_monitor_uitslag(true);
+    registreer_dressuur_rekenmachine(QStringLiteral("D"), nullptr);
     QLocale::setDefault(QLocale::c());
     const QStringList r = regels(uitslag());
     EXPECT_TRUE(r.contains(QStringLiteral("coltype13:jury")));
     EXPECT_TRUE(r.filter(QStringLiteral("rij_k:")).value(0).endsWith(QStringLiteral("\t\tC\tE")));
-    EXPECT_TRUE(r.filter(QStringLiteral("Ruiter 1")).value(0).endsWith(QStringLiteral("\t65,5\t\t\t\t\t\t\t65,500\t66,000")));
-    EXPECT_TRUE(r.filter(QStringLiteral("Ruiter 2")).value(0).endsWith(QStringLiteral("\t64,250\t63,125")));
+    EXPECT_TRUE(r.filter(QStringLiteral("Ruiter 1")).value(0).endsWith(QStringLiteral("\t65,5\t\t\t\t\t\t\t65,500 (1)\t66,000 (1)")));
+    EXPECT_TRUE(r.filter(QStringLiteral("Ruiter 2")).value(0).endsWith(QStringLiteral("\t64,250 (2)\t63,125 (2)")));
     EXPECT_EQ(r.filter(QStringLiteral("rij_db:")).value(0).count(u'\t'), 12);
 }
 

@@ -2,8 +2,10 @@
 
 #include "calculators/jumping/frmMinimarathonStraffenModel.h"
 #include "core/codeHippodar.h"
+#include "files/codeImportLog.h"
 #include "files/codeRingmeester.h"
 #include "files/codeRoosterbestandVervolgaanroepen.h"
+#include "mainwindow/AfrmRoostersTimerImportExport.h"
 #include "mainwindow/codeHelp.h"
 #include "model/codeKolomTypen.h"
 #include "model/codeRubrieken.h"
@@ -17,10 +19,12 @@
 #include "output/codeRTFTabelrij.h"
 #include "output/codeRTFVlag.h"
 #include "platform/Keyring.h"
+#include "publication/codeHTMLnaarXHTML.h"
 #include "publication/codeMonitor.h"
 #include "platform/VbRnd.h"
 #include "publication/codeMonitor.h"
 #include "ranking/codeBarrage.h"
+#include "ranking/codeRangPerJury.h"
 #include "ranking/codeUitgesloten.h"
 
 void SchoneToestand::reset()
@@ -36,6 +40,7 @@ void SchoneToestand::reset()
     codeWijzigingenlog::reset_wijzigingenlog();
     codeUitgesloten::reset_uitsluiting();
     codeBarrage::reset_labels();
+    codeRangPerJury::reset_RangPerJury();
     codeRoosterbestand::reset_vervolgaanroepen();
     codeRingmeester::reset_ringmeester_rapport();
     codeMinimarathon::reset_minimarathon_keuze();
@@ -46,5 +51,8 @@ void SchoneToestand::reset()
     Afbeeldingen::reset_afbeeldingen();
     codeMonitor::reset_monitor();
     codeHelp::reset_help();
+    codeImportLog::importlog_legen();
+    AfrmRoostersTimerImportExport::reset_timer_import_export();
+    codeHTMLnaarXHTML::reset_xhtml();
     codeMonitor::reset_monitor();
 }

@@ -165,6 +165,11 @@ QString frmRekenmachineDressuurVrijeProefModel::percentage(int jurylid) const
     return jurylid >= 0 && jurylid <= MAX_JURY ? lblPercentage[size_t(jurylid)] : QString();
 }
 
+QString frmRekenmachineDressuurVrijeProefModel::tech_subtotaal(int jurylid) const
+{
+    return jurylid >= 0 && jurylid <= MAX_JURY ? lblTechSubtotaal[size_t(jurylid)] : QString();
+}
+
 // ---------------------------------------------------------------- arithmetic
 
 void frmRekenmachineDressuurVrijeProefModel::bereken_jurylid(int j)

@@ -51,6 +51,7 @@ public:
     bool opslag(bool controleren) override;
     const FlexGrid& scores() const override { return grdScores; }
     QString percentage(int jurylid) const override;
+    QString tech_subtotaal(int jurylid) const override;
     static void registreer();
 
     // ---- arithmetic ----

@@ -1,0 +1,256 @@
+#include "ranking/codeRangPerJury.h"
+
+#include "core/Conversions.h"
+#include "core/MainWindowServices.h"
+#include "core/codeHippodar.h"
+#include "core/codeHippodarRoostergrids.h"
+#include "core/codeHippodarSorteertabel.h"
+#include "model/codeHippodarDressuurRekenmachine.h"
+#include "model/tPROEF.h"
+#include "model/tROOSTERINFO.h"
+#include "platform/FlexGrid.h"
+#include "ranking/codeBepaalRangordeSorteerkolom.h"
+
+namespace codeRangPerJury {
+
+// ---------------------------------------------------------------- the table
+
+QString Juryrangtabel::TextMatrix(int rij, int kolom) const
+{
+    return geldig(rij, kolom) ? rijen_[size_t(rij)].tekst[size_t(kolom)] : QString();
+}
+
+void Juryrangtabel::setTextMatrix(int rij, int kolom, const QString& tekst)
+{
+    if (!geldig(rij, kolom))
+        return;
+    Rij& r = rijen_[size_t(rij)];
+    r.tekst[size_t(kolom)] = tekst;
+    r.getal[size_t(kolom)] = codeHippodar::sorteerwaarde(tekst);
+    if (kolom == 0)
+        index_geldig_ = false;
+}
+
+void Juryrangtabel::leegmaken()
+{
+    rijen_.clear();
+    index_.clear();
+    index_geldig_ = false;
+}
+
+void Juryrangtabel::AddItem(const QString& regel)
+{
+    Rij r;
+    const QStringList cellen = regel.split(u'\t');
+    for (int k = 0; k < KOLOMMEN && k < cellen.size(); ++k) {
+        r.tekst[size_t(k)] = cellen[k];
+        r.getal[size_t(k)] = codeHippodar::sorteerwaarde(cellen[k]);
+    }
+    rijen_.push_back(std::move(r));
+    index_geldig_ = false;
+}
+
+void Juryrangtabel::herschik(const std::vector<int>& volgorde)
+{
+    std::vector<Rij> nieuw;
+    nieuw.reserve(rijen_.size());
+    for (const int rij : volgorde)
+        nieuw.push_back(std::move(rijen_[size_t(rij)]));
+    rijen_ = std::move(nieuw);
+    index_geldig_ = false;
+}
+
+int Juryrangtabel::zoek_rij(const QString& kolom0) const
+{
+    if (!index_geldig_) {
+        index_.clear();
+        index_.reserve(Rows());
+        for (int rij = 0; rij < Rows(); ++rij)
+            index_.insert(rijen_[size_t(rij)].tekst[0], rij); // the last match wins
+        index_geldig_ = true;
+    }
+    return index_.value(kolom0, -1);
+}
+
+namespace {
+
+Juryrangtabel& tabel()
+{
+    static Juryrangtabel t;
+    return t;
+}
+
+// The schedule grid's redraw switch, scroll position and current cell, put back as they were.
+class Roosterstand {
+public:
+    explicit Roosterstand(FlexGrid& rooster)
+        : rooster_(rooster), redraw_(rooster), top_(rooster.TopRow()), links_(rooster.LeftCol()), rij_(rooster.Row()),
+          kolom_(rooster.Col())
+    {
+    }
+    ~Roosterstand()
+    {
+        // Only what moved is set back: setting the current cell also ends a selection.
+        if (rooster_.TopRow() != top_)
+            rooster_.setTopRow(top_);
+        if (rooster_.LeftCol() != links_)
+            rooster_.setLeftCol(links_);
+        if (rooster_.Row() != rij_ || rooster_.Col() != kolom_)
+            rooster_.set_current_cell(rij_, kolom_);
+    }
+    Roosterstand(const Roosterstand&) = delete;
+    Roosterstand& operator=(const Roosterstand&) = delete;
+
+private:
+    FlexGrid& rooster_;
+    const RedrawOff redraw_;
+    int top_, links_, rij_, kolom_;
+};
+
+enum class Rekenmachinesoort { standaard, kur, proef2022, vrij, geen };
+
+Rekenmachinesoort rekenmachinesoort(const QString& soort)
+{
+    const QString s = soort.toUpper();
+    if (s == u"D" || s == u"D4" || s == u"A" || s == u"M" || s == u"M4")
+        return Rekenmachinesoort::standaard;
+    if (s == u"K" || s == u"MK" || s == u"K2" || s == u"MK2")
+        return Rekenmachinesoort::kur;
+    if (s == u"7")
+        return Rekenmachinesoort::proef2022;
+    if (s == u"V")
+        return Rekenmachinesoort::vrij;
+    return Rekenmachinesoort::geen;
+}
+
+// The judge's mark of the tie-break movement (1-based number as text); empty when the text is empty,
+// no number or beyond the marks grid.
+QString beslismoment_cijfer(const FlexGrid& scores, int jurylid, const QString& beslismoment)
+{
+    if (beslismoment.isEmpty())
+        return {};
+    const double kolom = conv::round_half_even(conv::leading_number(beslismoment) - 1);
+    if (kolom < 0 || kolom >= scores.Cols())
+        return {};
+    return scores.TextMatrix(jurylid, int(kolom));
+}
+
+// Judge j's values 1 to 4 by the calculator of the entry's test into columns 4j+2 to 4j+5.
+void lees_jurywaarden(QString& regel)
+{
+    using codeHippodar::huidige_proef;
+    const Rekenmachinesoort soort = rekenmachinesoort(huidige_proef.soort);
+    if (soort == Rekenmachinesoort::geen)
+        return;
+    const auto rekenmachine = codeHippodar::maak_dressuur_rekenmachine(huidige_proef.soort);
+    if (!rekenmachine)
+        return;
+    rekenmachine->Form_Load();
+    const FlexGrid& scores = rekenmachine->scores();
+    const int juryleden = std::min(scores.Rows() - 1, 5);
+    for (int j = 1; j <= juryleden; ++j) {
+        std::array<QString, 4> w;
+        w[0] = rekenmachine->percentage(j);
+        switch (soort) {
+        case Rekenmachinesoort::standaard:
+            w[1] = beslismoment_cijfer(scores, j, huidige_proef.extra_onderdeel1);
+            w[2] = beslismoment_cijfer(scores, j, huidige_proef.extra_onderdeel2);
+            break;
+        case Rekenmachinesoort::kur: w[1] = rekenmachine->art_subtotaal(j); break;
+        case Rekenmachinesoort::vrij:
+            w[1] = rekenmachine->tech_subtotaal(j);
+            w[2] = beslismoment_cijfer(scores, j, huidige_proef.extra_onderdeel1);
+            w[3] = beslismoment_cijfer(scores, j, huidige_proef.extra_onderdeel2);
+            break;
+        default: break;
+        }
+        for (QString& waarde : w)
+            regel += u'\t' + waarde.replace(u',', u'.');
+    }
+}
+
+bool dressuurmethode(int16_t methode)
+{
+    return methode == 0 || methode == 7 || methode == 12 || methode == 13 || methode == 15;
+}
+
+} // namespace
+
+Juryrangtabel& grdRangPerJury() { return tabel(); }
+
+void reset_RangPerJury() { tabel().leegmaken(); }
+
+void bepaal_RangPerJury(const QString& /*aanroeper*/)
+{
+    using namespace codeHippodar;
+    // Runs inside outputs and the save an open calls, which may have the timer off already.
+    const TimersUit timers;
+    FlexGrid& rooster = grdRooster();
+    const Roosterstand stand(rooster);
+    Juryrangtabel& t = tabel();
+    t.leegmaken();
+    if (!dressuurmethode(roosterinfo.rcom))
+        return;
+
+    const Sorteertabel& volgorde = grdBepaalVolgorde();
+    bool lezen = true;
+    for (int r = 0; r < volgorde.Rows(); ++r) {
+        // Only the first of the unranked rows at the end is marked.
+        if (volgorde.TextMatrix(r, 1) == u"x")
+            lezen = false;
+        huidige_rij = conv::text_to_int16(volgorde.TextMatrix(r, 0));
+        huidige_inr = conv::text_to_int16(rooster.TextMatrix(huidige_rij, kolommen.inr));
+        QString regel = QString::number(huidige_inr) + QStringLiteral("\t\t\t\t\t");
+        if (lezen) {
+            huidige_proef = get_tPROEF(huidige_inr, roosterinfo);
+            lees_jurywaarden(regel);
+        }
+        t.AddItem(regel);
+    }
+    for (int16_t j = 1; j <= 5; ++j) {
+        for (int kolom = 4 * j + 5; kolom >= 4 * j + 2; --kolom)
+            sorteer_RangPerJury(int16_t(kolom));
+        nummer_RangPerJury(j, int16_t(4 * j + 2), int16_t(4 * j + 5));
+    }
+}
+
+QString haal_RangPerJury(int16_t inr, int16_t jurylid)
+{
+    const Juryrangtabel& t = tabel();
+    return t.TextMatrix(t.zoek_rij(QString::number(inr)), jurylid);
+}
+
+void sorteer_RangPerJury(int16_t kolom)
+{
+    Juryrangtabel& t = tabel();
+    if (t.Rows() < 2 || kolom < 0 || kolom >= Juryrangtabel::KOLOMMEN)
+        return;
+    t.herschik(codeBepaalRangorde::kolomvolgorde(
+        t.Rows(), [&](int rij) { return t.leeg(rij, kolom); }, [&](int rij) { return t.getal(rij, kolom); }, true));
+}
+
+void nummer_RangPerJury(int16_t jurylid, int16_t eerste, int16_t laatste)
+{
+    Juryrangtabel& t = tabel();
+    if (t.Rows() == 0)
+        return;
+    // Equal by the numbers the sort reads, so "70.40" and "70.400" share a rank; an empty cell
+    // equals only an empty cell.
+    auto gelijk = [&](int rij1, int rij2, int kolom) {
+        const bool leeg1 = t.leeg(rij1, kolom), leeg2 = t.leeg(rij2, kolom);
+        return leeg1 == leeg2 && (leeg1 || t.getal(rij1, kolom) == t.getal(rij2, kolom));
+    };
+    QString rang = QStringLiteral("1");
+    t.setTextMatrix(0, jurylid, t.leeg(0, eerste) ? QStringLiteral("x") : rang);
+    for (int i = 1; i < t.Rows(); ++i) {
+        for (int kolom = eerste; kolom <= laatste; ++kolom) {
+            if (!gelijk(i, i - 1, kolom)) {
+                rang = QString::number(i + 1);
+                break;
+            }
+        }
+        t.setTextMatrix(i, jurylid, t.leeg(i, eerste) ? QStringLiteral("x") : rang);
+    }
+}
+
+} // namespace codeRangPerJury

@@ -1,0 +1,69 @@
+#pragma once
+// The rank every judge gave each entry of a dressage group, built after the group's ranking run
+// from the entries' calculators and asked per entry and judge by the outputs.
+#include <QHash>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace codeRangPerJury {
+
+// One row per entry: column 0 the entry number, 1 to 5 the rank for judge 1 to 5 (digits or "x"),
+// 4j+2 to 4j+5 judge j's values 1 to 4. Every cell's number is read once, when it is written.
+class Juryrangtabel {
+public:
+    static constexpr int KOLOMMEN = 26;
+
+    int Rows() const { return int(rijen_.size()); }
+    int Cols() const { return KOLOMMEN; }
+    // A cell outside the table reads empty, and writing one changes nothing.
+    QString TextMatrix(int rij, int kolom) const;
+    void setTextMatrix(int rij, int kolom, const QString& tekst);
+    double getal(int rij, int kolom) const { return geldig(rij, kolom) ? rijen_[size_t(rij)].getal[size_t(kolom)] : 0.0; }
+    bool leeg(int rij, int kolom) const { return !geldig(rij, kolom) || rijen_[size_t(rij)].tekst[size_t(kolom)].isEmpty(); }
+
+    void leegmaken();
+    // Appends a row of the TAB-separated cells of the line from column 0 on; cells beyond the last
+    // column are dropped.
+    void AddItem(const QString& regel);
+    // Position i receives the row that stood at volgorde[i]; the order names every row once.
+    void herschik(const std::vector<int>& volgorde);
+    // The row whose column 0 holds the text, the last one when several do; -1 when none does.
+    int zoek_rij(const QString& kolom0) const;
+
+private:
+    struct Rij {
+        std::array<QString, KOLOMMEN> tekst;
+        std::array<double, KOLOMMEN> getal{};
+    };
+    bool geldig(int rij, int kolom) const { return rij >= 0 && rij < Rows() && kolom >= 0 && kolom < KOLOMMEN; }
+
+    std::vector<Rij> rijen_;
+    // Built on the first lookup after a change.
+    mutable QHash<QString, int> index_;
+    mutable bool index_geldig_ = false;
+};
+
+// The table of the last build.
+Juryrangtabel& grdRangPerJury();
+
+// Builds the table for the rows of the sort table as the ranking run left them: for a dressage
+// result method each ranked entry's calculator is loaded without a window and every judge's values
+// read, then each judge's ranks are written. From the first row ranked "x" on, rows keep only their
+// entry number. The import/export timer is off meanwhile and the schedule grid does not redraw. The
+// caller's name is not used.
+void bepaal_RangPerJury(const QString& aanroeper);
+// The entry's rank for the judge (the text in the judge's column of the entry's row); "" when the
+// entry is not in the table.
+QString haal_RangPerJury(int16_t inr, int16_t jurylid);
+// Sorts the rows on the column, descending, by the rule of the ranking's column sort.
+void sorteer_RangPerJury(int16_t kolom);
+// Writes the judge's ranks into column `jurylid` from the present order: equal values in columns
+// eerste to laatste share a rank, the next different row gets its position; "x" where the column
+// eerste is empty.
+void nummer_RangPerJury(int16_t jurylid, int16_t eerste, int16_t laatste);
+
+void reset_RangPerJury();
+
+} // namespace codeRangPerJury

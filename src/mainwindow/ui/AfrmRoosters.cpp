@@ -15,6 +15,7 @@
 #include "mainwindow/AfrmRoostersCombinatienummer.h"
 #include "mainwindow/AfrmRoostersHC.h"
 #include "mainwindow/AfrmRoostersRekenmachine.h"
+#include "mainwindow/AfrmRoostersTekstverwerker.h"
 #include "mainwindow/AfrmRoostersTimerImportExport.h"
 #include "mainwindow/AfrmRoostersWachtend.h"
 #include "mainwindow/AfrmRoostersZoeken.h"
@@ -346,6 +347,7 @@ void AfrmRoosters::registreer_commandos()
         {u"mnuOpmaak4", [this] { codeOpmaak::opmaak_html_uitslag(this); }},
         {u"mnuRubrieken", [this] { if (singlesignin == 1) frmRubrieken::toon(this); }},
         {u"mnuStartlijst0", [this] { codeStartlijstafdruk::startlijst_naar_printer(this); }},
+        {u"mnuStartlijst1", [this] { AfrmRoostersTekstverwerker::startlijst_naar_tekstverwerker(this); }},
         {u"mnuUitslag0", [this] { codeUitslagafdruk::uitslag_naar_printer(this); }},
         {u"mnuUitslag2", [this] { codeExcelUitslag::uitslag_naar_XLS_rooster(this); }},
         {u"mnuUitslag3", [] { codeUitslagScherm::uitslag_naar_scherm(true); }},

@@ -12,6 +12,7 @@
 #include "files/codeRoosterbestandBestandOpslaanOpdracht.h"
 #include "mainwindow/AfrmRoostersHC.h"
 #include "mainwindow/AfrmRoostersRekenmachine.h"
+#include "mainwindow/AfrmRoostersTekstverwerker.h"
 #include "mainwindow/AfrmRoostersTimerImportExport.h"
 #include "mainwindow/AfrmRoostersWachtend.h"
 #include "mainwindow/ui/frmHandleidingen.h"
@@ -333,6 +334,7 @@ void AfrmRoosters::registreer_commandos()
         {u"mnuRubrieken", [this] { if (singlesignin == 1) frmRubrieken::toon(this); }},
         {u"mnuStartlijst0", [this] { codeStartlijstafdruk::startlijst_naar_printer(this); }},
         {u"mnuUitslag0", [this] { codeUitslagafdruk::uitslag_naar_printer(this); }},
+        {u"mnuStartlijst1", [this] { AfrmRoostersTekstverwerker::startlijst_naar_tekstverwerker(this); }},
         {u"mnuUitslag3", [] { codeUitslagScherm::uitslag_naar_scherm(true); }},
         {u"mnuHelp1", [this] { frmHandleidingen::toon(this); }},
         {u"mnuHelp2", [this] { frmInfo::toon(this); }},

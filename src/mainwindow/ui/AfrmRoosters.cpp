@@ -27,6 +27,7 @@
 #include "model/codeHippodarRoosterinforegel.h"
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
+#include "output/codeRTFUitslag.h"
 #include "output/codeStartlijstafdruk.h"
 #include "output/codeUitslagScherm.h"
 #include "output/codeUitslagafdruk.h"
@@ -334,6 +335,7 @@ void AfrmRoosters::registreer_commandos()
         {u"mnuRubrieken", [this] { if (singlesignin == 1) frmRubrieken::toon(this); }},
         {u"mnuStartlijst0", [this] { codeStartlijstafdruk::startlijst_naar_printer(this); }},
         {u"mnuUitslag0", [this] { codeUitslagafdruk::uitslag_naar_printer(this); }},
+        {u"mnuUitslag1", [this] { codeRTF::uitslag_naar_RTF(this); }},
         {u"mnuStartlijst1", [this] { AfrmRoostersTekstverwerker::startlijst_naar_tekstverwerker(this); }},
         {u"mnuUitslag3", [] { codeUitslagScherm::uitslag_naar_scherm(true); }},
         {u"mnuHelp1", [this] { frmHandleidingen::toon(this); }},

@@ -11,9 +11,12 @@
 #include "core/codeHippodarVertaal.h"
 #include "model/codeHippodarSpoorbreedte.h"
 #include "output/Landen.h"
+#include "output/codeStartlijstrij.h"
 #include "platform/Printer.h"
+#include "platform/VbColor.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace codeAfdrukkolommen {
 
@@ -52,6 +55,58 @@ std::vector<Celdef> Kolomindeling::verdeeld()
                 c.breedte = int32_t(conv::round_half_even(eenheid * c.aandeel));
     }
     return std::move(cellen);
+}
+
+void regel_einde(double grootte)
+{
+    Printer& p = printer();
+    p.FontSize = grootte;
+    p.FontBold = false;
+    p.CurrentX = 0;
+    p.Print(QString());
+}
+
+void print_achtergrond_en_kaders(const std::vector<Celdef>& cellen, bool koprij)
+{
+    Printer& p = printer();
+    const auto& v = publicatie_instellingen;
+    const bool twee = v.algemeen_dubbeleregels;
+    const double grootte = p.FontSize;
+    p.DrawWidth = 4;
+    const double boven = std::floor(p.CurrentY);
+    if (koprij && v.algemeen_koprijkleuren) {
+        const double h = p.TextHeight() * (twee ? 2 : 1);
+        const QColor oud = p.ForeColor;
+        p.ForeColor = vbcolor::to_qcolor(v.algemeen_koprijkleur);
+        p.Box(printer_marge_links, boven, p.ScaleWidth() - printer_marge_rechts, boven + h, true);
+        p.ForeColor = oud;
+    }
+    p.CurrentY = boven;
+    if (v.algemeen_tabellijnen) {
+        for (int16_t regel = 1; regel <= (twee ? 2 : 1); ++regel) {
+            printer_cel_x = printer_marge_links;
+            for (const auto& c : cellen)
+                codeStartlijstrij::printer_celkader(printer_cel_x, c.breedte, regel);
+            regel_einde(grootte);
+        }
+        p.CurrentY = boven;
+    }
+    printer_cel_x = printer_marge_links;
+}
+
+void print_tweede_regel(const std::vector<Celdef>& cellen, const QString& ruiter, const QString& paard)
+{
+    printer_cel_x = printer_marge_links;
+    for (const auto& c : cellen)
+        if (c.soort == Kolom::Start || c.soort == Kolom::Rang || c.soort == Kolom::Hnr || c.soort == Kolom::Rug ||
+            c.soort == Kolom::Inr || c.soort == Kolom::Comb)
+            printer_cel_x += c.breedte;
+    for (const auto& c : cellen) {
+        if (c.soort == Kolom::Ruiter)
+            print_uitgelijnd(printer_cel_x, c.breedte, ruiter, QStringLiteral("L"), false);
+        else if (c.soort == Kolom::Paard)
+            print_uitgelijnd(printer_cel_x, c.breedte, paard, QStringLiteral("L"), false);
+    }
 }
 
 QString veld(const char* sleutel, const QString& record)
@@ -97,9 +152,10 @@ Celtekst gedeelde_tekst(Kolom kolom, const FlexGrid& grid, int rij, int32_t inr,
     case Kolom::Hnr: return {bepaal_hoofdstelnummer(inr), "R"};
     case Kolom::Inr: return {QString::number(inr), "R"};
     case Kolom::Comb: return {veld("co", record).toUpper()};
-    case Kolom::Leeftijd:
-        return {leeftijd_per_kalenderjaar(veld("di_gb", record).trimmed(), nu().date().toString(QStringLiteral("d-M-yyyy"))),
-                "R"};
+    case Kolom::Leeftijd: {
+        const QString vandaag = nu().date().toString(QStringLiteral("d-M-yyyy"));
+        return {leeftijd_per_kalenderjaar(veld("di_gb", record).trimmed(), vandaag), "R"};
+    }
     case Kolom::Vader: return {g(k.vader)};
     case Kolom::Klasse: return {g(k.klasse)};
     case Kolom::Categorie: return {g(k.categorie)};

@@ -54,6 +54,18 @@ Celtekst vaste_kop(Kolom kolom);
 // empty for any other column.
 Celtekst gedeelde_tekst(Kolom kolom, const FlexGrid& grid, int rij, int32_t inr, const QString& record);
 
+// Ends the current line in this font size, bold off.
+void regel_einde(double grootte);
+
+// Before a row's texts: the caption row's background when the layout asks for one and every cell's
+// frame when it asks for table lines, in the printer's current font size. The position stays at the
+// row's start, printer_cel_x at the left margin.
+void print_achtergrond_en_kaders(const std::vector<Celdef>& cellen, bool koprij);
+
+// The second line of a row, from the current line on: the texts under the rider and the horse, past
+// the number columns, which stay empty.
+void print_tweede_regel(const std::vector<Celdef>& cellen, const QString& ruiter, const QString& paard);
+
 // The value of a key of the entry's record.
 QString veld(const char* sleutel, const QString& record);
 

@@ -76,19 +76,10 @@ public:
 
     void kopie()
     {
-        const tOPMAAK& o = codeOpmaak::opmaak_startlijst;
         pagina = 0;
         open_pagina();
-        printer_naar_bovenmarge();
-        printer_logo(o.logo, o.logohoogte, o.logopositie);
-        printer_titel(vertaal(QStringLiteral("STARTLIJST")), QStringLiteral("center"),
-                      publicatie_instellingen.algemeen_pubdatumtijd);
-        printer_wedstrijdtekst(wedstrijdinfo.wedstrijdtekstbovenstartlijsten);
-        printer_logo(roosterinfo.rlogo, roosterinfo.rlogohoogte, roosterinfo.rlogopositie);
-        printer_datum_aanvang(roosterinfo.rkop, roosterinfo);
-        printer_jury(roosterinfo);
-        printer_schrijvers(roosterinfo);
-        printer_toezichthouder(roosterinfo);
+        printer_lijstkop(codeOpmaak::opmaak_startlijst, vertaal(QStringLiteral("STARTLIJST")),
+                         wedstrijdinfo.wedstrijdtekstbovenstartlijsten, roosterinfo.rkop);
 
         const FlexGrid& grid = grdRooster();
         for (int r = 0; r < grid.Rows(); ++r) {

@@ -12,7 +12,6 @@
 #include "output/Landen.h"
 #include "output/codeAfdrukkolommen.h"
 #include "platform/Printer.h"
-#include "platform/VbColor.h"
 
 #include <QHash>
 #include <cmath>
@@ -156,35 +155,6 @@ void print_vlag(const Celdef& c, const Invoer& in, bool blanco)
         print_vlagcel(c.breedte, in.record);
 }
 
-void nieuwe_regel(double fs)
-{
-    Printer& p = printer();
-    p.FontSize = fs;
-    p.FontBold = false;
-    p.CurrentX = 0;
-    p.Print(QString());
-}
-
-// Moves past the number cells, which stay empty on the second line.
-void voorbij_nummers(const std::vector<Celdef>& cellen)
-{
-    for (const auto& c : cellen)
-        if (c.soort == Kolom::Start || c.soort == Kolom::Hnr || c.soort == Kolom::Inr || c.soort == Kolom::Comb)
-            printer_cel_x += c.breedte;
-}
-
-void tweede_regel(const std::vector<Celdef>& cellen, const QString& ruiter, const QString& paard)
-{
-    printer_cel_x = printer_marge_links;
-    voorbij_nummers(cellen);
-    for (const auto& c : cellen) {
-        if (c.soort == Kolom::Ruiter)
-            print_uitgelijnd(printer_cel_x, c.breedte, ruiter, QStringLiteral("L"), false);
-        else if (c.soort == Kolom::Paard)
-            print_uitgelijnd(printer_cel_x, c.breedte, paard, QStringLiteral("L"), false);
-    }
-}
-
 } // namespace
 
 void print_vlagcel(int32_t celbreedte, const QString& record)
@@ -237,29 +207,7 @@ void naarPRINTER_startlijstrij(int16_t rij, const FlexGrid& grid, bool hc)
     p.FontBold = false;
     const std::vector<Celdef> cellen = kolommen_van_de_rij();
 
-    printer_cel_x = printer_marge_links;
-    p.DrawWidth = 4;
-    const double boven = std::floor(p.CurrentY);
-
-    if (rij == 0 && v.algemeen_koprijkleuren) {
-        const double h = p.TextHeight() * (twee ? 2 : 1);
-        const QColor oud = p.ForeColor;
-        p.ForeColor = vbcolor::to_qcolor(v.algemeen_koprijkleur);
-        p.Box(printer_marge_links, boven, p.ScaleWidth() - printer_marge_rechts, boven + h, true);
-        p.ForeColor = oud;
-    }
-    p.CurrentY = boven;
-
-    if (v.algemeen_tabellijnen) {
-        for (int16_t regel = 1; regel <= (twee ? 2 : 1); ++regel) {
-            printer_cel_x = printer_marge_links;
-            for (const auto& c : cellen)
-                printer_celkader(printer_cel_x, c.breedte, regel);
-            nieuwe_regel(fs);
-        }
-        p.CurrentY = boven;
-    }
-    printer_cel_x = printer_marge_links;
+    codeAfdrukkolommen::print_achtergrond_en_kaders(cellen, rij == 0);
 
     if (rij == 0) {
         p.FontBold = true;
@@ -267,13 +215,13 @@ void naarPRINTER_startlijstrij(int16_t rij, const FlexGrid& grid, bool hc)
             const Celtekst t = kop(c, grid);
             print_uitgelijnd(printer_cel_x, c.breedte, t.tekst, QString::fromLatin1(t.uitlijning), false);
         }
-        nieuwe_regel(fs);
+        codeAfdrukkolommen::regel_einde(fs);
         if (twee) {
             p.FontBold = !v.algemeen_eersteregelbold;
             p.FontSize = fs * 0.75;
-            tweede_regel(cellen, codeCelteksten::celtekst_eigenaar_fokker_kop(false),
-                         codeCelteksten::celtekst_dier_kop(false));
-            nieuwe_regel(fs);
+            codeAfdrukkolommen::print_tweede_regel(cellen, codeCelteksten::celtekst_eigenaar_fokker_kop(false),
+                                                   codeCelteksten::celtekst_dier_kop(false));
+            codeAfdrukkolommen::regel_einde(fs);
         }
         return;
     }
@@ -298,13 +246,14 @@ void naarPRINTER_startlijstrij(int16_t rij, const FlexGrid& grid, bool hc)
         print_uitgelijnd(printer_cel_x, c.breedte, t.tekst, QString::fromLatin1(t.uitlijning),
                          blanco && t.blanco_baar);
     }
-    nieuwe_regel(fs);
+    codeAfdrukkolommen::regel_einde(fs);
     if (twee) {
         p.FontBold = false;
         p.FontSize = fs * 0.75;
-        tweede_regel(cellen, blanco ? QString() : codeCelteksten::celtekst_eigenaar_fokker(in.record, false),
-                     blanco ? QString() : codeCelteksten::celtekst_dier(in.record, false));
-        nieuwe_regel(fs);
+        codeAfdrukkolommen::print_tweede_regel(
+            cellen, blanco ? QString() : codeCelteksten::celtekst_eigenaar_fokker(in.record, false),
+            blanco ? QString() : codeCelteksten::celtekst_dier(in.record, false));
+        codeAfdrukkolommen::regel_einde(fs);
     }
 }
 

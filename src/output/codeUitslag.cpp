@@ -215,7 +215,8 @@ QString juryscore_tekst(int16_t inr, int16_t jurylid, int16_t max_decimalen)
         if (!is_vrije_proef(proef.soort) && proef.max_punten > 0)
             score = conv::format_pattern(100 * conv::leading_number(score) / proef.max_punten, QStringLiteral("0.000"));
     }
-    return codeStringbewerkingen::lokaal_decimaalteken(codeStringbewerkingen::formatteer_decimalen(score, max_decimalen));
+    namespace sb = codeStringbewerkingen;
+    return sb::lokaal_decimaalteken(sb::formatteer_decimalen(score, max_decimalen));
 }
 
 Proevenbeurt::Proevenbeurt()

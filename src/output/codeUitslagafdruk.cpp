@@ -51,19 +51,10 @@ public:
 
     void kopie()
     {
-        const tOPMAAK& o = codeOpmaak::opmaak_uitslag;
         pagina = 0;
         open_pagina();
-        printer_naar_bovenmarge();
-        printer_logo(o.logo, o.logohoogte, o.logopositie);
-        printer_titel(vertaal(QStringLiteral("UITSLAG")), QStringLiteral("center"),
-                      publicatie_instellingen.algemeen_pubdatumtijd);
-        printer_wedstrijdtekst(wedstrijdinfo.wedstrijdtekstbovenuitslagen);
-        printer_logo(roosterinfo.rlogo, roosterinfo.rlogohoogte, roosterinfo.rlogopositie);
-        printer_datum_aanvang(roosterinfo.rkopuitslag, roosterinfo);
-        printer_jury(roosterinfo);
-        printer_schrijvers(roosterinfo);
-        printer_toezichthouder(roosterinfo);
+        printer_lijstkop(codeOpmaak::opmaak_uitslag, vertaal(QStringLiteral("UITSLAG")),
+                         wedstrijdinfo.wedstrijdtekstbovenuitslagen, roosterinfo.rkopuitslag);
 
         codeUitslag::uitslag_doorlopen(*this);
 
@@ -205,7 +196,8 @@ bool uitslag_naar_printer_uitvoeren(QWidget* eigenaar, const QString& soort, int
     p.ForeColor = Qt::black;
 
     const codeUitslag::Proevenbeurt proeven;
-    const int kopieen = echt ? publicatie_instellingen.aantal_afdrukken : std::min<int>(1, publicatie_instellingen.aantal_afdrukken);
+    const int16_t afdrukken = publicatie_instellingen.aantal_afdrukken;
+    const int kopieen = echt ? afdrukken : std::min<int>(1, afdrukken);
     Pass pass(echt, aantal_paginas);
     for (int kopie = 1; kopie <= kopieen; ++kopie)
         pass.kopie();

@@ -18,10 +18,8 @@
 #include "output/codeStartlijstrij.h"
 #include "output/codeUitslag.h"
 #include "platform/Printer.h"
-#include "platform/VbColor.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace codeUitslagrij {
@@ -142,8 +140,9 @@ Celtekst inhoud(const Celdef& c, const Rijgegevens& r)
     case Kolom::Rug: return {veld("rugnr", r.record), "R"};
     case Kolom::Ruiter: return {(r.hc ? QStringLiteral("(HC) ") : QString()) + r.cel(k.ruiter)};
     case Kolom::Paard:
-        return {publicatie_instellingen.algemeen_dubbeleregels ? codeCelteksten::celtekst_paard_stamboek(r.record, false)
-                                                               : veld("pa", r.record)};
+        if (publicatie_instellingen.algemeen_dubbeleregels)
+            return {codeCelteksten::celtekst_paard_stamboek(r.record, false)};
+        return {veld("pa", r.record)};
     case Kolom::Geslacht: return {veld("di_gs", r.record).trimmed(), "C"};
     case Kolom::RubriekID: return {veld("rub", r.record).trimmed()};
     case Kolom::Proef: {
@@ -172,31 +171,6 @@ Celtekst inhoud(const Celdef& c, const Rijgegevens& r)
     }
 }
 
-void regel_einde(double s0)
-{
-    Printer& p = printer();
-    p.FontSize = s0;
-    p.FontBold = false;
-    p.CurrentX = 0;
-    p.Print(QString());
-}
-
-// The second line: under the rider and the horse, past the number columns, which stay empty.
-void tweede_regel(const std::vector<Celdef>& cellen, const QString& ruiter, const QString& paard)
-{
-    printer_cel_x = printer_marge_links;
-    for (const auto& c : cellen)
-        if (c.soort == Kolom::Rang || c.soort == Kolom::Hnr || c.soort == Kolom::Rug || c.soort == Kolom::Inr ||
-            c.soort == Kolom::Comb)
-            printer_cel_x += c.breedte;
-    for (const auto& c : cellen) {
-        if (c.soort == Kolom::Ruiter)
-            print_uitgelijnd(printer_cel_x, c.breedte, ruiter, QStringLiteral("L"), false);
-        else if (c.soort == Kolom::Paard)
-            print_uitgelijnd(printer_cel_x, c.breedte, paard, QStringLiteral("L"), false);
-    }
-}
-
 } // namespace
 
 void naarPRINTER_uitslagrij(const FlexGrid& grid, const QString& rang, int16_t methode, int16_t mex, int16_t rij,
@@ -209,31 +183,9 @@ void naarPRINTER_uitslagrij(const FlexGrid& grid, const QString& rang, int16_t m
     const double s2 = 0.75 * s0;
     const std::vector<Celdef> cellen = kolommen_van_de_rij(methode);
 
-    printer_cel_x = printer_marge_links;
     p.FontSize = s0;
     p.FontBold = false;
-    p.DrawWidth = 4;
-
-    if (rij == 0 && v.algemeen_koprijkleuren) {
-        const double y0 = std::floor(p.CurrentY);
-        const double h = p.TextHeight() * (twee ? 2 : 1);
-        const QColor oud = p.ForeColor;
-        p.ForeColor = vbcolor::to_qcolor(v.algemeen_koprijkleur);
-        p.Box(printer_marge_links, y0, p.ScaleWidth() - printer_marge_rechts, y0 + h, true);
-        p.ForeColor = oud;
-        p.CurrentY = y0;
-    }
-    if (v.algemeen_tabellijnen) {
-        const double y0 = std::floor(p.CurrentY);
-        for (int16_t regel = 1; regel <= (twee ? 2 : 1); ++regel) {
-            printer_cel_x = printer_marge_links;
-            for (const auto& c : cellen)
-                codeStartlijstrij::printer_celkader(printer_cel_x, c.breedte, regel);
-            regel_einde(s0);
-        }
-        p.CurrentY = y0;
-    }
-    printer_cel_x = printer_marge_links;
+    codeAfdrukkolommen::print_achtergrond_en_kaders(cellen, rij == 0);
 
     Rijgegevens r{grid, rang, methode, mex, rij, hc, prijzengeld, max_decimalen, 0, {}};
     if (rij == 0) {
@@ -242,13 +194,13 @@ void naarPRINTER_uitslagrij(const FlexGrid& grid, const QString& rang, int16_t m
             const Celtekst t = kop(c, r);
             print_uitgelijnd(printer_cel_x, c.breedte, t.tekst, QString::fromLatin1(t.uitlijning), false);
         }
-        regel_einde(s0);
+        codeAfdrukkolommen::regel_einde(s0);
         if (twee) {
             p.FontBold = !v.algemeen_eersteregelbold;
             p.FontSize = s2;
-            tweede_regel(cellen, codeCelteksten::celtekst_eigenaar_fokker_kop(false),
-                         codeCelteksten::celtekst_dier_kop(false));
-            regel_einde(s0);
+            codeAfdrukkolommen::print_tweede_regel(cellen, codeCelteksten::celtekst_eigenaar_fokker_kop(false),
+                                                   codeCelteksten::celtekst_dier_kop(false));
+            codeAfdrukkolommen::regel_einde(s0);
         }
         return;
     }
@@ -265,13 +217,13 @@ void naarPRINTER_uitslagrij(const FlexGrid& grid, const QString& rang, int16_t m
         const Celtekst t = inhoud(c, r);
         print_uitgelijnd(printer_cel_x, c.breedte, t.tekst, QString::fromLatin1(t.uitlijning), false);
     }
-    regel_einde(s0);
+    codeAfdrukkolommen::regel_einde(s0);
     if (twee) {
         p.FontBold = prijswinnaar;
         p.FontSize = s2;
-        tweede_regel(cellen, codeCelteksten::celtekst_eigenaar_fokker(r.record, false),
-                     codeCelteksten::celtekst_dier(r.record, false));
-        regel_einde(s0);
+        codeAfdrukkolommen::print_tweede_regel(cellen, codeCelteksten::celtekst_eigenaar_fokker(r.record, false),
+                                               codeCelteksten::celtekst_dier(r.record, false));
+        codeAfdrukkolommen::regel_einde(s0);
     }
 }
 

@@ -89,8 +89,9 @@ TEST_F(Hoofdvenster, LoadShowsTheSplashAndBuildsTheMenuFromItsTable)
     // Items whose command is still to be built are off, so are their quick buttons.
     for (const char16_t* sleutel : {u"mnuUitslag2"})
         EXPECT_FALSE(venster->findChild<QAction*>(QString::fromUtf16(sleutel))->isEnabled());
-    for (const char16_t* sleutel : {u"mnuRubrieken", u"mnuOpmaak7", u"mnuOpmaak4", u"mnuUitslag0", u"mnuUitslag1", u"mnuHelp1",
-                                    u"mnuHelp2", u"mnuRegelPopupHC", u"mnuStartlijst1", u"mnuRoosterStartvolgordeCAT", u"mnuBeeldToonKring"})
+    for (const char16_t* sleutel : {u"mnuRubrieken", u"mnuOpmaak7", u"mnuOpmaak4", u"mnuUitslag0", u"mnuUitslag1",
+                                    u"mnuHelp1", u"mnuHelp2", u"mnuRegelPopupHC", u"mnuStartlijst1",
+                                    u"mnuRoosterStartvolgordeCAT", u"mnuBeeldToonKring"})
         EXPECT_TRUE(venster->findChild<QAction*>(QString::fromUtf16(sleutel))->isEnabled());
     for (int index : {0, 1, 2, 3, 4, 5, 6, 23})
         EXPECT_TRUE(venster->snelknop[size_t(index)]->isEnabled()) << index;

@@ -28,11 +28,6 @@ void alinea(RTFbestand& bestand, const QString& tekst)
     bestand.schrijf(QStringLiteral("\\pard\\plain\\f0\\fs20 ") + rtf_escape(tekst) + QStringLiteral("\\par"));
 }
 
-bool is_dressuur(const tROOSTERINFO& info)
-{
-    return info.rdis == u"D" || info.rdis == u"AD" || info.rdis == u"MD";
-}
-
 // One line per person whose text is not empty, then one empty paragraph when any was written.
 void personen(RTFbestand& bestand, int aantal, const std::function<QString(size_t)>& tekst_van)
 {
@@ -54,7 +49,7 @@ QString persoonregel(const tROOSTERINFO& info, const char* term, const QString& 
     if (naam.isEmpty())
         return {};
     const QString t = QString::fromLatin1(term);
-    if (is_dressuur(info))
+    if (is_dressuurdiscipline(info.rdis))
         return vertaal(t + QStringLiteral(" bij")) + u' ' + positie + QStringLiteral(": ") + naam;
     return vertaal(t) + QStringLiteral(": ") + naam;
 }

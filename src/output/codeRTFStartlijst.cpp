@@ -148,12 +148,10 @@ QString inhoud(const Celdef& c, const Invoer& in)
     case Kolom::Factuur:
         return RTF_MIDDEN + (in.inr >= 1 && in.cel(k.restbedrag).isEmpty() ? QStringLiteral("V") : QString());
     case Kolom::Spoor: return RTF_RECHTS + spoorbreedte_tekst(in.inr);
-    case Kolom::Proef: {
-        const QString& d = roosterinfo.rdis;
-        if (d == u"D" || d == u"AD" || d == u"MD")
-            return RTF_RECHTS + proefid_van_regel(int16_t(in.inr));
-        return RTF_RECHTS + codeRoosterregels::proefid_rubriek_of_rooster(int16_t(in.inr));
-    }
+    case Kolom::Proef:
+        return RTF_RECHTS + (is_dressuurdiscipline(roosterinfo.rdis)
+                                 ? proefid_van_regel(int16_t(in.inr))
+                                 : codeRoosterregels::proefid_rubriek_of_rooster(int16_t(in.inr)));
     case Kolom::Vereniging: return RTF_LINKS + in.cel(k.vereniging);
     case Kolom::Kring: return RTF_LINKS + in.veld("kr");
     case Kolom::Verplaats: return RTF_LINKS + trim_blanks(in.veld("ve_pl"));

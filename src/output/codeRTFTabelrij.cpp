@@ -49,11 +49,6 @@ struct Celmaat {
     double maat; // centimetres, or the weight
 };
 
-bool is_dressuur(const QString& discipline)
-{
-    return discipline == u"D" || discipline == u"AD" || discipline == u"MD";
-}
-
 double marge_cm(const QString& mm) { return conv::leading_number(mm) / 10; }
 
 } // namespace
@@ -157,7 +152,7 @@ void rtf_tabelrij_definitie(const QString& soort, RTFbestand& bestand, bool jury
     vast(v.landafkortingkolomvlag, 1.2);
     gewicht(v.landvoluitkolomvlag, 5);
     vast(v.landvlagkolomvlag, 1.0);
-    const bool jurycellen = juryscores && is_dressuur(roosterinfo.rdis) && toon_juryscores(roosterinfo);
+    const bool jurycellen = juryscores && is_dressuurdiscipline(roosterinfo.rdis) && toon_juryscores(roosterinfo);
     // The record holds five judges, whatever the header says.
     const int juryleden = std::clamp<int>(roosterinfo.rajl, 0, 5);
     for (size_t k = 1; k <= 6; ++k) {

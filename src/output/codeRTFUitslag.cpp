@@ -65,11 +65,6 @@ struct Cel {
     int k = 0; // score, judge or total column number
 };
 
-bool is_dressuur(const QString& discipline)
-{
-    return discipline == u"D" || discipline == u"AD" || discipline == u"MD";
-}
-
 int juryleden()
 {
     return std::clamp<int>(roosterinfo.rajl, 0, 5);
@@ -127,7 +122,7 @@ std::vector<Cel> uitslagcellen(bool jurycellen)
 
 bool jurycellen_van(int16_t methode)
 {
-    return is_dressuur(discipline_van_ringtype(methode)) && toon_juryscores(roosterinfo);
+    return is_dressuurdiscipline(discipline_van_ringtype(methode)) && toon_juryscores(roosterinfo);
 }
 
 QString kopcel(const Cel& c, int16_t methode, int16_t mex, const QString& ruiter, const QString& paard)
@@ -214,7 +209,7 @@ QString inhoud(const Cel& c, const Invoer& in, const QString& ruiter, const QStr
     case Kolom::Factuur: return RTF_MIDDEN + gedeeld();
     case Kolom::RubriekID: return RTF_MIDDEN + veld("rub", in.record);
     case Kolom::Proef:
-        if (is_dressuur(discipline_van_ringtype(in.methode)))
+        if (is_dressuurdiscipline(discipline_van_ringtype(in.methode)))
             return RTF_RECHTS + proefid_van_regel(int16_t(in.inr));
         return RTF_RECHTS + codeRoosterregels::proefid_rubriek_of_rooster(int16_t(in.inr));
     case Kolom::Vereniging: return RTF_LINKS + in.cel(kolommen.vereniging);
@@ -278,7 +273,7 @@ void kopregels(RTFbestand& bestand, const FlexGrid& grid, const QString& lijstso
 // The entry's secretariat note: the "not" item of its dressage detail or of its score string.
 QString notitie(int16_t inr)
 {
-    const QString detail = is_dressuur(roosterinfo.rdis) ? haal_scores_dressuur(inr, roosternummer)
+    const QString detail = is_dressuurdiscipline(roosterinfo.rdis) ? haal_scores_dressuur(inr, roosternummer)
                                                           : codeScoresSpringen::haal_scoresregel(inr);
     return haal_veld(QStringLiteral("not"), detail, TAB);
 }
@@ -429,7 +424,7 @@ void naarRTFbestand_uitslagrij(RTFbestand& bestand, const FlexGrid& grid, const 
 
 void rtf_extra_rij(RTFbestand& bestand, const QString& lijstsoort, bool juryscores)
 {
-    const bool jurycellen = juryscores && is_dressuur(roosterinfo.rdis) && toon_juryscores(roosterinfo);
+    const bool jurycellen = juryscores && is_dressuurdiscipline(roosterinfo.rdis) && toon_juryscores(roosterinfo);
     const QString rij(qsizetype(uitslagcellen(jurycellen).size()), u'\t');
     rtf_tabelrij_schrijven(bestand, rij, lijstsoort, true, false, 1, {}, {});
 }

@@ -415,3 +415,19 @@ TEST_F(RtfUitslag, DocumentAsGoldenOpenedInTheWordProcessor)
     EXPECT_EQ(codeOpmaak::opmaak_uitslag.fontnaam, "Liberation Sans");
     EXPECT_EQ(codeOpmaak::opmaak_uitslag.papierstand, "portrait");
 }
+
+TEST_F(RtfUitslag, LegendOfEliminationReasonsOnlyWhenOneOccursAndNamesEscaped)
+{
+    const auto legenda = [&] { return regels().filter(QStringLiteral("Uitsluitingsredenen: ")); };
+    uitslag_naar_RTF(nullptr);
+    EXPECT_TRUE(legenda().isEmpty());
+
+    FlexGrid& g = grdRooster();
+    g.setTextMatrix(4, kolommen.a[1], QStringLiteral("Uit2"));
+    g.setTextMatrix(1, kolommen.ruiter, QString::fromUtf8("Jan {de} \\Wit \xC5\x81"));
+    uitslag_naar_RTF(nullptr);
+    ASSERT_EQ(legenda().size(), 1);
+    EXPECT_TRUE(legenda()[0].contains(QStringLiteral("Uit2 = "))) << legenda()[0].toStdString();
+    // Braces and backslashes escaped, a letter outside the code page as its Unicode value.
+    EXPECT_EQ(regels().filter(QStringLiteral("\\ql Jan \\{de\\} \\\\Wit \\u321?\\cell")).size(), 1);
+}

@@ -15,7 +15,8 @@ extern int16_t fase;
 // codeMonitor::aftellen_monitor.
 extern int16_t aftellen_import;
 extern int16_t aftellen_export;
-extern int16_t aftellen_web;
+// The web run keeps its own countdown, which it re-arms whoever starts it.
+extern int16_t& aftellen_web;
 
 // Everything above, and the file time seen by the last tick, back to the start values.
 void reset_timer_import_export();

@@ -53,7 +53,7 @@ bool overgeslagen(int16_t keuze, int16_t inr)
     return keuze == 6 && !is_coupe(roosterinfo, inr);
 }
 
-void gerangschikt(Uitslaguitvoer& uitvoer)
+void gerangschikt(Uitslaguitvoer& uitvoer, bool waarschuwen)
 {
     const auto& v = publicatie_instellingen;
     const int16_t keuze = v.uitslag_combinatiesvlag;
@@ -66,7 +66,7 @@ void gerangschikt(Uitslaguitvoer& uitvoer)
         blok.laatste_groep = laatste;
         blok.groepsleutel = groepen[size_t(g)];
         if (!codeBepaalRangorde::bepaalvolgorde(blok.groepsleutel, blok.aantal_gestart, blok.aantal_te_gaan,
-                                                blok.aantal_prijzen, 0, v.deelnemersmethc, 1))
+                                                blok.aantal_prijzen, 0, v.deelnemersmethc, 1, waarschuwen))
             continue; // another run is filling the table: it holds nothing of this group
         if (uitvoer.rangen_per_jury())
             codeRangPerJury::bepaal_RangPerJury(QStringLiteral("Public Sub uitslag_naar_RTF"));
@@ -198,12 +198,12 @@ bool in_startvolgorde()
     return publicatie_instellingen.uitslag_combinatiesvlag == 5 || roosterinfo.rmeet == 1;
 }
 
-void uitslag_doorlopen(Uitslaguitvoer& uitvoer)
+void uitslag_doorlopen(Uitslaguitvoer& uitvoer, bool waarschuwen)
 {
     if (in_startvolgorde())
         startvolgorde(uitvoer);
     else
-        gerangschikt(uitvoer);
+        gerangschikt(uitvoer, waarschuwen);
 }
 
 QString juryscore_tekst(int16_t inr, int16_t jurylid, int16_t max_decimalen)

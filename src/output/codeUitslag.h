@@ -60,8 +60,9 @@ public:
 // Walks the result of the open schedule by the output settings' result selector: in start order
 // one block per result method with every entry of that method, else every group ranked afresh
 // (HC entries ranked when deelnemersmethc is set) with the selector's stop and skip rules. HC
-// entries are listed only with deelnemersmethc.
-void uitslag_doorlopen(Uitslaguitvoer& uitvoer);
+// entries are listed only with deelnemersmethc. Without `waarschuwen` (runs nobody watches) the
+// ranking shows no warnings.
+void uitslag_doorlopen(Uitslaguitvoer& uitvoer, bool waarschuwen = true);
 
 // Judge j's total of an entry as the results print it: a percentage of the entry's own test
 // ("0.000") when the schedule asks for percentages (rujno 1) and the test is not a freestyle, then

@@ -22,7 +22,11 @@
 #include "publication/codeHTMLnaarXHTML.h"
 #include "publication/codeMonitor.h"
 #include "platform/VbRnd.h"
+#include "publication/codeWebPublicatie.h"
 #include "publication/codeMonitor.h"
+#include "publication/codeHTMLCellen.h"
+#include "publication/codeHuidigeCombinatie.h"
+#include "publication/codePublicatielijst.h"
 #include "ranking/codeBarrage.h"
 #include "ranking/codeRangPerJury.h"
 #include "ranking/codeUitgesloten.h"
@@ -51,6 +55,10 @@ void SchoneToestand::reset()
     Afbeeldingen::reset_afbeeldingen();
     codeMonitor::reset_monitor();
     codeHelp::reset_help();
+    codeWebPublicatie::reset_webpublicatie();
+    codeHTML::vlaggen_vergeten();
+    codePublicatielijst::reset_publicatielijst();
+    codeHuidigeCombinatie::reset_huidige_combinatie();
     codeImportLog::importlog_legen();
     AfrmRoostersTimerImportExport::reset_timer_import_export();
     codeHTMLnaarXHTML::reset_xhtml();

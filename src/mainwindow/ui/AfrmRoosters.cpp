@@ -38,7 +38,9 @@
 #include "platform/ui/TwipsPlaatsing.h"
 #include "platform/ui/codeScrollMouse.h"
 #include "platform/ui/codeScrollMouseDtetection.h"
+#include "publication/codeHTMLUitslag.h"
 #include "publication/codeMonitor.h"
+#include "publication/codeWebPublicatie.h"
 
 #include <QAction>
 #include <QApplication>
@@ -193,11 +195,8 @@ AfrmRoosters::AfrmRoosters(QWidget* parent)
     zoeken->setContext(Qt::WindowShortcut);
     connect(zoeken, &QShortcut::activated, this, [] { AfrmRoostersWachtend::zoek_combinatie(); });
 
-    lstFTPfilesIntern = maak<QListWidget>(werkvlak, QStringLiteral("lstFTPfilesIntern"));
-    lstFTPfilesExtern = maak<QListWidget>(werkvlak, QStringLiteral("lstFTPfilesExtern"));
     lstSorteerStartlijst = maak<QListWidget>(werkvlak, QStringLiteral("lstSorteerStartlijst"));
-    for (QListWidget* lijst : {lstFTPfilesIntern, lstFTPfilesExtern, lstSorteerStartlijst})
-        lijst->hide();
+    lstSorteerStartlijst->hide();
     lblRingmeesterMutatie = maak<QLabel>(werkvlak, QStringLiteral("lblRingmeesterMutatie"), QStringLiteral("Ringmeester mutatie"));
     lblFTP = maak<QLabel>(werkvlak, QStringLiteral("lblFTP"));
     QuilloraDDElabel = maak<QLabel>(werkvlak, QStringLiteral("QuilloraDDElabel"));
@@ -338,6 +337,8 @@ void AfrmRoosters::registreer_commandos()
         {u"mnuUitslag1", [this] { codeRTF::uitslag_naar_RTF(this); }},
         {u"mnuStartlijst1", [this] { AfrmRoostersTekstverwerker::startlijst_naar_tekstverwerker(this); }},
         {u"mnuUitslag3", [] { codeUitslagScherm::uitslag_naar_scherm(true); }},
+        {u"snelknop7", [this] { codeHTMLUitslag::uitslag_naar_HTM(this, false, true, 0, 0); }},
+        {u"snelknop8", [this] { codeHTMLUitslag::uitslag_naar_HTM(this, true, true, 0, 0); }},
         {u"mnuHelp1", [this] { frmHandleidingen::toon(this); }},
         {u"mnuHelp2", [this] { frmInfo::toon(this); }},
     };
@@ -633,6 +634,8 @@ void AfrmRoosters::chkRangEnScoresVerbergen_Click()
     codeHippodar::chkRangEnScoresVerbergen = chkRangEnScoresVerbergen->isChecked() ? 1 : 0;
     if (codeMonitor::chkMonitor[1] == 1)
         codeMonitor::publiceer_monitor_uitslag(false);
+    if (codeHippodar::chkWeb[1] == 1)
+        codeWebPublicatie::publiceer_web_uitslag(this);
 }
 
 void AfrmRoosters::chkMonitor_Click(int index)

@@ -93,9 +93,9 @@ TEST_F(Hoofdvenster, LoadShowsTheSplashAndBuildsTheMenuFromItsTable)
                                     u"mnuHelp1", u"mnuHelp2", u"mnuRegelPopupHC", u"mnuStartlijst1",
                                     u"mnuRoosterStartvolgordeCAT", u"mnuBeeldToonKring"})
         EXPECT_TRUE(venster->findChild<QAction*>(QString::fromUtf16(sleutel))->isEnabled());
-    for (int index : {0, 1, 2, 3, 4, 5, 6, 23})
+    for (int index : {0, 1, 2, 3, 4, 5, 6, 7, 8, 23})
         EXPECT_TRUE(venster->snelknop[size_t(index)]->isEnabled()) << index;
-    for (int index : {7, 8, 20})
+    for (int index : {20})
         EXPECT_FALSE(venster->snelknop[size_t(index)]->isEnabled()) << index;
 }
 

@@ -431,3 +431,18 @@ TEST_F(RtfUitslag, LegendOfEliminationReasonsOnlyWhenOneOccursAndNamesEscaped)
     // Braces and backslashes escaped, a letter outside the code page as its Unicode value.
     EXPECT_EQ(regels().filter(QStringLiteral("\\ql Jan \\{de\\} \\\\Wit \\u321?\\cell")).size(), 1);
 }
+
+TEST_F(RtfUitslag, SeveralGroupsEachGetTheirDescriptionBeforeTheCount)
+{
+    roosterinfo.rhcap = QStringLiteral("*L/B*M/B*");
+    for (const size_t inr : {3, 4})
+        regelrecords[inr].replace(QStringLiteral("sk:L"), QStringLiteral("sk:M"));
+    uitslag_naar_RTF(nullptr);
+    const QStringList koppen = regels().filter(QStringLiteral("\\plain\\f0\\b\\fs20 "));
+    ASSERT_EQ(koppen.size(), 3) << koppen.join(u'\n').toStdString(); // the title and two groups
+    for (const QString& kop : koppen.mid(1)) {
+        EXPECT_TRUE(kop.endsWith(QStringLiteral(" (2 combinaties)\\par"))) << kop.toStdString();
+        EXPECT_FALSE(kop.startsWith(QStringLiteral("\\plain\\f0\\b\\fs20 (2"))) << kop.toStdString();
+    }
+    EXPECT_EQ(regels().count(QStringLiteral("\\pard")), 2); // one block end each
+}

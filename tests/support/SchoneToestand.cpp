@@ -19,6 +19,8 @@
 #include "output/codeRTFTabelrij.h"
 #include "output/codeRTFVlag.h"
 #include "platform/Keyring.h"
+#include "publication/codeExcel.h"
+#include "publication/codeExcelUitslagrij.h"
 #include "publication/codeHTMLnaarXHTML.h"
 #include "publication/codeMonitor.h"
 #include "platform/VbRnd.h"
@@ -62,5 +64,7 @@ void SchoneToestand::reset()
     codeImportLog::importlog_legen();
     AfrmRoostersTimerImportExport::reset_timer_import_export();
     codeHTMLnaarXHTML::reset_xhtml();
+    codeExcel::reset_excel();
+    codeExcelUitslagrij::reset_uitslagrij();
     codeMonitor::reset_monitor();
 }

@@ -38,6 +38,7 @@
 #include "platform/ui/TwipsPlaatsing.h"
 #include "platform/ui/codeScrollMouse.h"
 #include "platform/ui/codeScrollMouseDtetection.h"
+#include "publication/codeExcelUitslag.h"
 #include "publication/codeHTMLUitslag.h"
 #include "publication/codeMonitor.h"
 #include "publication/codeWebPublicatie.h"
@@ -336,6 +337,7 @@ void AfrmRoosters::registreer_commandos()
         {u"mnuUitslag0", [this] { codeUitslagafdruk::uitslag_naar_printer(this); }},
         {u"mnuUitslag1", [this] { codeRTF::uitslag_naar_RTF(this); }},
         {u"mnuStartlijst1", [this] { AfrmRoostersTekstverwerker::startlijst_naar_tekstverwerker(this); }},
+        {u"mnuUitslag2", [this] { codeExcelUitslag::uitslag_naar_XLS_rooster(this); }},
         {u"mnuUitslag3", [] { codeUitslagScherm::uitslag_naar_scherm(true); }},
         {u"snelknop7", [this] { codeHTMLUitslag::uitslag_naar_HTM(this, false, true, 0, 0); }},
         {u"snelknop8", [this] { codeHTMLUitslag::uitslag_naar_HTM(this, true, true, 0, 0); }},

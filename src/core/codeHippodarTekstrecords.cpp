@@ -126,4 +126,93 @@ void zet_veld(const QString& sleutel, QString& record, const QString& waarde, co
     record = nieuw;
 }
 
+bool record_blijft(QStringView record, const QString& scheidingsteken)
+{
+    if (scheidingsteken.size() != 1)
+        return false;
+    if (record.isEmpty())
+        return true;
+    const QChar sep = scheidingsteken[0];
+    const auto rand = [sep](QChar c) { return c == u' ' || c == sep; };
+    if (rand(record.front()) || rand(record.back()))
+        return false;
+    const QChar* const data = record.data();
+    for (qsizetype i = 1; i + 1 < record.size(); ++i)
+        if (data[i] == sep && (data[i - 1] == u' ' || data[i + 1] == u' '))
+            return false;
+    return true;
+}
+
+bool item_blijft(const QString& sleutel, const QString& waarde, const QString& scheidingsteken)
+{
+    if (scheidingsteken.size() != 1 || sleutel.isEmpty() || waarde.isEmpty())
+        return false;
+    const QChar sep = scheidingsteken[0];
+    // The key ends the item's start and the value its end: neither may carry a blank there.
+    if (sleutel.front() == u' ' || sleutel.back() == u' ' || waarde.front() == u' ' || waarde.back() == u' ')
+        return false;
+    return !sleutel.contains(sep) && !sleutel.contains(u':') && !waarde.contains(sep);
+}
+
+// On such a record every zet_veld in turn replaces its key's items and appends the key when
+// absent, and nothing else: one pass replaces each key's items with its last value and appends the
+// absent keys in the order they came first.
+void zet_velden(const std::vector<std::pair<QString, QString>>& velden, QString& record, const QString& scheidingsteken)
+{
+    bool een_gang = record_blijft(record, scheidingsteken);
+    for (const auto& [sleutel, waarde] : velden)
+        een_gang = een_gang && item_blijft(sleutel, waarde, scheidingsteken);
+    if (!een_gang) {
+        for (const auto& [sleutel, waarde] : velden)
+            zet_veld(sleutel, record, waarde, scheidingsteken);
+        return;
+    }
+    struct Nieuw {
+        QString sleutel;
+        QString item;
+        bool gevonden = false;
+    };
+    std::vector<Nieuw> nieuw;
+    for (const auto& [sleutel, waarde] : velden) {
+        Nieuw* plaats = nullptr;
+        for (Nieuw& n : nieuw)
+            if (gelijk_zonder_hoofdletters(n.sleutel, sleutel))
+                plaats = &n;
+        if (!plaats)
+            plaats = &nieuw.emplace_back();
+        plaats->sleutel = sleutel;
+        plaats->item = sleutel + u':' + waarde;
+    }
+    const QChar sep = scheidingsteken[0];
+    QString uit;
+    uit.reserve(record.size() + 64);
+    const QStringView tekst(record);
+    for (qsizetype begin = 0; !tekst.isEmpty() && begin <= tekst.size();) {
+        qsizetype einde = tekst.indexOf(sep, begin);
+        if (einde < 0)
+            einde = tekst.size();
+        const QStringView item = tekst.sliced(begin, einde - begin);
+        const Nieuw* vervanging = nullptr;
+        if (const qsizetype dubbelepunt = item.indexOf(u':'); dubbelepunt >= 0) {
+            const QStringView sleutel = zonder_blanks(item.first(dubbelepunt));
+            for (Nieuw& n : nieuw)
+                if (gelijk_zonder_hoofdletters(sleutel, n.sleutel)) {
+                    n.gevonden = true;
+                    vervanging = &n;
+                }
+        }
+        if (begin > 0)
+            uit += sep;
+        uit += vervanging ? QStringView(vervanging->item) : item;
+        begin = einde + 1;
+    }
+    for (const Nieuw& n : nieuw)
+        if (!n.gevonden) {
+            if (!uit.isEmpty())
+                uit += sep;
+            uit += n.item;
+        }
+    record = uit;
+}
+
 } // namespace codeHippodar

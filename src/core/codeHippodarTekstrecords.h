@@ -22,8 +22,9 @@ void zet_veld(const QString& sleutel, QString& record, const QString& waarde, co
 // it is apart from the items it sets (see record_blijft) and values that are neither blank nor hold
 // the separator take one pass; anything else goes pair by pair.
 void zet_velden(const std::vector<std::pair<QString, QString>>& velden, QString& record, const QString& scheidingsteken);
-// Whether zet_veld changes nothing in the record but the items of its key: a one-character
-// separator, no blank next to a separator or at either end, and no separator at either end.
+// Whether zet_veld changes nothing in the record but the items of its key and one separator at its
+// end: a one-character separator, no blank next to a separator or at either end, and no separator
+// at its start or before that last one.
 bool record_blijft(QStringView record, const QString& scheidingsteken);
 // Whether zet_veld writes key:value as given, an item that a later zet_veld keeps as it is.
 bool item_blijft(const QString& sleutel, const QString& waarde, const QString& scheidingsteken);

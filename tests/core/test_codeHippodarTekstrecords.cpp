@@ -166,7 +166,7 @@ TEST(Tekstrecords, ZetVeldenAsZetVeldKeyByKey)
         // Half of the records from letters without blanks or TABs at the ends, as stored strings are.
         QString record = random_text(i % 2 ? alphabet : QStringLiteral("aAbB:x1\t"), 16);
         if (i % 2 == 0)
-            record = record.split(u'\t', Qt::SkipEmptyParts).join(u'\t');
+            record = record.split(u'\t', Qt::SkipEmptyParts).join(u'\t') + (i % 4 ? "\t" : "");
         std::vector<std::pair<QString, QString>> velden;
         for (int n = 1 + next(4); n > 0; --n)
             velden.emplace_back(random_text(QStringLiteral("aAbB"), 2), random_text(i % 3 ? QStringLiteral("x1:") : alphabet, 3));
@@ -184,7 +184,8 @@ TEST(Tekstrecords, RecordsAndItemsThatZetVeldKeeps)
 {
     EXPECT_TRUE(record_blijft(u"", TAB));
     EXPECT_TRUE(record_blijft(u"a:1\t\tb:2 c", TAB));
-    for (const char16_t* r : {u" a:1", u"a:1 ", u"\ta:1", u"a:1\t", u"a:1 \tb", u"a:1\t b"})
+    EXPECT_TRUE(record_blijft(u"a:1\t", TAB));
+    for (const char16_t* r : {u" a:1", u"a:1 ", u"\ta:1", u"\t", u"a:1\t\t", u"a:1 \t", u"a:1 \tb", u"a:1\t b"})
         EXPECT_FALSE(record_blijft(r, TAB)) << QString::fromUtf16(r).toStdString();
     EXPECT_FALSE(record_blijft(u"a:1", u"::"_qs));
     EXPECT_TRUE(item_blijft(u"r_x1"_qs, u"7.5"_qs, TAB));

@@ -100,7 +100,6 @@ void frmRekenmachineDressuur7Model::Form_Load()
     herstel_detail();
     for (FlexGrid* raster : {&grdGewichten, &grdScores, &eindgrid})
         raster->setRedraw(true);
-    bereken_alles();
 
     lblProefID = QStringLiteral("proef: ") + proef.proefid + QStringLiteral("  (max ") +
                  QString::number(proef.max_punten) + QStringLiteral(" ptn)");
@@ -110,10 +109,13 @@ void frmRekenmachineDressuur7Model::Form_Load()
     for (int r = 1; r <= 8; ++r)
         eindgrid.setTextMatrix(r, 0, QString::fromUtf16(regels[r - 1]));
     zet_invoermodus();
+    // Last, so that a store without changes finds the grids as the computation left them.
+    bereken_alles();
 }
 
 void frmRekenmachineDressuur7Model::bouw_grids(int n)
 {
+    berekend_.reset(); // the weights read below are not in the remembered state
     const tPROEF& proef = huidige_proef;
     laatste_techkolom = proef.aantal_groep1 - 1;
     gewichtsom_tech = gewichtsom_kwal = 0;
@@ -412,9 +414,31 @@ void frmRekenmachineDressuur7Model::vul_eindgrid()
 
 void frmRekenmachineDressuur7Model::bereken_alles()
 {
+    // Computing is idempotent: on the state it left behind it gives that state again.
+    if (berekend_ && *berekend_ == rekenstand())
+        return;
     bereken_alle_juryleden();
     bereken_eindtotalen();
     vul_eindgrid();
+    berekend_ = rekenstand();
+}
+
+frmRekenmachineDressuur7Model::Rekenstand frmRekenmachineDressuur7Model::rekenstand() const
+{
+    return {grdScores.revision(),
+            eindgrid.revision(),
+            txtTechStraf,
+            txtTechSubtotaal,
+            txtArtSubtotaal,
+            txtAftrekPerc,
+            txtPercentage,
+            {lblTechTotaal, lblArtTotaal, lblStrafTotaal, lblEindPercentage},
+            volgt_cijfers_,
+            chkFocus,
+            gewichtsom_tech,
+            gewichtsom_kwal,
+            laatste_techkolom,
+            aantal_juryleden};
 }
 
 // ---------------------------------------------------------------- store

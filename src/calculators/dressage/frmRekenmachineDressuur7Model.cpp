@@ -388,7 +388,10 @@ void frmRekenmachineDressuur7Model::vul_eindgrid()
     const int laatste = eindgrid.Cols() - 1;
     if (laatste < 1 || eindgrid.Rows() < 9)
         return;
-    std::array<std::vector<QString>, 9> rijen;
+    // Only the points rows take their mean over the judges' cells.
+    std::array<std::vector<QString>, 3> rijen;
+    for (auto& rij : rijen)
+        rij.reserve(size_t(std::max(aantal_juryleden, 0)));
     for (int j = 1; j <= aantal_juryleden && j < laatste; ++j) {
         const size_t i = size_t(j);
         const auto deel = [](const QString& pnt, int som) {
@@ -398,10 +401,10 @@ void frmRekenmachineDressuur7Model::vul_eindgrid()
         const QString kwal = deel(txtArtSubtotaal[i], gewichtsom_kwal);
         const QString totaal = txtPercentage[i].trimmed().isEmpty() ? QString() : rekenmachinekader::gemiddelde({tech, kwal});
         const QString cellen[9] = {{}, txtTechSubtotaal[i], txtArtSubtotaal[i], {}, tech, kwal, totaal, txtAftrekPerc[i], txtPercentage[i]};
-        for (int r = 1; r <= 8; ++r) {
+        for (int r = 1; r <= 8; ++r)
             eindgrid.setTextMatrix(r, j, cellen[r]);
-            rijen[size_t(r)].push_back(cellen[r]);
-        }
+        rijen[1].push_back(cellen[1]);
+        rijen[2].push_back(cellen[2]);
     }
     eindgrid.setTextMatrix(1, laatste, rekenmachinekader::gemiddelde(rijen[1]));
     eindgrid.setTextMatrix(2, laatste, rekenmachinekader::gemiddelde(rijen[2]));

@@ -233,6 +233,8 @@ void frmRekenmachineDressuurVrijeProefModel::vul_eindgrid()
     if (laatste < 1 || eindgrid.Rows() < 7)
         return;
     std::array<std::vector<QString>, 7> rijen;
+    for (auto& rij : rijen)
+        rij.reserve(size_t(std::max(aantal_juryleden, 0)));
     for (int j = 1; j <= aantal_juryleden && j < laatste; ++j) {
         const size_t i = size_t(j);
         const QString totaal =

@@ -45,6 +45,9 @@ struct GeenVenster : MainWindowServices {
     void grdRooster_SetFocus() override {}
     void lblRingmeesterMutatie_Visible(bool) override {}
     void lblRingmeesterMutatie_BackColor(int32_t) override {}
+    bool AfrmRoosters_geminimaliseerd() const override { return false; }
+    void lblFTP_Caption(const QString&) override {}
+    void lblFTP_ForeColor(int32_t) override {}
 };
 
 void bouw_rooster()

@@ -47,6 +47,9 @@ struct StilleDiensten : MainWindowServices {
     void grdRooster_SetFocus() override {}
     void lblRingmeesterMutatie_Visible(bool) override {}
     void lblRingmeesterMutatie_BackColor(int32_t) override {}
+    bool AfrmRoosters_geminimaliseerd() const override { return false; }
+    void lblFTP_Caption(const QString&) override {}
+    void lblFTP_ForeColor(int32_t) override {}
 };
 
 void opzetten(const QTemporaryDir& map)

@@ -7,7 +7,8 @@
 #include "output/Uitvoeropties.h"
 #include "output/codeStartlijstafdruk.h"
 #include "platform/Printers.h"
-#include "platform/QtPrintDevice.h"
+
+#include "PdfPrinters.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -15,26 +16,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// One PDF file as the only printer.
-class PdfPrinters : public Printers {
-public:
-    explicit PdfPrinters(const QString& pad)
-        : doel(QtPrintDevice::pdf_printer(pad))
-    {
-    }
-    QStringList geinstalleerde_printers() override { return {QStringLiteral("PDF")}; }
-    QString huidige_printer() override { return QStringLiteral("PDF"); }
-    bool maak_huidig(const QString&) override { return true; }
-    std::optional<QString> haal_printerstatus(const QString&) override { return std::nullopt; }
-    std::unique_ptr<PrintDevice> apparaat(bool tellen, int16_t) override
-    {
-        return std::make_unique<QtPrintDevice>(doel, tellen ? QtPrintDevice::Mode::Count : QtPrintDevice::Mode::Draw);
-    }
-
-private:
-    std::shared_ptr<QPrinter> doel;
-};
 
 void rooster_vullen(const QString& vlaggenmap)
 {

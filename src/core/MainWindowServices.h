@@ -61,6 +61,12 @@ public:
     // colour value).
     virtual void lblRingmeesterMutatie_Visible(bool zichtbaar) = 0;
     virtual void lblRingmeesterMutatie_BackColor(int32_t kleur) = 0;
+    // Whether the main window is minimized: the live page and the web run wait while it is.
+    virtual bool AfrmRoosters_geminimaliseerd() const = 0;
+    // The label on which automatic publication reports its problems: caption and text colour (a
+    // Windows colour value).
+    virtual void lblFTP_Caption(const QString& tekst) = 0;
+    virtual void lblFTP_ForeColor(int32_t kleur) = 0;
 };
 
 void register_main_window_services(MainWindowServices* services);

@@ -1,5 +1,6 @@
 #include "files/codeRoosterbestandBestandOpenenOpdracht.h"
 
+#include "core/MainWindowServices.h"
 #include "core/codeFiles.h"
 #include "core/codeHippodar.h"
 #include "core/codeHippodarDatums.h"
@@ -9,9 +10,11 @@
 #include "core/codeHippodarRoostergrids.h"
 #include "core/codeSystemFSO.h"
 #include "files/codeLockfile.h"
+#include "files/codeImportLog.h"
 #include "files/codeRingmeester.h"
 #include "files/codeRoosterbestandBestandOpslaanOpdracht.h"
 #include "files/codeRoosterbestandFormaat.h"
+#include "files/codeRoosterbestandImporteerDeelnemers.h"
 #include "files/codeRoosterbestandRoosterscherm.h"
 #include "files/codeRoosterbestandVervolgaanroepen.h"
 #include "model/codeExtraKolommen.h"
@@ -74,16 +77,6 @@ void open_inhoud(const QString& pad, const Roosterbestandinhoud& inhoud, Leesmel
     scherm.grid_focus();
 }
 
-// After every read: labels, start times, counts, extra columns and jump-off.
-void verversen()
-{
-    roosterscherm().vullabels();
-    vervolgaanroepen().bereken_starttijden();
-    vervolgaanroepen().toon_aantal_combinaties();
-    codeExtraKolommen::bepaal_extra_kolommen(-1);
-    vervolgaanroepen().bepaal_barrage(QString(), true);
-}
-
 // The open schedule saved when it changed; False when the user chose to stay.
 bool bewaar_open_rooster()
 {
@@ -130,6 +123,27 @@ void meld(const QString& tekst) { Ui::instance().msgbox(tekst, vb::vbOKOnly + vb
 
 } // namespace
 
+void rooster_verversen()
+{
+    roosterscherm().vullabels();
+    vervolgaanroepen().bereken_starttijden();
+    vervolgaanroepen().toon_aantal_combinaties();
+    codeExtraKolommen::bepaal_extra_kolommen(-1);
+    vervolgaanroepen().bepaal_barrage(QString(), true);
+}
+
+void verwerk_gewijzigde_rubrieken(const QString& aanroeper)
+{
+    const QString gewijzigde = codeRubrieken::gewijzigde_rubrieken.mid(1);
+    codeRubrieken::gewijzigde_rubrieken = gewijzigde;
+    if (gewijzigde.isEmpty())
+        return;
+    roosterscherm().maak_roosterinfo_regel(QString(), roosternummer);
+    codeRubriekHerberekening::rubric_recalculate_all(gewijzigde, true);
+    roosterscherm().vulrooster(aanroeper, grdRooster(), roosterinfo_regel, true);
+    rooster_verversen();
+}
+
 void open_bestand(const QString& pad)
 {
     Leesmeldingen meldingen;
@@ -138,6 +152,8 @@ void open_bestand(const QString& pad)
 
 void BestandOpenenOpdracht()
 {
+    // A tick inside the open (during the lock question, say) could save a half-opened schedule.
+    const TimersUit timers_uit;
     if (!bewaar_open_rooster())
         return;
 
@@ -203,27 +219,21 @@ void BestandOpenenOpdracht()
             return;
         }
         grid.setRedraw(false);
-        vervolgaanroepen().importlog_legen();
+        codeImportLog::importlog_legen();
         open_inhoud(werkkopie_pad, werkkopie_inhoud, meldingen);
         codeRubrieken::gewijzigde_rubrieken.clear();
-        vervolgaanroepen().importeer_deelnemers(roosterbestand_pad);
-        verversen();
-
-        QString gewijzigde = codeRubrieken::gewijzigde_rubrieken.mid(1);
-        codeRubrieken::gewijzigde_rubrieken = gewijzigde;
-        if (!gewijzigde.isEmpty()) {
-            scherm.maak_roosterinfo_regel(QString(), roosternummer);
-            codeRubriekHerberekening::rubric_recalculate_all(gewijzigde, true);
-            scherm.vulrooster(QStringLiteral("BestandOpenenOpdracht"), grid, roosterinfo_regel, true);
-            verversen();
-        }
+        // A schedule file still being written is left for the timer: its time stays behind.
+        if (!importeer_deelnemers(roosterbestand_pad, Importsoort::openen))
+            roosterbestand_tijd.clear();
+        rooster_verversen();
+        verwerk_gewijzigde_rubrieken(QStringLiteral("BestandOpenenOpdracht"));
         grid.setRedraw(true);
         // A failed save has shown its message; the schedule is open all the same.
         (void)BestandOpslaanOpdracht(false, QStringLiteral("load"));
     } else {
         grid.setRedraw(false);
         open_inhoud(roosterbestand_pad, roosterinhoud, meldingen);
-        verversen();
+        rooster_verversen();
         grid.setRedraw(true);
         (void)BestandOpslaanOpdracht(false, QStringLiteral("load"));
     }

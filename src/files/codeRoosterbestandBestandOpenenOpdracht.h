@@ -17,4 +17,11 @@ void BestandOpenenOpdracht();
 // window. The caller has emptied the schedule and set the file names.
 void open_bestand(const QString& pad);
 
+// After a read or re-import: labels, start times, counts, extra columns and jump-off.
+void rooster_verversen();
+// After a re-import: when it changed course values of classes (`gewijzigde_rubrieken`, whose
+// leading TAB is dropped here), the header line is rebuilt from the grid, those classes are
+// recomputed and the grid is filled and refreshed again.
+void verwerk_gewijzigde_rubrieken(const QString& aanroeper);
+
 } // namespace codeRoosterbestand

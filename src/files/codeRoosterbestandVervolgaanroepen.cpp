@@ -6,8 +6,6 @@ namespace {
 Vervolgaanroepen niets_doen()
 {
     Vervolgaanroepen v;
-    v.importlog_legen = [] {};
-    v.importeer_deelnemers = [](const QString&) {};
     v.bereken_starttijden = [] {};
     v.toon_aantal_combinaties = [] {};
     v.bepaal_barrage = [](const QString&, bool) {};

@@ -1,16 +1,14 @@
 #pragma once
-// Work that opening and saving a schedule hands on to the modules that do it: the re-import of the
-// schedule file, the start times, counts and jump-off of the main window's labels, the missing-score
-// check, the publications and the ring-master exchange. Each call has this one place; it does
-// nothing until its module connects it.
+// Work that opening and saving a schedule hands on to the modules that do it: the start times,
+// counts and jump-off of the main window's labels, the missing-score check, the publications and
+// the ring-master exchange. Each call has this one place; it does nothing until its module
+// connects it.
 #include <QString>
 #include <functional>
 
 namespace codeRoosterbestand {
 
 struct Vervolgaanroepen {
-    std::function<void()> importlog_legen;                            // the re-import's change lists
-    std::function<void(const QString& roosterbestand)> importeer_deelnemers;
     std::function<void()> bereken_starttijden;
     std::function<void()> toon_aantal_combinaties;
     std::function<void(const QString& aanroeper, bool tonen)> bepaal_barrage;

@@ -33,6 +33,7 @@
 #include "model/tROOSTERINFO.h"
 #include "model/tWEDSTRIJD.h"
 #include "output/Landen.h"
+#include "publication/codeHuidigeCombinatie.h"
 #include "platform/FlexGrid.h"
 #include "platform/Ui.h"
 #include "ranking/codeBerekenDressuur.h"
@@ -397,9 +398,9 @@ void AfrmRoostersModel::Form_Unload(bool& cancel)
         }
         codeLockfile::verwijder_lockfile(werkkopie_pad);
     }
-    AfrmRoostersWachtend::scrollmuis_uit();
     const Zandloper zandloper;
-    AfrmRoostersWachtend::publiceer_huidige_combinatie(QStringLiteral("empty"));
+    codeHuidigeCombinatie::publiceer_huidige_combinatie(QStringLiteral("empty"));
     codeRoosterbestand::vervolgaanroepen().ringmeester_verwijder_exportbestand();
     schrijf_inigegevens(inigegevens_pad());
 }
+

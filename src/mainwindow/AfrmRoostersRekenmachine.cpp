@@ -7,6 +7,7 @@
 #include "core/codeHippodarProgrammatitel.h"
 #include "core/codeHippodarRoostergrids.h"
 #include "core/codeHippodarStatuscodes.h"
+#include "mainwindow/AfrmRoostersTimerImportExport.h"
 #include "mainwindow/AfrmRoostersWachtend.h"
 #include "model/codeExtraKolommen.h"
 #include "model/codeRoosterregels.h"
@@ -15,6 +16,7 @@
 #include "model/tWEDSTRIJD.h"
 #include "platform/FlexGrid.h"
 #include "platform/Ui.h"
+#include "publication/codeHuidigeCombinatie.h"
 #include "publication/codeMonitor.h"
 #include "ranking/codeUitgesloten.h"
 
@@ -226,11 +228,11 @@ void regel_toon_calculator(QWidget* eigenaar, const std::array<bool, 4>& optActi
         }
     }
 
-    AfrmRoostersWachtend::auto_import();
-    AfrmRoostersWachtend::publiceer_huidige_combinatie(QString());
+    AfrmRoostersTimerImportExport::auto_import();
+    codeHuidigeCombinatie::publiceer_huidige_combinatie(QString());
     codeMonitor::publiceer_monitor_startlijst(false);
     codeMonitor::publiceer_monitor_uitslag(false);
-    AfrmRoostersWachtend::auto_export();
+    AfrmRoostersTimerImportExport::auto_export();
     diensten.AfrmRoosters_timers_enabled(true);
     diensten.grdRooster_SetFocus();
 }

@@ -10,15 +10,6 @@ namespace AfrmRoostersWachtend {
 // Tests listen here to see which of these calls were made, in order ("naam(argumenten)").
 extern std::function<void(const QString& aanroep)> luisteraar;
 
-void detecteer_scrollmuis();
-void scrollmuis_aan();
-void scrollmuis_uit();
-void publiceer_huidige_combinatie(const QString& opdracht);
 void zoek_combinatie();
-// Re-import of the schedule file when it changed, and the save of the working copy when data changed.
-void auto_import();
-void auto_export();
-// Hands the first queued upload to the outside uploader.
-void ftp_upload_volgende();
 
 } // namespace AfrmRoostersWachtend

@@ -3,6 +3,7 @@
 #include "core/MainWindowServices.h"
 #include "files/codeRoosterbestandVervolgaanroepen.h"
 #include "publication/codeMonitor.h"
+#include "publication/codeWebPublicatie.h"
 #include "ranking/codeBepaalRangordeMissendeScores.h"
 
 namespace codeRoosterbestand {
@@ -16,6 +17,9 @@ void verbind_vervolgaanroepen()
     v.check_op_missende_scores = [](int knoppen) { return codeBepaalRangorde::check_op_missende_scores(knoppen); };
     v.publiceer_monitor_startlijst = codeMonitor::publiceer_monitor_startlijst;
     v.publiceer_monitor_uitslag = codeMonitor::publiceer_monitor_uitslag;
+    v.publiceer_web_uitslag = [](const QString&) {
+        codeWebPublicatie::publiceer_web_uitslag(main_window_services().hoofdvenster_eigenaar());
+    };
 }
 
 } // namespace codeRoosterbestand

@@ -19,17 +19,26 @@ void reset_afbeeldingen()
     picFlag = {};
 }
 
-QString bestandsextensie_klein(const QString& bestand)
+namespace {
+
+// The text behind the last "." of the part behind the last separator; empty when that part has none.
+QString extensie(const QString& bestand, QStringView scheidingstekens)
 {
     for (qsizetype i = bestand.size() - 1; i >= 0; --i) {
         const QChar c = bestand[i];
-        if (c == u'\\' || c == u'/' || c == u':')
+        if (scheidingstekens.contains(c))
             return {};
         if (c == u'.')
-            return bestand.mid(i + 1).toLower();
+            return bestand.mid(i + 1);
     }
     return {};
 }
+
+} // namespace
+
+QString bestandsextensie(const QString& pad) { return extensie(pad, u"\\/"); }
+
+QString bestandsextensie_klein(const QString& bestand) { return extensie(bestand, u"\\/:").toLower(); }
 
 QImage gdiplus_laad_geschaald(const QString& bestand, int32_t& breedte, int32_t& hoogte, int32_t achtergrondkleur,
                               bool verhouding_behouden)

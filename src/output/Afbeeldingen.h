@@ -35,6 +35,9 @@ void reset_afbeeldingen();
 bool laad_afbeelding(Afbeeldingshouder& doel, const QString& bestand, int32_t& breedte, int32_t& hoogte,
                      int32_t achtergrondkleur, Laadfout* fout = nullptr);
 
+// The extension without its point, letter case kept: the text behind the last "." of the part
+// behind the last "\\" or "/"; empty when that part has none.
+QString bestandsextensie(const QString& pad);
 // The extension in lower case without its point; empty when the name has none ("c:\map.1\logo").
 QString bestandsextensie_klein(const QString& bestand);
 

@@ -10,5 +10,9 @@ QString html_tags_verwijderen(const QString& tekst);
 // True when the text shows nothing: no character is left once the tags, CR, LF, TAB and "&nbsp;"
 // are removed and the blanks trimmed.
 bool html_is_leeg(const QString& tekst);
+// A plain text made safe to stand in HTML as text or in a quoted attribute: & < > ' and " become
+// references. An "&" that already begins a character reference ("&nbsp;", "&#233;") is kept, so
+// entities stored in the schedule show as they did.
+QString html_codeer(const QString& tekst);
 
 } // namespace Htmltekst

@@ -7,6 +7,7 @@
 #include "core/codeHippodarParcoursverkennen.h"
 #include "core/codeHippodarVertaal.h"
 #include "core/codeSystemFSO.h"
+#include "core/tOPMAAK.h"
 #include "model/tWEDSTRIJD.h"
 #include "output/Afbeeldingen.h"
 #include "output/Htmltekst.h"
@@ -277,6 +278,19 @@ void printer_toezichthouder(const tROOSTERINFO& info)
             return {};
         return vertaal(QStringLiteral("Toezichthouder")) + QStringLiteral(": ") + info.rtoen[1];
     });
+}
+
+void printer_lijstkop(const tOPMAAK& opmaak, const QString& titel, bool wedstrijdtekst, const QString& kop)
+{
+    printer_naar_bovenmarge();
+    printer_logo(opmaak.logo, opmaak.logohoogte, opmaak.logopositie);
+    printer_titel(titel, QStringLiteral("center"), publicatie_instellingen.algemeen_pubdatumtijd);
+    printer_wedstrijdtekst(wedstrijdtekst);
+    printer_logo(roosterinfo.rlogo, roosterinfo.rlogohoogte, roosterinfo.rlogopositie);
+    printer_datum_aanvang(kop, roosterinfo);
+    printer_jury(roosterinfo);
+    printer_schrijvers(roosterinfo);
+    printer_toezichthouder(roosterinfo);
 }
 
 void printer_ondertekening()

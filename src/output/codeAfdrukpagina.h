@@ -7,6 +7,8 @@
 #include <QString>
 #include <cstdint>
 
+struct tOPMAAK;
+
 namespace codeAfdrukpagina {
 
 void printer_naar_bovenmarge();
@@ -25,6 +27,10 @@ void printer_toezichthouder(const tROOSTERINFO& info);
 void printer_ondertekening();
 void printer_paginavoet(const tROOSTERINFO& info, const QString& titel, const QString& pagina,
                         const QString& aantal_paginas);
+// The head of a list's first page: top margin, the layout's logo, the title (with the print date
+// when asked), the competition text when asked, the schedule's logo, the heading block, judges,
+// scribes and steward.
+void printer_lijstkop(const tOPMAAK& opmaak, const QString& titel, bool wedstrijdtekst, const QString& kop);
 // Word wrap between x = links and the printable width less rechts; Chr(7) ends a line.
 void print_tekst_omgebroken(const QString& tekst, int32_t links, int32_t rechts);
 

@@ -31,65 +31,15 @@ namespace {
 
 PrinterkeuzeVenster printerkeuze_venster = nullptr;
 
-// The margins of the layout record, measured from the paper's edges as far as the printer allows.
-void marges_zetten(const PrintDevice& apparaat)
-{
-    const tOPMAAK& o = codeOpmaak::opmaak_startlijst;
-    const auto marge = [](const QString& mm, double papier, double bedrukbaar) {
-        const double twips = Eenheden::mm_naar_twips(int32_t(conv::round_half_even(conv::leading_number(mm))));
-        return int32_t(std::max(0.0, std::floor(twips - (papier - bedrukbaar) / 2)));
-    };
-    printer_marge_boven = marge(o.bovenmarge, apparaat.paper_height(), apparaat.printable_height());
-    printer_marge_onder = marge(o.ondermarge, apparaat.paper_height(), apparaat.printable_height());
-    printer_marge_links = marge(o.linkermarge, apparaat.paper_width(), apparaat.printable_width());
-    printer_marge_rechts = marge(o.rechtermarge, apparaat.paper_width(), apparaat.printable_width());
-}
-
-int16_t orientatie()
-{
-    return publicatie_instellingen.papierstand == u"portrait" ? 1 : 2;
-}
-
-// While a pass prints: the grid does not redraw, the pointer is the hourglass and a second print
-// request returns at once. Everything goes back as found, however the pass ends.
-class Afdrukbezig {
-public:
-    Afdrukbezig()
-        : redraw(grdRooster().Redraw())
-    {
-        grdRooster().setRedraw(false);
-        afdrukken_bezig = true;
-    }
-    ~Afdrukbezig()
-    {
-        grdRooster().setRedraw(redraw);
-        afdrukken_bezig = false;
-    }
-    Afdrukbezig(const Afdrukbezig&) = delete;
-    Afdrukbezig& operator=(const Afdrukbezig&) = delete;
-
-private:
-    bool redraw;
-    const Zandloper zandloper;
-};
-
 class Pass {
 public:
     Pass(bool echte_pass, int16_t totaal)
-        : echt(echte_pass)
+        : paginering(echte_pass)
         , paginas(totaal)
     {
     }
 
-    // A page ended by the real pass opens the next one only when something is drawn on it, so the
-    // last page end of the document leaves no blank page.
-    void open_pagina()
-    {
-        if (pagina_open_te_maken) {
-            printer().NewPage();
-            pagina_open_te_maken = false;
-        }
-    }
+    void open_pagina() { paginering.open_pagina(); }
 
     int extra_regels() const
     {
@@ -114,11 +64,7 @@ public:
         }
         printer_paginavoet(roosterinfo, QStringLiteral("Startlijst"), QString::number(pagina),
                            QString::number(paginas));
-        if (echt)
-            pagina_open_te_maken = true;
-        else
-            printer().KillDoc();
-        printer_naar_bovenmarge();
+        paginering.pagina_klaar();
     }
 
     void rij(int16_t r)
@@ -130,19 +76,10 @@ public:
 
     void kopie()
     {
-        const tOPMAAK& o = codeOpmaak::opmaak_startlijst;
         pagina = 0;
         open_pagina();
-        printer_naar_bovenmarge();
-        printer_logo(o.logo, o.logohoogte, o.logopositie);
-        printer_titel(vertaal(QStringLiteral("STARTLIJST")), QStringLiteral("center"),
-                      publicatie_instellingen.algemeen_pubdatumtijd);
-        printer_wedstrijdtekst(wedstrijdinfo.wedstrijdtekstbovenstartlijsten);
-        printer_logo(roosterinfo.rlogo, roosterinfo.rlogohoogte, roosterinfo.rlogopositie);
-        printer_datum_aanvang(roosterinfo.rkop, roosterinfo);
-        printer_jury(roosterinfo);
-        printer_schrijvers(roosterinfo);
-        printer_toezichthouder(roosterinfo);
+        printer_lijstkop(codeOpmaak::opmaak_startlijst, vertaal(QStringLiteral("STARTLIJST")),
+                         wedstrijdinfo.wedstrijdtekstbovenstartlijsten, roosterinfo.rkop);
 
         const FlexGrid& grid = grdRooster();
         for (int r = 0; r < grid.Rows(); ++r) {
@@ -175,9 +112,8 @@ public:
     int16_t pagina = 0;
 
 private:
-    bool echt;
+    Paginering paginering;
     int16_t paginas;
-    bool pagina_open_te_maken = false;
 };
 
 // Asks what the list shows and on which printer; false when the secretary cancelled.
@@ -185,10 +121,7 @@ bool vragen(QWidget* venster)
 {
     if (!Uitvoeropties::toon_uitvoeropties(QStringLiteral("afdruk_startlijst"), venster))
         return false;
-    if (!printerkeuze_venster)
-        qFatal("The printer choice was asked for before the window library registered it");
-    printerkeuze_venster(venster);
-    if (geannuleerd)
+    if (!kies_printer(venster))
         return false;
 
     auto& v = publicatie_instellingen;
@@ -210,6 +143,72 @@ bool vragen(QWidget* venster)
 void registreer_printerkeuze_venster(PrinterkeuzeVenster opener)
 {
     printerkeuze_venster = opener;
+}
+
+void marges_zetten(const tOPMAAK& o, const PrintDevice& apparaat)
+{
+    const auto marge = [](const QString& mm, double papier, double bedrukbaar) {
+        const double twips = Eenheden::mm_naar_twips(int32_t(conv::round_half_even(conv::leading_number(mm))));
+        return int32_t(std::max(0.0, std::floor(twips - (papier - bedrukbaar) / 2)));
+    };
+    printer_marge_boven = marge(o.bovenmarge, apparaat.paper_height(), apparaat.printable_height());
+    printer_marge_onder = marge(o.ondermarge, apparaat.paper_height(), apparaat.printable_height());
+    printer_marge_links = marge(o.linkermarge, apparaat.paper_width(), apparaat.printable_width());
+    printer_marge_rechts = marge(o.rechtermarge, apparaat.paper_width(), apparaat.printable_width());
+}
+
+int16_t orientatie()
+{
+    return publicatie_instellingen.papierstand == u"portrait" ? 1 : 2;
+}
+
+bool kies_printer(QWidget* venster)
+{
+    if (!printerkeuze_venster)
+        qFatal("The printer choice was asked for before the window library registered it");
+    printerkeuze_venster(venster);
+    return !geannuleerd;
+}
+
+bool document_afsluiten(const QString& printernaam)
+{
+    Printer& p = printer();
+    p.EndDoc();
+    if (!p.failed())
+        return true;
+    Ui::instance().msgbox(QStringLiteral("Het afdrukken op printer '") + printernaam + QStringLiteral("' is mislukt."),
+                          vb::vbOKOnly | vb::vbExclamation);
+    return false;
+}
+
+void Paginering::open_pagina()
+{
+    if (open_te_maken) {
+        printer().NewPage();
+        open_te_maken = false;
+    }
+}
+
+void Paginering::pagina_klaar()
+{
+    if (echt)
+        open_te_maken = true;
+    else
+        printer().KillDoc();
+    printer_naar_bovenmarge();
+}
+
+Afdrukbezig::Afdrukbezig()
+    : redraw(grdRooster().Redraw())
+{
+    grdRooster().setRedraw(false);
+    afdrukken_bezig = true;
+}
+
+Afdrukbezig::~Afdrukbezig()
+{
+    grdRooster().setRedraw(redraw);
+    afdrukken_bezig = false;
 }
 
 int puntenkolommen_voor_methode(int16_t rcom)
@@ -243,7 +242,7 @@ bool startlijst_naar_printer_uitvoeren(QWidget* venster, const QString& soort, i
     const QString printernaam = printers.huidige_printer();
     printer().set_device(printers.apparaat(!echt, orientatie()));
     if (!echt)
-        marges_zetten(printer().device());
+        marges_zetten(codeOpmaak::opmaak_startlijst, printer().device());
     codeStartlijstrij::vergeet_maten();
     Printer& p = printer();
     p.FontName = publicatie_instellingen.algemeen_fontname;
@@ -261,13 +260,7 @@ bool startlijst_naar_printer_uitvoeren(QWidget* venster, const QString& soort, i
         p.KillDoc();
         return true;
     }
-    p.EndDoc();
-    if (p.failed()) {
-        Ui::instance().msgbox(QStringLiteral("Het afdrukken op printer '") + printernaam + QStringLiteral("' is mislukt."),
-                              vb::vbOKOnly | vb::vbExclamation);
-        return false;
-    }
-    return true;
+    return document_afsluiten(printernaam);
 }
 
 void startlijst_naar_printer(QWidget* venster)

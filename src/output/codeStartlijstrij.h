@@ -3,6 +3,8 @@
 // with its columns, frames, caption background and flag.
 #include "platform/FlexGrid.h"
 
+#include <QString>
+
 #include <cstdint>
 
 namespace codeStartlijstrij {
@@ -14,7 +16,12 @@ void naarPRINTER_startlijstrij(int16_t rij, const FlexGrid& grid, bool hc);
 // The frame of one cell of line `regel` (1 or 2) of the current row; celx moves to its right edge.
 void printer_celkader(int32_t& celx, int32_t celbreedte, int16_t regel);
 
-// Forgets the measured sample widths and loaded flags; a print run starts with it.
+// The flag of the country in the entry's record (key "ld") centred in the cell at printer_cel_x,
+// 0.8 of its size with two lines a row, else 0.6; printer_cel_x moves on by the cell's width.
+// Nothing is drawn when the country has no readable flag.
+void print_vlagcel(int32_t celbreedte, const QString& record);
+
+// Forgets the loaded flags; a print run starts with it.
 void vergeet_maten();
 
 } // namespace codeStartlijstrij

@@ -2,12 +2,16 @@
 
 #include "platform/QtPrintDevice.h"
 
+#include <algorithm>
+#include <iterator>
+
 Printer::Printer() = default;
 Printer::~Printer() = default;
 
 void Printer::set_device(std::unique_ptr<PrintDevice> device)
 {
     apparaat = std::move(device);
+    breedtes.clear();
     start_document();
     fout = false;
 }
@@ -33,7 +37,23 @@ PrinterFont Printer::font() const
 
 double Printer::ScaleWidth() { return device().printable_width(); }
 double Printer::ScaleHeight() { return device().printable_height(); }
-double Printer::TextWidth(const QString& text) { return device().text_width(text, font()); }
+double Printer::TextWidth(const QString& text) { return breedte(text, font()); }
+
+double Printer::breedte(const QString& text, const PrinterFont& f)
+{
+    const auto zelfde = [&](const PrinterFont& g) {
+        return g.size == f.size && g.bold == f.bold && g.italic == f.italic && g.underline == f.underline && g.name == f.name;
+    };
+    auto lijst = std::find_if(breedtes.begin(), breedtes.end(), [&](const auto& paar) { return zelfde(paar.first); });
+    if (lijst == breedtes.end()) {
+        breedtes.emplace_back(f, QHash<QString, double>());
+        lijst = std::prev(breedtes.end());
+    }
+    auto gevonden = lijst->second.constFind(text);
+    if (gevonden == lijst->second.constEnd())
+        gevonden = lijst->second.insert(text, device().text_width(text, f));
+    return *gevonden;
+}
 double Printer::TextHeight() { return device().text_height(font()); }
 
 void Printer::Print(const QString& text, bool line_end)
@@ -45,7 +65,7 @@ void Printer::Print(const QString& text, bool line_end)
         CurrentX = 0;
         CurrentY += device().text_height(f);
     } else {
-        CurrentX += device().text_width(text, f);
+        CurrentX += breedte(text, f);
     }
 }
 

@@ -4,10 +4,12 @@
 // or a PDF file, the counting pass of a print run (measures, draws nothing) or, in tests, a device
 // that records what was drawn.
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 struct PrinterFont {
     QString name = QStringLiteral("Arial");
@@ -90,10 +92,14 @@ public:
 private:
     void check(bool ok) { fout = fout || !ok; }
     void start_document();
+    double breedte(const QString& text, const PrinterFont& f);
 
     std::unique_ptr<PrintDevice> apparaat;
     int pagina = 1;
     bool fout = false;
+    // Widths measured on this device, per font: a list repeats its texts thousands of times, and
+    // shaping them is most of the cost of printing it.
+    std::vector<std::pair<PrinterFont, QHash<QString, double>>> breedtes;
 };
 
 // The program's one printer. Until a device is set it prints on the system's default printer.

@@ -17,6 +17,7 @@
 #include "model/codeHippodarKolomkoppen.h"
 #include "model/codeHippodarRijmarkeringen.h"
 #include "model/codeHippodarRubriekkoppen.h"
+#include "model/codePuntenkolommen.h"
 #include "model/codeRoosterregels.h"
 #include "model/codeRubrieken.h"
 #include "model/tCOMBINATIE.h"
@@ -402,20 +403,6 @@ void schrijf_combinatie(QStringList& regels, const Rij& rij, const QString& rang
     regels << regel(QStringLiteral("rij_db"), db);
 }
 
-int16_t max_decimalen_volgorde(const std::vector<Rij>& rijen)
-{
-    int16_t max = 0;
-    const Sorteertabel& t = grdBepaalVolgorde();
-    for (int i = 0; i < t.Rows(); ++i) {
-        const int r = conv::text_to_int32(t.TextMatrix(i, 0));
-        if (r < 0 || r >= int(rijen.size()))
-            continue;
-        for (int j = 1; j <= juryleden(); ++j)
-            max = std::max(max, sb::aantal_decimalen(haal_puntentotaal_jury(rijen[size_t(r)].inr, j)));
-    }
-    return max;
-}
-
 void schrijf_gerangschikt(QStringList& regels, const std::vector<Rij>& rijen, const QString& layout, bool stil)
 {
     const tROOSTERINFO& info = roosterinfo;
@@ -453,7 +440,7 @@ void schrijf_gerangschikt(QStringList& regels, const std::vector<Rij>& rijen, co
                                        .trimmed();
         regels << QStringLiteral("rij_c:\t\t") + schoon(bijschrift);
         schrijf_monitor_kopregels(regels, layout, methode, mex);
-        const int16_t decimalen = max_decimalen_volgorde(rijen);
+        const int16_t decimalen = codePuntenkolommen::bepaal_max_decimalen_volgorde();
         bool vet = true;
         for (int i = 0; i < t.Rows(); ++i) {
             const Rij* rij = rij_van(i);

@@ -35,11 +35,11 @@ int juryleden_met_punten(const QString& detail, int aantal_juryleden)
 
 } // namespace
 
-bool controleer_jurypunten_compleet(const QString& /*aanroeper*/)
+QString jurypunten_onvolledig()
 {
     using namespace codeHippodar;
     if (roosterinfo.rdis == u"S" || roosterinfo.rdis == u"MV")
-        return true;
+        return {};
     const FlexGrid& rooster = grdRooster();
     QString lijst;
     for (int i = 1; i < rooster.Rows(); ++i) {
@@ -54,6 +54,13 @@ bool controleer_jurypunten_compleet(const QString& /*aanroeper*/)
                      + haal_veld(QStringLiteral("pa"), record, TAB);
         }
     }
+    return lijst;
+}
+
+bool controleer_jurypunten_compleet(const QString& /*aanroeper*/)
+{
+    using namespace codeHippodar;
+    const QString lijst = jurypunten_onvolledig();
     if (lijst.isEmpty())
         return true;
     const QString vraag = QStringLiteral("Voor rooster ") + QString::number(roosternummer) + QStringLiteral(": ")

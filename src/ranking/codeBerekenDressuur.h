@@ -10,6 +10,10 @@ namespace codeBerekenDressuur {
 // the calculator and asks whether to go on. False only when the secretary cancels; jumping and
 // driven-obstacle schedules pass at once. The caller's name is not used.
 bool controleer_jurypunten_compleet(const QString& aanroeper);
+// The entries that some but not all judges have marked, one line each (CR LF before each), as the
+// question lists them; empty when there are none or the schedule is jumping or driven obstacles.
+// Timers use it to report without asking.
+QString jurypunten_onvolledig();
 
 // "absoluut", "gemiddeld", "procenten" for the notations 0, 1, 2; "" for any other.
 QString notatienaam(int16_t notatie);

@@ -1,5 +1,6 @@
 #include "NepRoosterscherm.h"
 
+#include "core/codeHippodarDatums.h"
 #include "core/codeHippodarKlok.h"
 #include "core/codeHippodarPaden.h"
 #include "core/tFTPINSTELLINGEN.h"
@@ -47,7 +48,6 @@ protected:
         paden[PAD_DOCUMENTENBASIS] = QDir::homePath() + u'/';
         codeFTP::ftp_instellingen.ftp_passivemodus = QStringLiteral("0"); // as the settings file leaves it
         auto& v = vervolgaanroepen();
-        v.importeer_deelnemers = [this](const QString& pad) { gehoord << QStringLiteral("importeer_deelnemers ") + pad; };
         v.publiceer_monitor_uitslag = [this](bool) { gehoord << QStringLiteral("publiceer_monitor_uitslag"); };
         v.check_op_missende_scores = [this](int) {
             gehoord << QStringLiteral("check_op_missende_scores");
@@ -74,6 +74,7 @@ protected:
 
     QTemporaryDir map;
     ScriptedUi ui;
+    RecordingMainWindowServices diensten_open;
     NepRoosterscherm scherm;
     QStringList gehoord;
 };
@@ -93,7 +94,6 @@ TEST_F(Openen, FirstOpenMakesTheWorkingCopyAndItsLock)
     EXPECT_EQ(ringmeester_rid, QStringLiteral("R7"));
     EXPECT_TRUE(ringmeester_exportbestand.startsWith(bestandspad + QStringLiteral("ringmeester rst-0007, , ")));
     EXPECT_TRUE(ringmeester_exportbestand.endsWith(QStringLiteral(".rmr")));
-    EXPECT_FALSE(gehoord.join(u' ').contains(QStringLiteral("importeer_deelnemers")));
     EXPECT_TRUE(ui.messages().isEmpty());
 }
 
@@ -141,7 +141,6 @@ TEST_F(Openen, SaveAndSaveAsWriteTheSameCopyAndScoresComeBack)
     open("x.rst", QByteArray()); // as it is on disk; our own lock is removed before it is tested
     EXPECT_TRUE(ui.messages().isEmpty());
     EXPECT_EQ(grdRooster().TextMatrix(1, kolommen.a[1]), QStringLiteral("61.5"));
-    EXPECT_TRUE(gehoord.contains(QStringLiteral("importeer_deelnemers ") + pad("x.rst")));
     EXPECT_EQ(testfiles::read_bytes(pad("x.rsts")), opgeslagen);
 }
 
@@ -191,6 +190,36 @@ TEST_F(Openen, AChosenFileThatCannotBeUsedLeavesTheOpenSchedule)
         EXPECT_FALSE(QFile::exists(map.filePath(QString::fromLatin1(geval.naam) + u's')));
     }
     EXPECT_EQ(scherm.caption, pad("oud.rst"));
+}
+
+TEST_F(Openen, ReopeningMergesTheScheduleFileIntoTheWorkingCopy)
+{
+    const QByteArray met_schakelaar = "[Hippodar 3.4]\r\nringmeesterexports:0\r\ndnr:1\tri:Jansen\r\ndnr:3\tri:Nieuw\r\n"
+                                      "rnr:7\trid:R7\tdnr:3\t\t\t\t\t\t\tdnr:1\t\t\t\t\t\t\r\n";
+    open("x.rst");
+    grdRooster().setTextMatrix(1, kolommen.a[1], QStringLiteral("61.5"));
+    gewijzigd = true;
+    ASSERT_TRUE(BestandOpslaanOpdracht(false, QStringLiteral("save")));
+
+    diensten_open.calls.clear();
+    open("x.rst", met_schakelaar);
+    // The timer is off for the whole open, and on again after it.
+    EXPECT_EQ(diensten_open.calls.count(QStringLiteral("AfrmRoosters_timers_enabled")), 2);
+    EXPECT_TRUE(diensten_open.timers_aan);
+    ASSERT_EQ(grdRooster().Rows(), 3);
+    EXPECT_EQ(grdRooster().TextMatrix(1, kolommen.inr), QStringLiteral("3"));
+    EXPECT_EQ(grdRooster().TextMatrix(2, kolommen.a[1]), QStringLiteral("61.5"));
+    // The working copy does not carry the ring-master switches; the schedule file does.
+    EXPECT_EQ(ringmeesterexports, 0);
+    EXPECT_EQ(roosterbestand_tijd, bestandsdatum_tekst(pad("x.rst"), QStringLiteral("yyyymmddhhnnss")));
+    EXPECT_TRUE(lees_roosterbestand(pad("x.rsts")).regels.contains(QStringLiteral("dnr:3\tri:Nieuw")));
+
+    // A schedule file still being written: the working copy opens and the file waits for the timer.
+    open("x.rst", QByteArray("[Hippodar 3.4]\r\ndnr:1\tri:Jansen\r\nrnr:7\trid:R7\tdnr:1\t\t"));
+    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_EQ(werkkopie_pad, pad("x.rsts"));
+    EXPECT_EQ(grdRooster().Rows(), 3);
+    EXPECT_TRUE(roosterbestand_tijd.isEmpty());
 }
 
 TEST_F(Openen, AnUnreadableWorkingCopyIsKeptAside)

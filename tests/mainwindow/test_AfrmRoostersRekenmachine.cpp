@@ -1,7 +1,9 @@
 #include "core/codeHippodar.h"
+#include "core/codeHippodarPaden.h"
 #include "core/codeHippodarRoostergrids.h"
 #include "mainwindow/AfrmRoostersModel.h"
 #include "mainwindow/AfrmRoostersRekenmachine.h"
+#include "mainwindow/AfrmRoostersTimerImportExport.h"
 #include "mainwindow/AfrmRoostersWachtend.h"
 #include "model/codeRubrieken.h"
 #include "model/tPROEF.h"
@@ -13,6 +15,8 @@
 #include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace codeHippodar;
@@ -219,8 +223,8 @@ protected:
     }
     QStringList vervolg() const
     {
-        return {u"auto_import"_qs, u"publiceer_huidige_combinatie()"_qs, u"auto_export"_qs,
-                u"AfrmRoosters_timers_enabled"_qs, u"grdRooster_SetFocus"_qs};
+        // The live page after the import is seen on disk, not in this list.
+        return {u"AfrmRoosters_timers_enabled"_qs, u"grdRooster_SetFocus"_qs};
     }
     RecordingMainWindowServices diensten;
     ScriptedUi ui;
@@ -230,11 +234,18 @@ protected:
 
 TEST_F(RegelToonCalculator, OpensTheCalculatorThenTheFollowUpInOrder)
 {
+    QTemporaryDir map;
+    paden[PAD_GEDEELD] = map.path() + u'/';
+    rooster_toon_live = 1;
     proefsoort(u"K2"_qs);
     grdRooster().set_current_cell(1, 21);
     regel_toon_calculator(nullptr, {});
     EXPECT_EQ(diensten.calls, (QStringList{u"AfrmRoosters_timers_enabled"_qs, u"frmRekenmachineDressuurKur2"_qs} + vervolg()));
+    EXPECT_TRUE(QFileInfo::exists(map.path() + u"/huidigecombinatie.htm"_qs)) << "the live page follows the calculator";
     EXPECT_TRUE(diensten.timers_aan);
+    // The import check and the save ran: each re-armed its countdown.
+    EXPECT_EQ(AfrmRoostersTimerImportExport::aftellen_import, 30);
+    EXPECT_EQ(AfrmRoostersTimerImportExport::aftellen_export, 30);
     EXPECT_TRUE(ui.shown().empty());
 }
 
@@ -256,6 +267,7 @@ TEST_F(RegelToonCalculator, ImportTickRunningOpensNothingAndSkipsTheFollowUp)
     regel_toon_calculator(nullptr, {});
     EXPECT_EQ(diensten.calls, (QStringList{u"AfrmRoosters_timers_enabled"_qs, u"AfrmRoosters_timers_enabled"_qs}));
     EXPECT_TRUE(diensten.timers_aan);
+    EXPECT_EQ(AfrmRoostersTimerImportExport::aftellen_import, 0);
 }
 
 TEST_F(RegelToonCalculator, HeaderRowAndUnregisteredCalculatorStillRunTheFollowUp)

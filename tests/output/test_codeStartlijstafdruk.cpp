@@ -81,19 +81,8 @@ protected:
             g.setTextMatrix(r, kolommen.ruiter, QStringLiteral("Ruiter %1").arg(r));
         }
     }
-    QStringList voeten() const
-    {
-        QStringList t;
-        for (const auto& o : printers.getekend)
-            if (o.kind == Kind::Text && o.text.contains(QStringLiteral("pagina")))
-                t << o.text.section(QStringLiteral("pagina "), 1);
-        return t;
-    }
-    int aantal(Kind soort) const
-    {
-        return int(std::count_if(printers.getekend.begin(), printers.getekend.end(),
-                                 [&](const PrintOperation& o) { return o.kind == soort; }));
-    }
+    QStringList voeten() const { return printers.paginavoeten(); }
+    int aantal(Kind soort) const { return printers.aantal(soort); }
     int keer(const QString& tekst) const
     {
         return int(std::count_if(printers.getekend.begin(), printers.getekend.end(),

@@ -43,6 +43,30 @@ TEST(Printer, PrintWithLineEndGoesToTheStartOfTheNextLineInTheCurrentFont)
     EXPECT_EQ(printer().CurrentY, 2 * 12 * 24);
 }
 
+TEST(Printer, WidthsAreKeptPerFontAndMeasuredAgainOnANewDevice)
+{
+    // A device twice as wide per character as the recording one.
+    class Breed : public RecordingPrintDevice {
+    public:
+        using RecordingPrintDevice::RecordingPrintDevice;
+        double text_width(const QString& text, const PrinterFont& font) const override
+        {
+            return 2 * RecordingPrintDevice::text_width(text, font);
+        }
+    };
+    RecordingPrinter opname;
+    EXPECT_EQ(printer().TextWidth(QStringLiteral("abc")), 300);
+    printer().FontSize = 20;
+    EXPECT_EQ(printer().TextWidth(QStringLiteral("abc")), 600);
+    printer().FontSize = 10;
+    EXPECT_EQ(printer().TextWidth(QStringLiteral("abc")), 300);
+    std::vector<PrintOperation> log;
+    printer().set_device(std::make_unique<Breed>(log));
+    EXPECT_EQ(printer().TextWidth(QStringLiteral("abc")), 600);
+    printer().Print(QStringLiteral("abc"), false);
+    EXPECT_EQ(printer().CurrentX, 600);
+}
+
 TEST(Printer, LinesAndBoxesEndAtTheirLastCorner)
 {
     RecordingPrinter opname;

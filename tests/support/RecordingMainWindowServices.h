@@ -62,6 +62,13 @@ struct RecordingMainWindowServices : MainWindowServices {
     int32_t ringmeesterlabel_kleur = -1;
     void lblRingmeesterMutatie_Visible(bool zichtbaar) override { ringmeesterlabel_zichtbaar = zichtbaar; }
     void lblRingmeesterMutatie_BackColor(int32_t kleur) override { ringmeesterlabel_kleur = kleur; }
+    // The minimized state reported, and the FTP label as last set.
+    bool geminimaliseerd = false;
+    QString ftplabel;
+    int32_t ftplabel_kleur = -1;
+    bool AfrmRoosters_geminimaliseerd() const override { return geminimaliseerd; }
+    void lblFTP_Caption(const QString& tekst) override { ftplabel = tekst; }
+    void lblFTP_ForeColor(int32_t kleur) override { ftplabel_kleur = kleur; }
     void bereken_starttijden() override { calls << QStringLiteral("bereken_starttijden"); }
     void toon_aantal_combinaties() override { calls << QStringLiteral("toon_aantal_combinaties"); }
     void bepaal_barrage(const QString& naam, bool tonen) override

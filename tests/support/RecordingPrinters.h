@@ -7,6 +7,7 @@
 #include "support/RecordingPrintDevice.h"
 
 #include <QMap>
+#include <algorithm>
 #include <vector>
 
 class RecordingPrinters : public Printers {
@@ -29,6 +30,20 @@ public:
     std::vector<PrintOperation> getekend;
 
     void maak_pdf_huidig(const QString& pad) { pdf = pad; }
+
+    // The page texts of the footers drawn ("1/2"), in order.
+    QStringList paginavoeten() const
+    {
+        QStringList t;
+        for (const auto& o : getekend)
+            if (o.kind == PrintOperation::Kind::Text && o.text.contains(QStringLiteral("pagina")))
+                t << o.text.section(QStringLiteral("pagina "), 1);
+        return t;
+    }
+    int aantal(PrintOperation::Kind soort) const
+    {
+        return int(std::count_if(getekend.begin(), getekend.end(), [&](const PrintOperation& o) { return o.kind == soort; }));
+    }
 
     QStringList geinstalleerde_printers() override { return namen; }
     QString huidige_printer() override { return huidig; }

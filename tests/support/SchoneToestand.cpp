@@ -2,8 +2,10 @@
 
 #include "calculators/jumping/frmMinimarathonStraffenModel.h"
 #include "core/codeHippodar.h"
+#include "files/codeImportLog.h"
 #include "files/codeRingmeester.h"
 #include "files/codeRoosterbestandVervolgaanroepen.h"
+#include "mainwindow/AfrmRoostersTimerImportExport.h"
 #include "mainwindow/codeHelp.h"
 #include "model/codeKolomTypen.h"
 #include "model/codeRubrieken.h"
@@ -15,9 +17,16 @@
 #include "output/Uitvoeropties.h"
 #include "output/codeRTF.h"
 #include "platform/Keyring.h"
+#include "publication/codeExcel.h"
+#include "publication/codeExcelUitslagrij.h"
+#include "publication/codeHTMLnaarXHTML.h"
 #include "publication/codeMonitor.h"
 #include "platform/VbRnd.h"
+#include "publication/codeWebPublicatie.h"
 #include "publication/codeMonitor.h"
+#include "publication/codeHTMLCellen.h"
+#include "publication/codeHuidigeCombinatie.h"
+#include "publication/codePublicatielijst.h"
 #include "ranking/codeBarrage.h"
 #include "ranking/codeRangPerJury.h"
 #include "ranking/codeUitgesloten.h"
@@ -44,5 +53,14 @@ void SchoneToestand::reset()
     Afbeeldingen::reset_afbeeldingen();
     codeMonitor::reset_monitor();
     codeHelp::reset_help();
+    codeWebPublicatie::reset_webpublicatie();
+    codeHTML::vlaggen_vergeten();
+    codePublicatielijst::reset_publicatielijst();
+    codeHuidigeCombinatie::reset_huidige_combinatie();
+    codeImportLog::importlog_legen();
+    AfrmRoostersTimerImportExport::reset_timer_import_export();
+    codeHTMLnaarXHTML::reset_xhtml();
+    codeExcel::reset_excel();
+    codeExcelUitslagrij::reset_uitslagrij();
     codeMonitor::reset_monitor();
 }

@@ -1,6 +1,7 @@
 #include "mainwindow/ui/AfrmRoosters.h"
 
 #include "core/codeHippodar.h"
+#include "core/codeHippodarDebugtrace.h"
 #include "core/codeHippodarInigegevens.h"
 #include "core/codeHippodarPaden.h"
 #include "core/codeHippodarProgrammatitel.h"
@@ -11,6 +12,7 @@
 #include "files/codeRoosterbestandBestandOpslaanOpdracht.h"
 #include "mainwindow/AfrmRoostersHC.h"
 #include "mainwindow/AfrmRoostersRekenmachine.h"
+#include "mainwindow/AfrmRoostersTimerImportExport.h"
 #include "mainwindow/AfrmRoostersWachtend.h"
 #include "mainwindow/ui/frmHandleidingen.h"
 #include "mainwindow/ui/frmInfo.h"
@@ -26,11 +28,18 @@
 #include "model/tROOSTERINFO.h"
 #include "output/codeStartlijstafdruk.h"
 #include "output/codeUitslagScherm.h"
+#include "output/codeUitslagafdruk.h"
 #include "platform/Twips.h"
 #include "platform/Ui.h"
+#include "platform/VbColor.h"
 #include "platform/ui/FlexGridView.h"
 #include "platform/ui/TwipsPlaatsing.h"
+#include "platform/ui/codeScrollMouse.h"
+#include "platform/ui/codeScrollMouseDtetection.h"
+#include "publication/codeExcelUitslag.h"
+#include "publication/codeHTMLUitslag.h"
 #include "publication/codeMonitor.h"
+#include "publication/codeWebPublicatie.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,6 +52,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -184,11 +194,8 @@ AfrmRoosters::AfrmRoosters(QWidget* parent)
     zoeken->setContext(Qt::WindowShortcut);
     connect(zoeken, &QShortcut::activated, this, [] { AfrmRoostersWachtend::zoek_combinatie(); });
 
-    lstFTPfilesIntern = maak<QListWidget>(werkvlak, QStringLiteral("lstFTPfilesIntern"));
-    lstFTPfilesExtern = maak<QListWidget>(werkvlak, QStringLiteral("lstFTPfilesExtern"));
     lstSorteerStartlijst = maak<QListWidget>(werkvlak, QStringLiteral("lstSorteerStartlijst"));
-    for (QListWidget* lijst : {lstFTPfilesIntern, lstFTPfilesExtern, lstSorteerStartlijst})
-        lijst->hide();
+    lstSorteerStartlijst->hide();
     lblRingmeesterMutatie = maak<QLabel>(werkvlak, QStringLiteral("lblRingmeesterMutatie"), QStringLiteral("Ringmeester mutatie"));
     lblFTP = maak<QLabel>(werkvlak, QStringLiteral("lblFTP"));
     QuilloraDDElabel = maak<QLabel>(werkvlak, QStringLiteral("QuilloraDDElabel"));
@@ -208,6 +215,13 @@ AfrmRoosters::AfrmRoosters(QWidget* parent)
     TimerPosition.start();
 
     model.labels_gewijzigd = [this] { toon_labels(); };
+    AfrmRoostersTimerImportExport::registreer_lblRoosterOmschrijving_BackColor([this](int32_t kleur) {
+        lblRoosterOmschrijving->setAutoFillBackground(true);
+        QPalette palet = lblRoosterOmschrijving->palette();
+        palet.setColor(QPalette::Window, vbcolor::to_qcolor(kleur));
+        lblRoosterOmschrijving->setPalette(palet);
+        lblRoosterOmschrijving->repaint();
+    });
     model.menubalk.item_gewijzigd = [this](const QString& sleutel) { menuitem_bijwerken(sleutel); };
     registreer_commandos();
     for (int index = 0; index < int(snelknop.size()); ++index)
@@ -226,6 +240,7 @@ AfrmRoosters::AfrmRoosters(QWidget* parent)
 AfrmRoosters::~AfrmRoosters()
 {
     model.labels_gewijzigd = nullptr;
+    AfrmRoostersTimerImportExport::registreer_lblRoosterOmschrijving_BackColor(nullptr);
     model.menubalk.item_gewijzigd = nullptr;
     codeRoosterbestand::registreer_roosterscherm(nullptr);
 }
@@ -314,9 +329,14 @@ void AfrmRoosters::registreer_commandos()
         {u"mnuOpmaak7", [this] { codeOpmaak::toon_opmaak_algemeen(this); }},
         {u"mnuOpmaak0", [this] { codeOpmaak::toon_opmaak_startlijst(this); }},
         {u"mnuOpmaak3", [this] { codeOpmaak::toon_opmaak_uitslag(this); }},
+        {u"mnuOpmaak4", [this] { codeOpmaak::opmaak_html_uitslag(this); }},
         {u"mnuRubrieken", [this] { if (singlesignin == 1) frmRubrieken::toon(this); }},
         {u"mnuStartlijst0", [this] { codeStartlijstafdruk::startlijst_naar_printer(this); }},
+        {u"mnuUitslag0", [this] { codeUitslagafdruk::uitslag_naar_printer(this); }},
+        {u"mnuUitslag2", [this] { codeExcelUitslag::uitslag_naar_XLS_rooster(this); }},
         {u"mnuUitslag3", [] { codeUitslagScherm::uitslag_naar_scherm(true); }},
+        {u"snelknop7", [this] { codeHTMLUitslag::uitslag_naar_HTM(this, false, true, 0, 0); }},
+        {u"snelknop8", [this] { codeHTMLUitslag::uitslag_naar_HTM(this, true, true, 0, 0); }},
         {u"mnuHelp1", [this] { frmHandleidingen::toon(this); }},
         {u"mnuHelp2", [this] { frmInfo::toon(this); }},
     };
@@ -550,8 +570,8 @@ void AfrmRoosters::Form_Load()
     frmIntro::toon();
     // Settings, after the start routine has set its defaults.
     haal_inigegevens(inigegevens_pad());
-    AfrmRoostersWachtend::detecteer_scrollmuis();
-    AfrmRoostersWachtend::scrollmuis_aan();
+    codeScrollMouseDtetection::detecteer_scrollmuis(codeHippodar::debugschakelaars[4]);
+    codeScrollMouse::scrollmuis_aan(*this);
     lettergrootte_tekst = QStringLiteral("10");
     lettergrootte_klein = QStringLiteral("9");
     rooster_leegmaken(QStringLiteral("Private Sub Form_Load"));
@@ -567,6 +587,7 @@ void AfrmRoosters::Form_Unload(bool& cancel)
     model.Form_Unload(cancel);
     if (cancel)
         return;
+    codeScrollMouse::scrollmuis_uit(*this);
     // Every other window of the program goes with the main window.
     for (QWidget* venster : QApplication::topLevelWidgets())
         if (venster != this && venster->isWindow() && venster->isVisible())
@@ -611,6 +632,8 @@ void AfrmRoosters::chkRangEnScoresVerbergen_Click()
     codeHippodar::chkRangEnScoresVerbergen = chkRangEnScoresVerbergen->isChecked() ? 1 : 0;
     if (codeMonitor::chkMonitor[1] == 1)
         codeMonitor::publiceer_monitor_uitslag(false);
+    if (codeHippodar::chkWeb[1] == 1)
+        codeWebPublicatie::publiceer_web_uitslag(this);
 }
 
 void AfrmRoosters::chkMonitor_Click(int index)
@@ -623,8 +646,7 @@ void AfrmRoosters::chkMonitor_Click(int index)
 
 void AfrmRoosters::snelknop_Click(int index) { model.menubalk.snelknop_Click(index); }
 
-void AfrmRoosters::TimerImportExport_Timer() {}
-
+void AfrmRoosters::TimerImportExport_Timer() { AfrmRoostersTimerImportExport::TimerImportExport_Timer(); }
 void AfrmRoosters::TimerPosition_Timer() { positie.TimerPosition_Timer(codeHippodar::grdRooster()); }
 
 void AfrmRoosters::regel_toon_calculator()

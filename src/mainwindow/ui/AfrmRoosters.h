@@ -74,7 +74,8 @@ public:
     std::vector<QFrame*> Line;
     // The measuring surface of the rich-text table rows: its font gives the widths of texts.
     QLabel* picVoorbeeld = nullptr;
-    QListWidget *lstFTPfilesIntern = nullptr, *lstFTPfilesExtern = nullptr, *lstSorteerStartlijst = nullptr;
+    // The publication file list and the upload queue are state of the publication module.
+    QListWidget* lstSorteerStartlijst = nullptr;
     QLabel *lblRingmeesterMutatie = nullptr, *lblFTP = nullptr, *QuilloraDDElabel = nullptr, *statusbalk = nullptr;
     QTimer TimerImportExport;
     QTimer TimerPosition;

@@ -11,6 +11,4 @@ void AfrmRoostersOpmaakdiensten::toon_opmaak_startlijst(QWidget* eigenaar)
 
 void AfrmRoostersOpmaakdiensten::toon_opmaak_uitslag(QWidget* eigenaar) { codeOpmaak::toon_opmaak_uitslag(eigenaar); }
 
-// The HTML options dialog comes with the web page's introduction text; until then this button opens
-// nothing.
-void AfrmRoostersOpmaakdiensten::toon_opmaak_html(QWidget*) {}
+void AfrmRoostersOpmaakdiensten::toon_opmaak_html(QWidget* eigenaar) { codeOpmaak::toon_opmaak_html(eigenaar); }

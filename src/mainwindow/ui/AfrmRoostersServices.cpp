@@ -185,3 +185,20 @@ void AfrmRoostersServices::lblRingmeesterMutatie_BackColor(int32_t kleur)
     palet.setColor(QPalette::Window, vbcolor::to_qcolor(kleur));
     label->setPalette(palet);
 }
+
+bool AfrmRoostersServices::AfrmRoosters_geminimaliseerd() const { return venster && venster->isMinimized(); }
+
+void AfrmRoostersServices::lblFTP_Caption(const QString& tekst)
+{
+    if (venster && venster->lblFTP)
+        venster->lblFTP->setText(tekst);
+}
+
+void AfrmRoostersServices::lblFTP_ForeColor(int32_t kleur)
+{
+    if (!venster || !venster->lblFTP)
+        return;
+    QPalette palet = venster->lblFTP->palette();
+    palet.setColor(QPalette::WindowText, vbcolor::to_qcolor(kleur));
+    venster->lblFTP->setPalette(palet);
+}

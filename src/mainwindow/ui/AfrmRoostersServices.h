@@ -34,6 +34,9 @@ public:
     void grdRooster_SetFocus() override;
     void lblRingmeesterMutatie_Visible(bool zichtbaar) override;
     void lblRingmeesterMutatie_BackColor(int32_t kleur) override;
+    bool AfrmRoosters_geminimaliseerd() const override;
+    void lblFTP_Caption(const QString& tekst) override;
+    void lblFTP_ForeColor(int32_t kleur) override;
 
     AfrmRoosters* hoofdvenster() const { return venster.get(); }
 

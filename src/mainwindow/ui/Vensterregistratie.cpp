@@ -12,6 +12,7 @@
 #include "mainwindow/ui/AfrmRoostersOpmaakdiensten.h"
 #include "mainwindow/ui/frmBeste25Procent.h"
 #include "mainwindow/ui/frmHC.h"
+#include "mainwindow/ui/frmImportLog.h"
 #include "output/ui/frmChoosePrinter.h"
 #include "output/ui/frmTekstverwerker1.h"
 #include "output/ui/frmUitslagScherm.h"
@@ -35,6 +36,7 @@ void registreer_vensters()
     frmBeste25Procent::registreer_als_venster();
     frmHC::registreer_als_vensters();
     frmPublicatieOverzicht::registreer_als_venster();
+    frmImportLog::registreer_als_venster();
 
     // The calculators the main window opens for the current cell.
     using AfrmRoostersRekenmachine::Rekenmachine;

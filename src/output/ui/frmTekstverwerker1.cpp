@@ -4,6 +4,7 @@
 #include "platform/Twips.h"
 #include "platform/Ui.h"
 #include "platform/ui/TwipsPlaatsing.h"
+#include "platform/ui/codeScrollMouse.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -20,13 +21,6 @@ namespace {
 
 constexpr int PANELBREEDTE = 4575;
 constexpr int VAKHOOGTE = 255;
-
-// Registers the dialog with the mouse-wheel support, which moves VScroll1 by its small change per
-// notch over the panel. That support is not part of this build yet: until it comes, the scroll bar
-// takes the wheel itself and the panel does not.
-void scrollmuis_aan_nog_niet_aanwezig(QWidget*)
-{
-}
 
 QPushButton* maak_knop(QWidget* ouder, const QString& naam, const QString& bijschrift)
 {
@@ -179,7 +173,7 @@ frmTekstverwerker1::frmTekstverwerker1(QWidget* eigenaar) : QDialog(eigenaar)
         reject();
     });
 
-    scrollmuis_aan_nog_niet_aanwezig(this);
+    codeScrollMouse::scrollmuis_aan(*this);
     model.Form_Load();
     vernieuw();
 }

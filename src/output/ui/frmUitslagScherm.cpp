@@ -2,11 +2,11 @@
 
 #include "output/codeUitslagScherm.h"
 #include "output/frmUitslagSchermModel.h"
-#include "output/ui/ScrollmuisWachtend.h"
 #include "platform/Twips.h"
 #include "platform/Ui.h"
 #include "platform/ui/FlexGridView.h"
 #include "platform/ui/TwipsPlaatsing.h"
+#include "platform/ui/codeScrollMouse.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -45,7 +45,7 @@ void frmUitslagScherm::Form_Load()
     const Schermpositie::tSCHERMPOSITIE p = model.Form_Load(twips::screen_width(), twips::screen_height());
     setGeometry(twips::to_pixels(p.links), twips::to_pixels(p.boven), twips::to_pixels(p.breedte),
                 twips::to_pixels(p.hoogte));
-    ScrollmuisWachtend::scrollmuis_aan(*this);
+    codeScrollMouse::scrollmuis_aan(*this);
 }
 
 void frmUitslagScherm::Form_Resize()
@@ -60,7 +60,7 @@ void frmUitslagScherm::Form_Unload()
     if (ontladen)
         return;
     ontladen = true;
-    ScrollmuisWachtend::scrollmuis_uit(*this);
+    codeScrollMouse::scrollmuis_uit(*this);
     const QRect g = geometry();
     model.Form_Unload(twips::from_pixels(g.x()), twips::from_pixels(g.y()), twips::from_pixels(g.width()),
                       twips::from_pixels(g.height()));

@@ -1,8 +1,10 @@
 #include "publication/ui/codeOpmaakVensters.h"
 
 #include "core/tOPMAAK.h"
+#include "output/Uitvoeropties.h"
 #include "platform/Ui.h"
 #include "publication/ui/frmOpmaakAlgemeen.h"
+#include "publication/ui/frmOpmaakHTML.h"
 #include "publication/ui/frmOpmaakStartUit.h"
 
 namespace codeOpmaak {
@@ -34,6 +36,18 @@ void toon_opmaak_algemeen(QWidget* eigenaar)
 {
     frmOpmaakAlgemeen venster(eigenaar);
     Ui::instance().show_modal(venster);
+}
+
+void toon_opmaak_html(QWidget* eigenaar)
+{
+    frmOpmaakHTML venster(eigenaar);
+    Ui::instance().show_modal(venster);
+}
+
+void opmaak_html_uitslag(QWidget* eigenaar)
+{
+    Uitvoeropties::uitvoersoort = QStringLiteral("html_uitslag");
+    toon_opmaak_html(eigenaar);
 }
 
 } // namespace codeOpmaak

@@ -10,5 +10,9 @@ void toon_opmaak_startlijst(QWidget* eigenaar);
 void toon_opmaak_uitslag(QWidget* eigenaar);
 // Shows frmOpmaakAlgemeen modally over the owner.
 void toon_opmaak_algemeen(QWidget* eigenaar);
+// Shows frmOpmaakHTML modally over the owner, for the output kind set now.
+void toon_opmaak_html(QWidget* eigenaar);
+// The layout menu's "Uitslag (HTML)": the web result's options.
+void opmaak_html_uitslag(QWidget* eigenaar);
 
 } // namespace codeOpmaak

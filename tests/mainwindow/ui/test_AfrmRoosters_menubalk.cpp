@@ -87,14 +87,15 @@ TEST_F(Hoofdvenster, LoadShowsTheSplashAndBuildsTheMenuFromItsTable)
     EXPECT_EQ(venster->mnuRegelPopup->actions().size(), 1);
 
     // Items whose command is still to be built are off, so are their quick buttons.
-    for (const char16_t* sleutel : {u"mnuOpmaak4", u"mnuStartlijst1", u"mnuUitslag0", u"mnuUitslag1", u"mnuUitslag2"})
+    for (const char16_t* sleutel : {u"mnuStartlijst1", u"mnuUitslag1"})
         EXPECT_FALSE(venster->findChild<QAction*>(QString::fromUtf16(sleutel))->isEnabled());
-    for (const char16_t* sleutel : {u"mnuRubrieken", u"mnuOpmaak7", u"mnuHelp1", u"mnuHelp2", u"mnuRegelPopupHC",
-                                    u"mnuRoosterStartvolgordeCAT", u"mnuBeeldToonKring"})
+    for (const char16_t* sleutel : {u"mnuRubrieken", u"mnuOpmaak7", u"mnuOpmaak4", u"mnuUitslag0", u"mnuUitslag2",
+                                    u"mnuHelp1", u"mnuHelp2", u"mnuRegelPopupHC", u"mnuRoosterStartvolgordeCAT",
+                                    u"mnuBeeldToonKring"})
         EXPECT_TRUE(venster->findChild<QAction*>(QString::fromUtf16(sleutel))->isEnabled());
-    for (int index : {0, 1, 2, 6, 23})
+    for (int index : {0, 1, 2, 4, 6, 7, 8, 20, 23})
         EXPECT_TRUE(venster->snelknop[size_t(index)]->isEnabled()) << index;
-    for (int index : {3, 4, 5, 7, 8, 20})
+    for (int index : {3, 5})
         EXPECT_FALSE(venster->snelknop[size_t(index)]->isEnabled()) << index;
 }
 
@@ -112,10 +113,10 @@ TEST_F(Hoofdvenster, RightsCheckMarksAndLaterCommandsReachTheItems)
     EXPECT_TRUE(venster->findChild<QAction*>(u"mnuBeeldToonVader"_qs)->isChecked());
 
     bool gestart = false;
-    venster->model.menubalk.zet_commando(u"mnuUitslag0"_qs, [&] { gestart = true; });
-    EXPECT_TRUE(venster->findChild<QAction*>(u"mnuUitslag0"_qs)->isEnabled());
-    EXPECT_TRUE(venster->snelknop[4]->isEnabled());
-    venster->snelknop[4]->click();
+    venster->model.menubalk.zet_commando(u"mnuUitslag1"_qs, [&] { gestart = true; });
+    EXPECT_TRUE(venster->findChild<QAction*>(u"mnuUitslag1"_qs)->isEnabled());
+    EXPECT_TRUE(venster->snelknop[5]->isEnabled());
+    venster->snelknop[5]->click();
     EXPECT_TRUE(gestart);
 }
 

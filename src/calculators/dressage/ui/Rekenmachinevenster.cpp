@@ -21,6 +21,13 @@ QLabel* label(QWidget* ouder, const QString& naam, const QString& tekst)
     return l;
 }
 
+QGroupBox* kader(QWidget* ouder, const QString& naam, const QString& titel)
+{
+    auto* k = new QGroupBox(titel, ouder);
+    k->setObjectName(naam);
+    return k;
+}
+
 QLineEdit* vak(QWidget* ouder, const QString& naam, QObject* filter)
 {
     auto* v = new QLineEdit(ouder);

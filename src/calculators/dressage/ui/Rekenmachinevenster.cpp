@@ -81,6 +81,13 @@ void zet_kleur(QLineEdit* vak, int32_t kleur)
     }
 }
 
+void zet_open(QLineEdit* vak, bool open, std::optional<int32_t> kleur)
+{
+    vak->setReadOnly(!open);
+    vak->setFocusPolicy(open ? Qt::StrongFocus : Qt::ClickFocus);
+    zet_kleur(vak, kleur.value_or(open ? vbcolor::vbWindowBackground : vbcolor::vb3DLight));
+}
+
 int plaats_knoprij(QPushButton* btnCancel, QPushButton* btnOK, QPushButton* btnNotitie, QPushButton* btnHelp,
                    int binnenbreedte, int boven)
 {

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 namespace rekenmachinevenster {
@@ -39,6 +40,9 @@ void smalle_kolommen(std::initializer_list<FlexGridView*> rasters);
 // Sets the text only when it differs, so a box's cursor and change signal stay quiet.
 void zet_tekst(QLineEdit* vak, const QString& tekst);
 void zet_kleur(QLineEdit* vak, int32_t kleur);
+// An open box takes typing and is a tab stop, in the window colour; a locked one only takes a click
+// and shows the 3-D light colour. kleur, when given, is shown instead.
+void zet_open(QLineEdit* vak, bool open, std::optional<int32_t> kleur = std::nullopt);
 // Cancel, OK, note and help from the right edge leftwards, 120 twips apart; returns the row's height.
 int plaats_knoprij(QPushButton* btnCancel, QPushButton* btnOK, QPushButton* btnNotitie, QPushButton* btnHelp,
                    int binnenbreedte, int boven);
@@ -160,6 +164,14 @@ protected:
             vak->insert(QString(QChar(k)));
         na_gebeurtenis();
         return true;
+    }
+    // The marks and weights grids take the focus and the mouse only when marks are typed.
+    void zet_rasters_open(bool open)
+    {
+        for (FlexGridView* raster : {grdScores, grdGewichten}) {
+            raster->setEnabled(open);
+            raster->setFocusPolicy(open ? Qt::StrongFocus : Qt::NoFocus);
+        }
     }
     // Change handlers that copy a typed text to the model check this first.
     bool bijwerken() const { return bijwerken_; }

@@ -230,11 +230,9 @@ void frmRekenmachineDressuur::toon_eigen()
         zet_tekst(txtPercentage[s], model.txtPercentage[s]);
         if (lblJury[s])
             lblJury[s]->setText(model.lblJury[s]);
-        // Open boxes take typing and are tab stops; locked ones show the 3-D light colour.
-        const auto modus = [&](QLineEdit* vak, bool open, bool rood) {
-            vak->setReadOnly(!open);
-            vak->setFocusPolicy(open ? Qt::StrongFocus : Qt::ClickFocus);
-            zet_kleur(vak, rood ? Model::LICHTROOD : open ? vbcolor::vbWindowBackground : vbcolor::vb3DLight);
+        // A box of the control line that disagrees shows light red.
+        const auto modus = [](QLineEdit* vak, bool open, bool rood) {
+            zet_open(vak, open, rood ? std::optional<int32_t>(Model::LICHTROOD) : std::nullopt);
         };
         const bool controle = i == 0;
         const auto& rood = model.controlevak_rood;
@@ -244,10 +242,7 @@ void frmRekenmachineDressuur::toon_eigen()
         modus(txtTotaal[s], totalen, controle && rood.totaal);
         modus(txtPercentage[s], false, controle && rood.percentage);
     }
-    grdScores->setEnabled(!totalen);
-    grdScores->setFocusPolicy(totalen ? Qt::NoFocus : Qt::StrongFocus);
-    grdGewichten->setEnabled(!totalen);
-    grdGewichten->setFocusPolicy(totalen ? Qt::NoFocus : Qt::StrongFocus);
+    zet_rasters_open(!totalen);
     grdControle->setEnabled(!totalen);
     btnControle->setEnabled(!totalen);
 

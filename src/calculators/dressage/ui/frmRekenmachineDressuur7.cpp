@@ -163,11 +163,6 @@ void frmRekenmachineDressuur7::plaats_controls()
 void frmRekenmachineDressuur7::toon_eigen()
 {
     const bool totalen = model.totalen_invoeren();
-    const auto modus = [](QLineEdit* v, bool open) {
-        v->setReadOnly(!open);
-        v->setFocusPolicy(open ? Qt::StrongFocus : Qt::ClickFocus);
-        zet_kleur(v, open ? vbcolor::vbWindowBackground : vbcolor::vb3DLight);
-    };
     for (int i = 1; i <= Model::MAX_JURY; ++i) {
         const size_t s = size_t(i);
         zet_tekst(txtTechStraf[s], model.txtTechStraf[s]);
@@ -176,14 +171,11 @@ void frmRekenmachineDressuur7::toon_eigen()
         zet_tekst(txtAftrekPerc[s], model.txtAftrekPerc[s]);
         zet_tekst(txtPercentage[s], model.txtPercentage[s]);
         lblJury[s]->setText(model.lblJury[s]);
-        modus(txtTechStraf[s], !totalen);
-        modus(txtTechSubtotaal[s], totalen);
-        modus(txtArtSubtotaal[s], totalen);
+        zet_open(txtTechStraf[s], !totalen);
+        zet_open(txtTechSubtotaal[s], totalen);
+        zet_open(txtArtSubtotaal[s], totalen);
     }
-    for (FlexGridView* raster : {grdScores, grdGewichten}) {
-        raster->setEnabled(!totalen);
-        raster->setFocusPolicy(totalen ? Qt::NoFocus : Qt::StrongFocus);
-    }
+    zet_rasters_open(!totalen);
     lblTechTotaal->setText(model.lblTechTotaal);
     lblArtTotaal->setText(model.lblArtTotaal);
     lblStrafTotaal->setText(model.lblStrafTotaal);

@@ -319,10 +319,7 @@ void frmRekenmachineDressuurKur1::toon_eigen()
         modus(txtTechStraf[s], !totalen);
         modus(txtArtStraf[s], !totalen);
     }
-    grdScores->setEnabled(!totalen);
-    grdScores->setFocusPolicy(totalen ? Qt::NoFocus : Qt::StrongFocus);
-    grdGewichten->setEnabled(!totalen);
-    grdGewichten->setFocusPolicy(totalen ? Qt::NoFocus : Qt::StrongFocus);
+    zet_rasters_open(!totalen);
     model.grdScores.setBackColor(totalen ? vbcolor::vb3DLight : vbcolor::vbWindowBackground);
 
     lblTechGewicht->setText(model.lblTechGewicht);

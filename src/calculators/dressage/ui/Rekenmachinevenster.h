@@ -27,6 +27,10 @@
 
 namespace rekenmachinevenster {
 
+// Twips: the grids' left edge (the judges' names stand left of it) and the height of a grid row.
+constexpr int grid_links = 1800;
+constexpr int rijhoogte = 240;
+
 QLabel* label(QWidget* ouder, const QString& naam, const QString& tekst);
 // A frame with a title; some windows name theirs, the others leave naam empty.
 QGroupBox* kader(QWidget* ouder, const QString& naam, const QString& titel);

@@ -7,22 +7,19 @@ namespace {
 
 constexpr int vakbreedte = 900;
 constexpr int vakhoogte = 230;
-constexpr int rijhoogte = 240;
 
 using namespace rekenmachinevenster;
 
 } // namespace
 
 frmRekenmachineDressuur::frmRekenmachineDressuur(QWidget* eigenaar)
-    : frmRekenmachineDressuurBasis(QStringLiteral("frmRekenmachineDressuur"), eigenaar)
+    : Rekenmachinevenster(QStringLiteral("frmRekenmachineDressuur"), eigenaar)
 {
     bouw_controls();
     plaats_controls();
     toon();
     plaats_controleregel();
 }
-
-frmRekenmachineDressuur::~frmRekenmachineDressuur() = default;
 
 void frmRekenmachineDressuur::bouw_controls()
 {
@@ -131,7 +128,7 @@ void frmRekenmachineDressuur::plaats_controls()
     setWindowTitle(model.Caption);
     const int jury = model.aantal_juryleden;
     const int breedte = model.grid_breedte();
-    const int links = grid_links_;
+    const int links = grid_links;
     twips::plaats(*grdGewichten, links, scores_boven_ - 360, breedte, rijhoogte + 15);
     const int scores_hoogte = rijhoogte * (jury + 1) + 15;
     twips::plaats(*grdScores, links, scores_boven_, breedte, scores_hoogte);
@@ -201,8 +198,8 @@ void frmRekenmachineDressuur::plaats_controleregel()
     if (zichtbaar) {
         twips::plaats(*btnControle, 120, y, 600, 300);
         twips::plaats(*lblControle, 780, y + 30, 1000, 225);
-        twips::plaats(*grdControle, grid_links_, y, model.grid_breedte(), rijhoogte + 15);
-        twips::plaats(*Textaaa[0], grid_links_ + model.grid_breedte() + 15, y, 60, vakhoogte);
+        twips::plaats(*grdControle, grid_links, y, model.grid_breedte(), rijhoogte + 15);
+        twips::plaats(*Textaaa[0], grid_links + model.grid_breedte() + 15, y, 60, vakhoogte);
         const std::array<QLineEdit*, 5> vakken{txtAftrek[0], txtSubtotaal[0], txtAftrekPerc[0], txtTotaal[0], txtPercentage[0]};
         for (size_t k = 0; k < vakken.size(); ++k)
             vakken[k]->move(vakken[k]->x(), twips::to_pixels(y));

@@ -7,14 +7,10 @@
 
 #include <array>
 
-class frmRekenmachineDressuur;
-using frmRekenmachineDressuurBasis = Rekenmachinevenster<frmRekenmachineDressuur, frmRekenmachineDressuurModel>;
-
-class frmRekenmachineDressuur : public frmRekenmachineDressuurBasis {
+class frmRekenmachineDressuur : public Rekenmachinevenster<frmRekenmachineDressuur, frmRekenmachineDressuurModel> {
     Q_OBJECT
 public:
     explicit frmRekenmachineDressuur(QWidget* eigenaar = nullptr);
-    ~frmRekenmachineDressuur() override;
 
     using Vakken = std::array<QLineEdit*, frmRekenmachineDressuurModel::MAX_JURY + 1>;
     FlexGridView* grdControle;
@@ -42,6 +38,5 @@ private:
     bool deductietoets(QLineEdit* vak, int index, bool perc, int ascii);
     bool totaaltoets(int index, int ascii);
 
-    int grid_links_ = 1800;
     int scores_boven_ = 1320;
 };

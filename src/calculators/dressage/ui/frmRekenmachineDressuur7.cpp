@@ -7,10 +7,8 @@ using namespace rekenmachinevenster;
 
 namespace {
 
-constexpr int grid_links = 1800;
 constexpr int gewichten_boven = 1560;
 constexpr int scores_boven = 1920;
-constexpr int rijhoogte = 240;
 constexpr int vakbreedte = 900;
 
 enum Soort { techstraf, techsub, artsub, aftrekperc };
@@ -18,14 +16,12 @@ enum Soort { techstraf, techsub, artsub, aftrekperc };
 } // namespace
 
 frmRekenmachineDressuur7::frmRekenmachineDressuur7(QWidget* eigenaar)
-    : frmRekenmachineDressuur7Basis(QStringLiteral("frmRekenmachineDressuur7"), eigenaar)
+    : Rekenmachinevenster(QStringLiteral("frmRekenmachineDressuur7"), eigenaar)
 {
     bouw_controls();
     plaats_controls();
     toon();
 }
-
-frmRekenmachineDressuur7::~frmRekenmachineDressuur7() = default;
 
 void frmRekenmachineDressuur7::bouw_controls()
 {

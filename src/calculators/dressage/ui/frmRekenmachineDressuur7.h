@@ -7,14 +7,10 @@
 
 #include <array>
 
-class frmRekenmachineDressuur7;
-using frmRekenmachineDressuur7Basis = Rekenmachinevenster<frmRekenmachineDressuur7, frmRekenmachineDressuur7Model>;
-
-class frmRekenmachineDressuur7 : public frmRekenmachineDressuur7Basis {
+class frmRekenmachineDressuur7 : public Rekenmachinevenster<frmRekenmachineDressuur7, frmRekenmachineDressuur7Model> {
     Q_OBJECT
 public:
     explicit frmRekenmachineDressuur7(QWidget* eigenaar = nullptr);
-    ~frmRekenmachineDressuur7() override;
 
     using Vakken = std::array<QLineEdit*, Model::MAX_JURY + 1>;
     FlexGridView* eindgrid;

@@ -7,10 +7,8 @@ using namespace rekenmachinevenster;
 
 namespace {
 
-constexpr int grid_links = 1800;
 constexpr int gewichten_boven = 1800;
 constexpr int scores_boven = 2160;
-constexpr int rijhoogte = 240;
 constexpr int vakbreedte = 840;
 constexpr int grid_breedte = 9015; // design width of the mark grids: 30 columns
 
@@ -25,14 +23,12 @@ void kleur(QLabel* label, int32_t kleur)
 } // namespace
 
 frmRekenmachineDressuurVrijeProef::frmRekenmachineDressuurVrijeProef(QWidget* eigenaar)
-    : frmRekenmachineDressuurVrijeProefBasis(QStringLiteral("frmRekenmachineDressuurVrijeProef"), eigenaar)
+    : Rekenmachinevenster(QStringLiteral("frmRekenmachineDressuurVrijeProef"), eigenaar)
 {
     bouw_controls();
     plaats_controls();
     toon();
 }
-
-frmRekenmachineDressuurVrijeProef::~frmRekenmachineDressuurVrijeProef() = default;
 
 void frmRekenmachineDressuurVrijeProef::bouw_controls()
 {

@@ -7,15 +7,10 @@
 
 #include <array>
 
-class frmRekenmachineDressuurVrijeProef;
-using frmRekenmachineDressuurVrijeProefBasis =
-    Rekenmachinevenster<frmRekenmachineDressuurVrijeProef, frmRekenmachineDressuurVrijeProefModel>;
-
-class frmRekenmachineDressuurVrijeProef : public frmRekenmachineDressuurVrijeProefBasis {
+class frmRekenmachineDressuurVrijeProef : public Rekenmachinevenster<frmRekenmachineDressuurVrijeProef, frmRekenmachineDressuurVrijeProefModel> {
     Q_OBJECT
 public:
     explicit frmRekenmachineDressuurVrijeProef(QWidget* eigenaar = nullptr);
-    ~frmRekenmachineDressuurVrijeProef() override;
 
     using Labels = std::array<QLabel*, Model::MAX_JURY + 1>;
     FlexGridView* eindgrid;

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int grid_links = 1800;
-constexpr int rijhoogte = 240;
 constexpr int vakbreedte = 720;
 constexpr int textaaa_boven = 8040; // below the window's inner area: a focus stop never seen
 
@@ -36,17 +34,15 @@ frmRekenmachineDressuurKur1::frmRekenmachineDressuurKur1(QWidget* eigenaar)
 }
 
 frmRekenmachineDressuurKur1::frmRekenmachineDressuurKur1(Model::Uitvoering uitvoering, QWidget* eigenaar)
-    : frmRekenmachineDressuurKur1Basis(uitvoering == Model::Uitvoering::Kur1 ? QStringLiteral("frmRekenmachineDressuurKur1")
-                                                                              : QStringLiteral("frmRekenmachineDressuurKur2"),
-                                       eigenaar, uitvoering)
+    : Rekenmachinevenster(uitvoering == Model::Uitvoering::Kur1 ? QStringLiteral("frmRekenmachineDressuurKur1")
+                                                                 : QStringLiteral("frmRekenmachineDressuurKur2"),
+                          eigenaar, uitvoering)
 {
     bouw_controls();
     plaats_controls();
     toon();
     grdScores->setFocus(Qt::OtherFocusReason);
 }
-
-frmRekenmachineDressuurKur1::~frmRekenmachineDressuurKur1() = default;
 
 frmRekenmachineDressuurKur1::Vakken& frmRekenmachineDressuurKur1::vakken(Vak vak)
 {

@@ -8,15 +8,11 @@
 
 #include <array>
 
-class frmRekenmachineDressuurKur1;
-// registreer makes both freestyle calculators known for their test types to the hidden callers.
-using frmRekenmachineDressuurKur1Basis = Rekenmachinevenster<frmRekenmachineDressuurKur1, frmRekenmachineDressuurKur1Model>;
-
-class frmRekenmachineDressuurKur1 : public frmRekenmachineDressuurKur1Basis {
+// Its registreer makes both freestyle calculators known for their test types to the hidden callers.
+class frmRekenmachineDressuurKur1 : public Rekenmachinevenster<frmRekenmachineDressuurKur1, frmRekenmachineDressuurKur1Model> {
     Q_OBJECT
 public:
     explicit frmRekenmachineDressuurKur1(QWidget* eigenaar = nullptr);
-    ~frmRekenmachineDressuurKur1() override;
 
     using Vakken = std::array<QLineEdit*, Model::MAX_JURY + 1>;
     FlexGridView* eindgrid;

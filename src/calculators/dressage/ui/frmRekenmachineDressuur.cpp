@@ -1,14 +1,13 @@
 #include "calculators/dressage/ui/frmRekenmachineDressuur.h"
 
-#include "platform/VbColor.h"
 #include "platform/ui/TwipsPlaatsing.h"
+
+using namespace rekenmachinevenster;
 
 namespace {
 
 constexpr int vakbreedte = 900;
 constexpr int vakhoogte = 230;
-
-using namespace rekenmachinevenster;
 
 } // namespace
 

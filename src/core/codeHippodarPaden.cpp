@@ -48,7 +48,7 @@ QString werkmap()
 // The output folder: the user's own when set, else the default; created when missing and reported
 // when it still does not exist.
 QString uitvoermap(int eigen_veld, int standaard_veld, const QString& hint, bool hint_bij_eigen,
-                   QString* melding_terug = nullptr)
+                   QStringList* meldingen = nullptr)
 {
     const bool eigen = !paden[eigen_veld].isEmpty();
     const QString map = sluit_map_af(eigen ? paden[eigen_veld] : paden[standaard_veld]);
@@ -61,12 +61,18 @@ QString uitvoermap(int eigen_veld, int standaard_veld, const QString& hint, bool
                   == codeStringbewerkingen::trim_blanks(paden[standaard_veld]).toLower();
         if (met_hint)
             melding += QStringLiteral("\r\n\r\n") + hint;
-        if (melding_terug)
-            *melding_terug = melding;
+        if (meldingen)
+            *meldingen << melding;
         else
             Ui::instance().msgbox(melding, vb::vbOKOnly);
     }
     return map;
+}
+
+QString htmlmap_hint()
+{
+    return QStringLiteral("Controleer of er bij 'Bestand | Instellingen' op het tabblad 'Mappen' een juiste "
+                          "'Map voor HTML bestanden' is opgegeven.");
 }
 
 } // namespace
@@ -145,22 +151,11 @@ QString haal_documentenmap()
                       true);
 }
 
-QString haal_htmlmap()
-{
-    QString melding;
-    const QString map = haal_htmlmap(melding);
-    if (!melding.isEmpty())
-        Ui::instance().msgbox(melding, vb::vbOKOnly);
-    return map;
-}
+QString haal_htmlmap() { return uitvoermap(PAD_GEBRUIKER_HTML, PAD_HTML, htmlmap_hint(), false); }
 
-QString haal_htmlmap(QString& melding)
+QString haal_htmlmap(QStringList& meldingen)
 {
-    melding.clear();
-    return uitvoermap(PAD_GEBRUIKER_HTML, PAD_HTML,
-                      QStringLiteral("Controleer of er bij 'Bestand | Instellingen' op het tabblad 'Mappen' een juiste "
-                                     "'Map voor HTML bestanden' is opgegeven."),
-                      false, &melding);
+    return uitvoermap(PAD_GEBRUIKER_HTML, PAD_HTML, htmlmap_hint(), false, &meldingen);
 }
 
 QString kies_map(const QString& prompt) { return Ui::instance().choose_folder(prompt); }

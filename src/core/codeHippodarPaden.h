@@ -2,6 +2,7 @@
 // The folder table: where the program's own files lie, where it writes its documents, lists and
 // temporary files, and the user's two folder overrides. Every folder it fills ends in "/".
 #include <QString>
+#include <QStringList>
 #include <array>
 
 class QWidget;
@@ -56,9 +57,8 @@ QString haal_speciale_map(QWidget* venster, const QString& naam);
 QString haal_documentenmap();
 // The same for web pages.
 QString haal_htmlmap();
-// The same, the problem given back in `melding` (empty when none) instead of shown: for runs
-// nobody watches.
-QString haal_htmlmap(QString& melding);
+// The same, with the message added to `meldingen` instead of shown: automatic runs show no boxes.
+QString haal_htmlmap(QStringList& meldingen);
 
 // The folder-browsing dialog; the chosen folder, or an empty text on Cancel.
 QString kies_map(const QString& prompt);

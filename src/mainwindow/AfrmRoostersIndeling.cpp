@@ -1,9 +1,9 @@
 #include "mainwindow/AfrmRoostersIndeling.h"
 
 #include "core/codeHippodar.h"
-#include "mainwindow/AfrmRoostersWachtend.h"
 #include "model/codeHippodarOmloopknoppen.h"
 #include "platform/FlexGrid.h"
+#include "publication/codePublicatielijst.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -86,7 +86,7 @@ void TimerPosition::TimerPosition_Timer(FlexGrid& grid)
             codeHippodar::positioneer_omloopknoppen({grid.Left(), grid.Top(), grid.Width()});
         break;
     case 3: case 7:
-        AfrmRoostersWachtend::ftp_upload_volgende();
+        codePublicatielijst::ftp_upload_volgende(codePublicatielijst::lstFTPfilesExtern);
         break;
     case 9:
         kolombreedtes_herstellen(grid);

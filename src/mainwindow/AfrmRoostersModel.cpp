@@ -34,7 +34,6 @@
 #include "model/tWEDSTRIJD.h"
 #include "output/Landen.h"
 #include "publication/codeHuidigeCombinatie.h"
-#include "publication/codePublicatielijst.h"
 #include "platform/FlexGrid.h"
 #include "platform/Ui.h"
 #include "ranking/codeBerekenDressuur.h"
@@ -405,9 +404,3 @@ void AfrmRoostersModel::Form_Unload(bool& cancel)
     schrijf_inigegevens(inigegevens_pad());
 }
 
-void AfrmRoostersModel::TimerPosition_Timer()
-{
-    if (positieteller == 3 || positieteller == 7)
-        codePublicatielijst::ftp_upload_volgende(codePublicatielijst::lstFTPfilesExtern);
-    positieteller = int16_t((positieteller + 1) % 10);
-}

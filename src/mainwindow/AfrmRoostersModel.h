@@ -41,11 +41,6 @@ public:
     // The closing steps up to the settings file; `cancel` keeps the window open.
     void Form_Unload(bool& cancel);
 
-    // Every 100 ms: counts 0 to 9 and starts a queued upload on counts 3 and 7, so at most two a
-    // second.
-    void TimerPosition_Timer();
-
 private:
     void meld_labels();
-    int16_t positieteller = 0;
 };

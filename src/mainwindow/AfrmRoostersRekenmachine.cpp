@@ -16,6 +16,7 @@
 #include "model/tWEDSTRIJD.h"
 #include "platform/FlexGrid.h"
 #include "platform/Ui.h"
+#include "publication/codeHuidigeCombinatie.h"
 #include "publication/codeMonitor.h"
 #include "ranking/codeUitgesloten.h"
 
@@ -228,7 +229,7 @@ void regel_toon_calculator(QWidget* eigenaar, const std::array<bool, 4>& optActi
     }
 
     AfrmRoostersTimerImportExport::auto_import();
-    AfrmRoostersWachtend::publiceer_huidige_combinatie(QString());
+    codeHuidigeCombinatie::publiceer_huidige_combinatie(QString());
     codeMonitor::publiceer_monitor_startlijst(false);
     codeMonitor::publiceer_monitor_uitslag(false);
     AfrmRoostersTimerImportExport::auto_export();

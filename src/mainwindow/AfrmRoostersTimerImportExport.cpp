@@ -10,12 +10,12 @@
 #include "files/codeRoosterbestandBestandOpslaanOpdracht.h"
 #include "files/codeRoosterbestandImporteerDeelnemers.h"
 #include "files/codeRoosterbestandVervolgaanroepen.h"
-#include "mainwindow/AfrmRoostersWachtend.h"
 #include "mainwindow/frmImportLogModel.h"
 #include "model/codeHippodarGridselectie.h"
 #include "model/codeRubrieken.h"
 #include "platform/FlexGrid.h"
 #include "platform/VbColor.h"
+#include "publication/codeHuidigeCombinatie.h"
 #include "publication/codeMonitor.h"
 #include "publication/codeWebPublicatie.h"
 
@@ -79,7 +79,7 @@ void TimerImportExport_Timer()
         timer_bezig = true;
 
     (void)codeRingmeester::ringmeester_check_for_mutations();
-    AfrmRoostersWachtend::publiceer_huidige_combinatie(QString());
+    codeHuidigeCombinatie::publiceer_huidige_combinatie(QString(), codeHuidigeCombinatie::Aanroep::Timer);
 
     switch (fase) {
     case 1:

@@ -1,30 +1,9 @@
 #include "mainwindow/AfrmRoostersWachtend.h"
 
-#include "publication/codePublicatielijst.h"
-
 namespace AfrmRoostersWachtend {
 
 std::function<void(const QString& aanroep)> luisteraar;
 
-namespace {
-
-void meld(const QString& aanroep)
-{
-    if (luisteraar)
-        luisteraar(aanroep);
-}
-
-} // namespace
-
-void publiceer_huidige_combinatie(const QString& opdracht)
-{
-    meld(QStringLiteral("publiceer_huidige_combinatie(%1)").arg(opdracht));
-}
 void zoek_combinatie() {}
-void ftp_upload_volgende()
-{
-    meld(QStringLiteral("ftp_upload_volgende"));
-    codePublicatielijst::ftp_upload_volgende(codePublicatielijst::lstFTPfilesExtern);
-}
 
 } // namespace AfrmRoostersWachtend

@@ -6,9 +6,9 @@
 #include "files/codeRoosterbestandBestandOpslaanOpdracht.h"
 #include "mainwindow/AfrmRoostersHC.h"
 #include "mainwindow/AfrmRoostersStartvolgorde.h"
-#include "mainwindow/AfrmRoostersWachtend.h"
 #include "model/codeHippodarKolomschakelaars.h"
 #include "model/tROOSTERINFO.h"
+#include "publication/codeHuidigeCombinatie.h"
 
 #include <array>
 
@@ -275,11 +275,11 @@ void MenuBarRoostersModel::toon_kolom_wisselen(const QString& sleutel)
         if (sleutel != QStringView(k.sleutel))
             continue;
         if (live)
-            AfrmRoostersWachtend::publiceer_huidige_combinatie(QStringLiteral("empty"));
+            codeHuidigeCombinatie::publiceer_huidige_combinatie(QStringLiteral("empty"));
         *k.schakelaar = *k.schakelaar == 1 ? 0 : 1;
         k.toepassen();
         if (live)
-            AfrmRoostersWachtend::publiceer_huidige_combinatie(QString());
+            codeHuidigeCombinatie::publiceer_huidige_combinatie(QString());
         return;
     }
 }

@@ -214,10 +214,10 @@ QString htmlmap(bool interactief)
 {
     if (interactief)
         return haal_htmlmap();
-    QString melding;
-    const QString map = haal_htmlmap(melding);
-    if (!melding.isEmpty())
-        lblFTP(tijd() + u' ' + melding.section(QStringLiteral("\r\n"), 0, 0));
+    QStringList meldingen;
+    const QString map = haal_htmlmap(meldingen);
+    if (!meldingen.isEmpty())
+        lblFTP(tijd() + u' ' + meldingen.first().section(QStringLiteral("\r\n"), 0, 0));
     return map;
 }
 

@@ -6,7 +6,6 @@
 #include "core/codeHippodarKlok.h"
 #include "core/codeHippodarRoostergrids.h"
 #include "core/codeSystemFSO.h"
-#include "model/codeHippodarKolomschakelaars.h"
 #include "model/tROOSTERINFO.h"
 #include "output/Htmltekst.h"
 #include "platform/FlexGrid.h"
@@ -205,14 +204,6 @@ void publiceer_huidige_combinatie(const QString& opdracht, Aanroep aanroep)
     }
     const Roosterstand stand = lees_rooster();
     schrijf_pagina(pagina, &stand, stand.live, stand.nieuw, opdracht, aanroep);
-}
-
-void toon_kolom_live_wisselen()
-{
-    publiceer_huidige_combinatie(LEEG);
-    codeHippodar::rooster_toon_live = codeHippodar::rooster_toon_live == 1 ? 0 : 1;
-    codeHippodar::toon_kolom_live();
-    publiceer_huidige_combinatie(QString());
 }
 
 } // namespace codeHuidigeCombinatie

@@ -22,10 +22,6 @@ void schrijf_huidige_combinatie_css(const QString& pad);
 void huidige_combinatie_naar_HTM(const QString& pad, int32_t live, int32_t nieuw, const QString& opdracht,
                                  Aanroep aanroep = Aanroep::Gebruiker);
 
-// The View menu's Live item: leaves the empty page, switches the Live flag and the Live column, and
-// writes the current page when the flag is now on.
-void toon_kolom_live_wisselen();
-
 void reset_huidige_combinatie();
 
 } // namespace codeHuidigeCombinatie

@@ -208,6 +208,12 @@ TEST_F(Paden, OutputFoldersAreCreatedOrReportedWithTheRightHint)
     const QString fout = u"Error: 'De map "_qs + onmogelijk + u" bestaat niet.'"_qs;
     EXPECT_EQ(ui.messages(), (QStringList{fout + u"\r\n\r\n"_qs + docs_hint, fout, fout,
                                           fout + u"\r\n\r\n"_qs + html_hint}));
+
+    // An automatic run takes the message back instead of showing it.
+    QStringList meldingen;
+    EXPECT_EQ(haal_htmlmap(meldingen), onmogelijk);
+    EXPECT_EQ(meldingen, QStringList{fout + u"\r\n\r\n"_qs + html_hint});
+    EXPECT_EQ(ui.messages().size(), 4);
 }
 
 TEST_F(Paden, FolderDialogGivesTheChosenFolderOrNothing)

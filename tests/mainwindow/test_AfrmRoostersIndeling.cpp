@@ -2,14 +2,18 @@
 #include "core/codeHippodarRoostergrids.h"
 #include "mainwindow/AfrmRoostersIndeling.h"
 #include "mainwindow/AfrmRoostersModel.h"
-#include "mainwindow/AfrmRoostersWachtend.h"
 #include "model/tROOSTERINFO.h"
 #include "platform/FlexGrid.h"
+#include "publication/codePublicatielijst.h"
+#include "core/codeHippodarPaden.h"
+#include "support/RecordingShell.h"
 #include "support/RecordingMainWindowServices.h"
 #include "support/SchoneToestand.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <limits>
 
 using namespace AfrmRoostersIndeling;
@@ -88,18 +92,22 @@ protected:
         codeHippodar::init_kolombreedtes();
         AfrmRoostersModel::grdRooster_inrichten();
         codeHippodar::grdRooster().set_geometry(120, 2940, 40000, 4000);
-        AfrmRoostersWachtend::luisteraar = [this](const QString& aanroep) { diensten.calls << u"%1@%2"_qs.arg(aanroep).arg(timer.teller); };
+        codeHippodar::paden[codeHippodar::PAD_BIN] = map.path() + u'/';
+        QFile uploader(codeHippodar::paden[codeHippodar::PAD_BIN] + u"Zendrik"_qs);
+        ASSERT_TRUE(uploader.open(QIODevice::WriteOnly));
     }
-    void TearDown() override
-    {
-        AfrmRoostersWachtend::luisteraar = nullptr;
-        SchoneToestand::TearDown();
-    }
+    // Each upload started is noted with the count it started on.
     void tik(int aantal)
     {
-        for (int i = 0; i < aantal; ++i)
+        for (int i = 0; i < aantal; ++i) {
+            const size_t voor = shell.started.size();
             timer.TimerPosition_Timer(codeHippodar::grdRooster());
+            if (shell.started.size() > voor)
+                diensten.calls << u"ftp_upload_volgende@%1"_qs.arg(timer.teller);
+        }
     }
+    QTemporaryDir map;
+    RecordingShell shell;
     RecordingMainWindowServices diensten;
     TimerPosition timer;
 };
@@ -134,7 +142,9 @@ TEST_F(Positietimer, UploadsOnThreeAndSevenRoundControlsOnlyAfterAChange)
     EXPECT_TRUE(geplaatst());
 
     diensten.calls.clear();
+    codePublicatielijst::lstFTPfilesExtern = QStringList{u"/a.htm\t\tr"_qs, u"/b.htm\t\tr"_qs, u"/c.htm\t\tr"_qs};
     tik(10);
+    EXPECT_EQ(codePublicatielijst::lstFTPfilesExtern.size(), 1);
     EXPECT_EQ(diensten.calls.filter(u"ftp"_qs), (QStringList{u"ftp_upload_volgende@3"_qs, u"ftp_upload_volgende@7"_qs}));
 }
 

@@ -1,4 +1,5 @@
 #include "core/codeHippodar.h"
+#include "core/codeHippodarPaden.h"
 #include "core/codeHippodarRoostergrids.h"
 #include "mainwindow/AfrmRoostersModel.h"
 #include "mainwindow/AfrmRoostersRekenmachine.h"
@@ -14,6 +15,8 @@
 #include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace codeHippodar;
@@ -220,7 +223,8 @@ protected:
     }
     QStringList vervolg() const
     {
-        return {u"publiceer_huidige_combinatie()"_qs, u"AfrmRoosters_timers_enabled"_qs, u"grdRooster_SetFocus"_qs};
+        // The live page after the import is seen on disk, not in this list.
+        return {u"AfrmRoosters_timers_enabled"_qs, u"grdRooster_SetFocus"_qs};
     }
     RecordingMainWindowServices diensten;
     ScriptedUi ui;
@@ -230,10 +234,14 @@ protected:
 
 TEST_F(RegelToonCalculator, OpensTheCalculatorThenTheFollowUpInOrder)
 {
+    QTemporaryDir map;
+    paden[PAD_GEDEELD] = map.path() + u'/';
+    rooster_toon_live = 1;
     proefsoort(u"K2"_qs);
     grdRooster().set_current_cell(1, 21);
     regel_toon_calculator(nullptr, {});
     EXPECT_EQ(diensten.calls, (QStringList{u"AfrmRoosters_timers_enabled"_qs, u"frmRekenmachineDressuurKur2"_qs} + vervolg()));
+    EXPECT_TRUE(QFileInfo::exists(map.path() + u"/huidigecombinatie.htm"_qs)) << "the live page follows the calculator";
     EXPECT_TRUE(diensten.timers_aan);
     // The import check and the save ran: each re-armed its countdown.
     EXPECT_EQ(AfrmRoostersTimerImportExport::aftellen_import, 30);

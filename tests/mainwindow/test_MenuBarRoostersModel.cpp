@@ -1,4 +1,5 @@
 #include "core/codeHippodar.h"
+#include "core/codeHippodarPaden.h"
 #include "core/codeHippodarRoostergrids.h"
 #include "mainwindow/AfrmRoostersModel.h"
 #include "mainwindow/AfrmRoostersWachtend.h"
@@ -6,7 +7,9 @@
 #include "platform/FlexGrid.h"
 #include "support/RecordingMainWindowServices.h"
 #include "support/SchoneToestand.h"
+#include "support/TestFiles.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -148,16 +151,26 @@ TEST_F(Menubalk, ViewSwitchesToggleWithoutMarkingTheDataChanged)
     EXPECT_FALSE(diensten.vinkjes.value(u"mnuBeeldToonLand"_qs));
     EXPECT_TRUE(aanroepen.isEmpty());
 
+    // The live page: the empty page first, then the current page once the switch is on.
+    QTemporaryDir map;
+    paden[PAD_DOCUMENTENBASIS] = map.path() + u'/';
+    paden[PAD_GEDEELD] = map.path() + u"/"_qs;
+    const QString pagina = map.path() + u"/huidigecombinatie.htm"_qs;
+    grdRooster().setRows(2);
+    grdRooster().setTextMatrix(1, kolommen.inr, u"5"_qs);
+    grdRooster().setTextMatrix(1, kolommen.ruiter, u"Anna"_qs);
+    grdRooster().setTextMatrix(1, kolommen.live, u"live"_qs);
     menu.MenuBarRoosters_Click(u"mnuBeeldToonLive"_qs);
     EXPECT_EQ(rooster_toon_live, 1);
-    EXPECT_EQ(aanroepen, (QStringList{u"publiceer_huidige_combinatie(empty)"_qs, u"publiceer_huidige_combinatie()"_qs}));
+    EXPECT_TRUE(testfiles::read_bytes(pagina).contains("<td>Anna</td>"));
     // The web upload keeps the Live column while the switch goes off.
     chkWeb[1] = 1;
     menu.MenuBarRoosters_Click(u"mnuBeeldToonLive"_qs);
     EXPECT_EQ(rooster_toon_live, 0);
     EXPECT_GT(grdRooster().ColWidth(kolommen.live), 0);
+    EXPECT_FALSE(testfiles::read_bytes(pagina).contains("Anna")) << "switched off: the empty page stays";
 
     MenuBarRoostersModel::toon_kolom_wisselen(u"mnuBeeldToonNiets"_qs);
-    EXPECT_EQ(aanroepen.size(), 4);
+    EXPECT_TRUE(aanroepen.isEmpty());
     EXPECT_FALSE(gewijzigd);
 }

@@ -16,7 +16,11 @@
 #include "output/Afbeeldingen.h"
 #include "output/Uitvoeropties.h"
 #include "output/codeRTF.h"
+#include "output/codeRTFTabelrij.h"
+#include "output/codeRTFVlag.h"
 #include "platform/Keyring.h"
+#include "publication/codeExcel.h"
+#include "publication/codeExcelUitslagrij.h"
 #include "publication/codeHTMLnaarXHTML.h"
 #include "publication/codeMonitor.h"
 #include "platform/VbRnd.h"
@@ -48,6 +52,8 @@ void SchoneToestand::reset()
     codeMinimarathon::reset_minimarathon_keuze();
     Uitvoeropties::reset_uitvoersoort();
     codeRTF::reset_kleurnamen();
+    codeRTF::reset_tabelrij();
+    codeRTF::vergeet_rtf_vlaggen();
     Afbeeldingen::reset_afbeeldingen();
     codeMonitor::reset_monitor();
     codeHelp::reset_help();
@@ -58,5 +64,7 @@ void SchoneToestand::reset()
     codeImportLog::importlog_legen();
     AfrmRoostersTimerImportExport::reset_timer_import_export();
     codeHTMLnaarXHTML::reset_xhtml();
+    codeExcel::reset_excel();
+    codeExcelUitslagrij::reset_uitslagrij();
     codeMonitor::reset_monitor();
 }

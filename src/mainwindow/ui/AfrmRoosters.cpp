@@ -12,6 +12,7 @@
 #include "files/codeRoosterbestandBestandOpslaanOpdracht.h"
 #include "mainwindow/AfrmRoostersHC.h"
 #include "mainwindow/AfrmRoostersRekenmachine.h"
+#include "mainwindow/AfrmRoostersTekstverwerker.h"
 #include "mainwindow/AfrmRoostersTimerImportExport.h"
 #include "mainwindow/AfrmRoostersWachtend.h"
 #include "mainwindow/ui/frmHandleidingen.h"
@@ -26,8 +27,10 @@
 #include "model/codeHippodarRoosterinforegel.h"
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
+#include "output/codeRTFUitslag.h"
 #include "output/codeStartlijstafdruk.h"
 #include "output/codeUitslagScherm.h"
+#include "output/codeUitslagafdruk.h"
 #include "platform/Twips.h"
 #include "platform/Ui.h"
 #include "platform/VbColor.h"
@@ -35,7 +38,7 @@
 #include "platform/ui/TwipsPlaatsing.h"
 #include "platform/ui/codeScrollMouse.h"
 #include "platform/ui/codeScrollMouseDtetection.h"
-#include "output/codeUitslagafdruk.h"
+#include "publication/codeExcelUitslag.h"
 #include "publication/codeHTMLUitslag.h"
 #include "publication/codeMonitor.h"
 #include "publication/codeWebPublicatie.h"
@@ -331,7 +334,10 @@ void AfrmRoosters::registreer_commandos()
         {u"mnuOpmaak4", [this] { codeOpmaak::opmaak_html_uitslag(this); }},
         {u"mnuRubrieken", [this] { if (singlesignin == 1) frmRubrieken::toon(this); }},
         {u"mnuStartlijst0", [this] { codeStartlijstafdruk::startlijst_naar_printer(this); }},
+        {u"mnuStartlijst1", [this] { AfrmRoostersTekstverwerker::startlijst_naar_tekstverwerker(this); }},
         {u"mnuUitslag0", [this] { codeUitslagafdruk::uitslag_naar_printer(this); }},
+        {u"mnuUitslag1", [this] { codeRTF::uitslag_naar_RTF(this); }},
+        {u"mnuUitslag2", [this] { codeExcelUitslag::uitslag_naar_XLS_rooster(this); }},
         {u"mnuUitslag3", [] { codeUitslagScherm::uitslag_naar_scherm(true); }},
         {u"snelknop7", [this] { codeHTMLUitslag::uitslag_naar_HTM(this, false, true, 0, 0); }},
         {u"snelknop8", [this] { codeHTMLUitslag::uitslag_naar_HTM(this, true, true, 0, 0); }},

@@ -1,7 +1,6 @@
 #pragma once
-// "Rekenmachine 1": the window over frmRekenmachineDressuurModel. It lays the controls out from
-// twips, copies the model's values into the widgets after every event and forwards the keys, clicks
-// and typed texts to the model's handlers. Building it runs Form_Load.
+// "Rekenmachine 1": the window over frmRekenmachineDressuurModel, with the control line; building it
+// runs Form_Load.
 #include "calculators/dressage/frmRekenmachineDressuurModel.h"
 #include "calculators/dressage/ui/Rekenmachinevenster.h"
 

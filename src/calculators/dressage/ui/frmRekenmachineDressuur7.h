@@ -1,7 +1,5 @@
 #pragma once
-// "Rekenmachine 2": the window over frmRekenmachineDressuur7Model. It lays the controls out from
-// twips, copies the model's values into the widgets after every event and forwards keys, clicks and
-// typed texts to the model's handlers. Building it runs Form_Load.
+// "Rekenmachine 2": the window over frmRekenmachineDressuur7Model; building it runs Form_Load.
 #include "calculators/dressage/frmRekenmachineDressuur7Model.h"
 #include "calculators/dressage/ui/Rekenmachinevenster.h"
 

@@ -1,7 +1,5 @@
 #pragma once
-// "Rekenmachine 5": the window over frmRekenmachineDressuurVrijeProefModel. It lays the controls out
-// from twips, copies the model's values into the widgets after every event and forwards keys, clicks
-// and typed texts to the model's handlers. Building it runs Form_Load.
+// "Rekenmachine 5": the window over frmRekenmachineDressuurVrijeProefModel; building it runs Form_Load.
 #include "calculators/dressage/frmRekenmachineDressuurVrijeProefModel.h"
 #include "calculators/dressage/ui/Rekenmachinevenster.h"
 

@@ -1,8 +1,6 @@
 #pragma once
-// "Rekenmachine 3": the window over frmRekenmachineDressuurKur1Model. It lays the controls out from
-// twips, copies the model's values into the widgets after every event and forwards the keys, clicks
-// and typed texts to the model's handlers. Building it runs Form_Load. "Rekenmachine 4"
-// (frmRekenmachineDressuurKur2) is the same window over the model's second form.
+// "Rekenmachine 3": the window over frmRekenmachineDressuurKur1Model; building it runs Form_Load.
+// "Rekenmachine 4" (frmRekenmachineDressuurKur2) is the same window over the model's second form.
 #include "calculators/dressage/ui/Rekenmachinevenster.h"
 #include "calculators/freestyle/frmRekenmachineDressuurKur1Model.h"
 

@@ -1,6 +1,7 @@
 // The help viewer: started by hand with a page or none, or hidden by the ring-side program, which
 // then drives it over the command link. The program lives while its window is loaded.
 #include "platform/ui/QtUi.h"
+#include "platform/ui/TwipsPlaatsing.h"
 #include "viewer/codeQuillora.h"
 #include "viewer/ui/frmQuillora.h"
 
@@ -9,6 +10,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    twips::zet_ontwerpfont();
     QApplication::setApplicationName(QStringLiteral("Quillora"));
     QtUi ui;
     Ui::install(&ui);

@@ -7,12 +7,14 @@
 #include "mainwindow/ui/Vensterregistratie.h"
 #include "platform/Keyring.h"
 #include "platform/ui/QtUi.h"
+#include "platform/ui/TwipsPlaatsing.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    twips::zet_ontwerpfont();
     QApplication::setApplicationName(QStringLiteral("Veldorine"));
     QtUi ui;
     Ui::install(&ui);

@@ -126,4 +126,126 @@ void zet_veld(const QString& sleutel, QString& record, const QString& waarde, co
     record = nieuw;
 }
 
+bool record_blijft(QStringView record, const QString& scheidingsteken)
+{
+    if (scheidingsteken.size() != 1)
+        return false;
+    const QChar sep = scheidingsteken[0];
+    // One separator at the end closes an empty last item, which zet_veld drops.
+    if (record.size() >= 2 && record.back() == sep)
+        record.chop(1);
+    if (record.isEmpty())
+        return true;
+    const auto rand = [sep](QChar c) { return c == u' ' || c == sep; };
+    if (rand(record.front()) || rand(record.back()))
+        return false;
+    const QChar* const data = record.data();
+    for (qsizetype i = 1; i + 1 < record.size(); ++i)
+        if (data[i] == sep && (data[i - 1] == u' ' || data[i + 1] == u' '))
+            return false;
+    return true;
+}
+
+bool item_blijft(const QString& sleutel, const QString& waarde, const QString& scheidingsteken)
+{
+    if (scheidingsteken.size() != 1 || sleutel.isEmpty() || waarde.isEmpty())
+        return false;
+    const QChar sep = scheidingsteken[0];
+    // The key ends the item's start and the value its end: neither may carry a blank there.
+    if (sleutel.front() == u' ' || sleutel.back() == u' ' || waarde.front() == u' ' || waarde.back() == u' ')
+        return false;
+    return !sleutel.contains(sep) && !sleutel.contains(u':') && !waarde.contains(sep);
+}
+
+namespace {
+
+// gelijk_zonder_hoofdletters with ASCII letters folded directly.
+bool zelfde_sleutel(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a[i].unicode(), y = b[i].unicode();
+        if (x == y)
+            continue;
+        if (x < 0x80 && y < 0x80) {
+            const auto klein = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c | 0x20) : c; };
+            if (klein(x) != klein(y))
+                return false;
+        } else if (a[i].toLower() != b[i].toLower()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// On such a record every zet_veld in turn replaces its key's items and appends the key when
+// absent, and nothing else: one pass replaces each key's items with its last value and appends the
+// absent keys in the order they came first. The items left alone are copied a stretch at a time.
+void zet_velden(const std::vector<std::pair<QString, QString>>& velden, QString& record, const QString& scheidingsteken)
+{
+    bool een_gang = record_blijft(record, scheidingsteken);
+    for (const auto& [sleutel, waarde] : velden)
+        een_gang = een_gang && item_blijft(sleutel, waarde, scheidingsteken);
+    if (!een_gang) {
+        for (const auto& [sleutel, waarde] : velden)
+            zet_veld(sleutel, record, waarde, scheidingsteken);
+        return;
+    }
+    struct Nieuw {
+        QString sleutel;
+        QString item;
+        bool gevonden = false;
+    };
+    std::vector<Nieuw> nieuw;
+    for (const auto& [sleutel, waarde] : velden) {
+        Nieuw* plaats = nullptr;
+        for (Nieuw& n : nieuw)
+            if (zelfde_sleutel(n.sleutel, sleutel))
+                plaats = &n;
+        if (!plaats)
+            plaats = &nieuw.emplace_back();
+        plaats->sleutel = sleutel;
+        plaats->item = sleutel + u':' + waarde;
+    }
+    const char16_t sep = scheidingsteken[0].unicode();
+    QStringView tekst(record);
+    if (tekst.size() >= 2 && tekst.back() == sep)
+        tekst.chop(1);
+    QString uit;
+    uit.reserve(tekst.size() + 64);
+    const char16_t* const data = reinterpret_cast<const char16_t*>(tekst.data());
+    const qsizetype lengte = tekst.size();
+    qsizetype gekopieerd = 0; // the record up to here is in uit
+    for (qsizetype begin = 0; lengte > 0 && begin <= lengte;) {
+        qsizetype einde = begin;
+        qsizetype dubbelepunt = -1;
+        for (; einde < lengte && data[einde] != sep; ++einde)
+            if (dubbelepunt < 0 && data[einde] == u':')
+                dubbelepunt = einde;
+        if (dubbelepunt >= 0) {
+            const QStringView sleutel = zonder_blanks(tekst.sliced(begin, dubbelepunt - begin));
+            for (Nieuw& n : nieuw)
+                if (zelfde_sleutel(sleutel, n.sleutel)) {
+                    n.gevonden = true;
+                    uit += tekst.sliced(gekopieerd, begin - gekopieerd);
+                    uit += n.item;
+                    gekopieerd = einde;
+                    break;
+                }
+        }
+        begin = einde + 1;
+    }
+    uit += tekst.sliced(gekopieerd);
+    for (const Nieuw& n : nieuw)
+        if (!n.gevonden) {
+            if (!uit.isEmpty())
+                uit += QChar(sep);
+            uit += n.item;
+        }
+    record = uit;
+}
+
 } // namespace codeHippodar

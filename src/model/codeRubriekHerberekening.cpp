@@ -35,8 +35,10 @@ constexpr QLatin1StringView veldcodes[] = {"r_eindtijd"_L1, "r_sprftn"_L1, "r_ti
                                            "r_eindtot"_L1,  "r_punten"_L1, "r_jongtot"_L1};
 
 // An entry's score string read once, when first asked, for the fields above: the value of the first
-// item of each key, as haal_veld finds it, without searching the whole string per field. A change
-// goes through zet_veld and the string is read afresh.
+// item of each key, as haal_veld finds it, without searching the whole string per field. Changes to
+// a string that zet_veld keeps as it is otherwise are held back and written in one pass when the
+// text is asked for (a preview never asks); reads see them as a fresh read of the written string
+// would. Other changes go through zet_veld at once and the string is read afresh.
 class Scoresregel {
 public:
     explicit Scoresregel(const QString& tekst)
@@ -44,28 +46,55 @@ public:
     {
     }
 
-    const QString& tekst() const { return tekst_; }
+    const QString& tekst()
+    {
+        schrijf_uit();
+        return tekst_;
+    }
 
     QString veld(Veld veld, int16_t omloop) const
     {
         if (!gelezen_)
             lees();
+        if (const QString& nieuw = nieuw_[int(veld)][omloop]; !nieuw.isNull())
+            return nieuw;
         return waarden_[int(veld)][omloop].toString();
     }
 
     void zet(Veld veld, int16_t omloop, const QString& waarde)
     {
-        zet_veld(veldcodes[int(veld)] + QString::number(omloop), tekst_, waarde, TAB);
+        if (!gelezen_)
+            lees();
+        const QString sleutel = veldcodes[int(veld)] + QString::number(omloop);
+        if (blijft_ && codeHippodar::item_blijft(sleutel, waarde, TAB)) {
+            uitgesteld_.emplace_back(sleutel, waarde);
+            nieuw_[int(veld)][omloop] = waarde;
+            return;
+        }
+        schrijf_uit();
+        zet_veld(sleutel, tekst_, waarde, TAB);
         gelezen_ = false;
     }
 
 private:
+    void schrijf_uit()
+    {
+        if (uitgesteld_.empty())
+            return;
+        codeHippodar::zet_velden(uitgesteld_, tekst_, TAB);
+        uitgesteld_.clear();
+        gelezen_ = false;
+    }
+
     // Each item's key runs to its first colon.
     void lees() const
     {
         gelezen_ = true;
         for (auto& rondes : waarden_)
             rondes.fill(QStringView());
+        for (auto& rondes : nieuw_)
+            rondes.fill(QString());
+        blijft_ = codeHippodar::record_blijft(tekst_, TAB);
         // The string holds a few hundred short items, most of them per-obstacle fields: one tight
         // pass finds the TABs, and only items whose key can be one of the codes are looked at.
         const char16_t* const start = reinterpret_cast<const char16_t*>(tekst_.constData());
@@ -117,7 +146,11 @@ private:
 
     QString tekst_;
     mutable bool gelezen_ = false;
+    mutable bool blijft_ = false; // zet_veld keeps the string as it is apart from the items it sets
     mutable std::array<std::array<QStringView, 4>, int(Veld::aantal)> waarden_; // null: absent
+    // The values held back, by field and round (null: none), and in the order they were set.
+    mutable std::array<std::array<QString, 4>, int(Veld::aantal)> nieuw_;
+    std::vector<std::pair<QString, QString>> uitgesteld_;
 };
 
 // One run over the header line's entries: the line is taken apart once and written back once.

@@ -2,6 +2,7 @@
 
 #include "support/Tabs.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 using namespace codeHippodar;
@@ -141,4 +142,54 @@ TEST(Tekstrecords, SameResultsAsTheReferenceAlgorithmOnRandomRecords)
         referentie_zet_veld(key, referentie, value, TAB);
         ASSERT_EQ(mine, referentie) << record.toStdString() << " / " << key.toStdString() << " / " << value.toStdString();
     }
+}
+
+// Several keys set in one pass give what zet_veld gives key by key, on records it keeps as they are
+// and on records it rewrites, with repeated keys in other letter cases, blank values and values
+// holding a separator.
+TEST(Tekstrecords, ZetVeldenAsZetVeldKeyByKey)
+{
+    const QString alphabet = QStringLiteral("aAbB: \tx1");
+    quint32 seed = 54321;
+    auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % quint32(n));
+    };
+    auto random_text = [&](const QString& letters, int max) {
+        QString t;
+        for (int i = next(max + 1); i > 0; --i)
+            t += letters[next(letters.size())];
+        return t;
+    };
+    int een_gang = 0;
+    for (int i = 0; i < 5000; ++i) {
+        // Half of the records from letters without blanks or TABs at the ends, as stored strings are.
+        QString record = random_text(i % 2 ? alphabet : QStringLiteral("aAbB:x1\t"), 16);
+        if (i % 2 == 0)
+            record = record.split(u'\t', Qt::SkipEmptyParts).join(u'\t') + (i % 4 ? "\t" : "");
+        std::vector<std::pair<QString, QString>> velden;
+        for (int n = 1 + next(4); n > 0; --n)
+            velden.emplace_back(random_text(QStringLiteral("aAbB"), 2), random_text(i % 3 ? QStringLiteral("x1:") : alphabet, 3));
+        een_gang += record_blijft(record, TAB);
+        QString mine = record, referentie = record;
+        zet_velden(velden, mine, TAB);
+        for (const auto& [key, value] : velden)
+            zet_veld(key, referentie, value, TAB);
+        ASSERT_EQ(mine, referentie) << record.toStdString();
+    }
+    EXPECT_GT(een_gang, 1000); // the one-pass path was taken
+}
+
+TEST(Tekstrecords, RecordsAndItemsThatZetVeldKeeps)
+{
+    EXPECT_TRUE(record_blijft(u"", TAB));
+    EXPECT_TRUE(record_blijft(u"a:1\t\tb:2 c", TAB));
+    EXPECT_TRUE(record_blijft(u"a:1\t", TAB));
+    for (const char16_t* r : {u" a:1", u"a:1 ", u"\ta:1", u"\t", u"a:1\t\t", u"a:1 \t", u"a:1 \tb", u"a:1\t b"})
+        EXPECT_FALSE(record_blijft(r, TAB)) << QString::fromUtf16(r).toStdString();
+    EXPECT_FALSE(record_blijft(u"a:1", u"::"_qs));
+    EXPECT_TRUE(item_blijft(u"r_x1"_qs, u"7.5"_qs, TAB));
+    for (const auto& [k, v] : {std::pair{u""_qs, u"1"_qs}, {u"a"_qs, u""_qs}, {u"a "_qs, u"1"_qs}, {u"a"_qs, u" 1"_qs},
+                               {u"a:b"_qs, u"1"_qs}, {u"a"_qs, u"1\tb"_qs}})
+        EXPECT_FALSE(item_blijft(k, v, TAB)) << k.toStdString() << "/" << v.toStdString();
 }

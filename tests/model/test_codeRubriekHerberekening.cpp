@@ -254,3 +254,33 @@ TEST_F(Herberekening, ChosenClassesInOneRunAsClassByClass)
         EXPECT_TRUE(codeWijzigingenlog::log_heeft_regels());
     }
 }
+
+// A store writes its changes to a score string in one pass; the string comes out as zet_veld
+// writes the fields one by one, on strings zet_veld keeps as they are and on strings it rewrites.
+TEST_F(Herberekening, StoredStringsAsFieldByFieldWrites)
+{
+    schema(3); // points in every round; in rounds 2 and 3 time faults, faults and end total change
+    for (int omloop = 1; omloop <= 3; ++omloop)
+        rubrieken[12].sps[size_t(omloop)] = "2/1";
+    const QString rondes[] = {
+        "r_eindtijd1:70\tr_sprftn1:0\tr_tijdftn1:0\tr_ftntot1:0\tr_punten1:50\tr_eindtot1:50", // within the time
+        "r_eindtijd2:74.5\tR_SPRFTN2:4\tr_punten2:50", // no time faults, faults or end total yet
+        "r_eindtijd3:74.5\tr_sprftn3:0\tr_punten3:50\tr_eindtot3:50\tr_hins_3_1:\tnot:goed",
+    };
+    const QString schoon = QStringList{rondes[0], rondes[1], rondes[2]}.join(u'\t');
+    for (const QString& begin : {schoon, " " + schoon, schoon + "\t", rondes[0] + "\t\t" + rondes[1] + " \t" + rondes[2]}) {
+        QString verwacht = begin;
+        for (const char* omloop : {"2", "3"}) {
+            const QString sprftn = QString(omloop) == "2" ? "4" : "0";
+            const QString ftntot = QString::number(sprftn.toInt() + 6);
+            codeHippodar::zet_veld(QString("r_tijdftn") + omloop, verwacht, "6", codeHippodar::TAB);
+            codeHippodar::zet_veld(QString("r_ftntot") + omloop, verwacht, ftntot, codeHippodar::TAB);
+            codeHippodar::zet_veld(QString("r_eindtot") + omloop, verwacht, QString::number(50 - ftntot.toInt()), codeHippodar::TAB);
+        }
+        scoresregels[7] = begin;
+        codeWijzigingenlog::log_wissen();
+        rubric_recalculate(12, true);
+        EXPECT_EQ(scoresregels[7], verwacht) << begin.toStdString();
+        EXPECT_EQ(wijzigingenlog.tekst, "\r\n12\tAnna met Bles\t2\t\t40\r\n12\tAnna met Bles\t3\t50\t44");
+    }
+}

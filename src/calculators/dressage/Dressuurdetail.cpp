@@ -5,6 +5,7 @@
 #include "core/codeNotatiesSecretariaat.h"
 #include "core/codeStringbewerkingen.h"
 
+#include <algorithm>
 #include <array>
 
 namespace dressuurdetail {
@@ -98,7 +99,8 @@ Detail lees(const QString& scorestring)
         tekst.chop(1);
     if (tekst.isEmpty())
         return detail;
-    detail.items.reserve(size_t(tekst.count(QChar(u'\t'))) + 1);
+    // Every item takes at least four characters ("1_0:"), so this is room enough without counting.
+    detail.items.reserve(size_t(std::min<qsizetype>(tekst.size() / 4 + 1, 1024)));
     const QChar* const data = tekst.data();
     const qsizetype lengte = tekst.size();
     qsizetype begin = 0;
@@ -117,7 +119,8 @@ Detail lees(const QString& scorestring)
         if (sleutel.isEmpty())
             continue;
         const QStringView waarde = zonder_blanks(tekst.mid(dubbelepunt + 1, einde - dubbelepunt - 1));
-        if (sleutel.size() == 3 && sleutel.compare(u"not", Qt::CaseInsensitive) == 0) {
+        // Most keys are a judge and a column ("1_0"): a digit is never the n of "not".
+        if (sleutel.size() == 3 && !(sleutel[0] >= u'0' && sleutel[0] <= u'9') && sleutel.compare(u"not", Qt::CaseInsensitive) == 0) {
             detail.heeft_notitie = true;
             detail.notitie = codeNotatiesSecretariaat::notitie_naar_tekst(waarde.toString());
             continue;
@@ -128,9 +131,10 @@ Detail lees(const QString& scorestring)
         if (streep == sleutel.size())
             continue;
         Juryitem juryitem;
-        const QStringView nummer = sleutel.left(streep).trimmed();
+        const QStringView nummer = sleutel.left(streep);
         int jurylid = 0;
-        juryitem.jurylid = kort_getal(nummer, jurylid) ? int16_t(jurylid) : conv::text_to_int16(nummer.toString());
+        // A run of digits has nothing to trim.
+        juryitem.jurylid = kort_getal(nummer, jurylid) ? int16_t(jurylid) : conv::text_to_int16(nummer.trimmed().toString());
         juryitem.achtervoegsel = kleine_letters(sleutel.mid(2)); // judge numbers have one digit
         juryitem.waarde = gedeelde_tekst(waarde);
         detail.items.push_back(std::move(juryitem));
@@ -184,13 +188,20 @@ void Schrijver::voeg_toe(int jurylid, int kolom, const QString& waarde)
         voeg_toe(jurylid, QString::number(kolom), waarde);
         return;
     }
-    scheiding();
-    tekst_.push_back(char16_t(u'0' + jurylid));
-    tekst_.push_back(u'_');
+    // The separator and the key in one append: a store writes a hundred of these.
+    char16_t kop[6];
+    size_t n = 0;
+    if (tekst_.empty())
+        tekst_.reserve(4096);
+    else
+        kop[n++] = u'\t';
+    kop[n++] = char16_t(u'0' + jurylid);
+    kop[n++] = u'_';
     if (kolom >= 10)
-        tekst_.push_back(char16_t(u'0' + kolom / 10));
-    tekst_.push_back(char16_t(u'0' + kolom % 10));
-    tekst_.push_back(u':');
+        kop[n++] = char16_t(u'0' + kolom / 10);
+    kop[n++] = char16_t(u'0' + kolom % 10);
+    kop[n++] = u':';
+    tekst_.append(kop, n);
     voeg(waarde);
 }
 

@@ -100,7 +100,6 @@ void frmRekenmachineDressuur7Model::Form_Load()
     herstel_detail();
     for (FlexGrid* raster : {&grdGewichten, &grdScores, &eindgrid})
         raster->setRedraw(true);
-    bereken_alles();
 
     lblProefID = QStringLiteral("proef: ") + proef.proefid + QStringLiteral("  (max ") +
                  QString::number(proef.max_punten) + QStringLiteral(" ptn)");
@@ -110,10 +109,13 @@ void frmRekenmachineDressuur7Model::Form_Load()
     for (int r = 1; r <= 8; ++r)
         eindgrid.setTextMatrix(r, 0, QString::fromUtf16(regels[r - 1]));
     zet_invoermodus();
+    // Last, so that a store without changes finds the grids as the computation left them.
+    bereken_alles();
 }
 
 void frmRekenmachineDressuur7Model::bouw_grids(int n)
 {
+    berekend_.reset(); // the weights read below are not in the remembered state
     const tPROEF& proef = huidige_proef;
     laatste_techkolom = proef.aantal_groep1 - 1;
     gewichtsom_tech = gewichtsom_kwal = 0;
@@ -386,7 +388,10 @@ void frmRekenmachineDressuur7Model::vul_eindgrid()
     const int laatste = eindgrid.Cols() - 1;
     if (laatste < 1 || eindgrid.Rows() < 9)
         return;
-    std::array<std::vector<QString>, 9> rijen;
+    // Only the points rows take their mean over the judges' cells.
+    std::array<std::vector<QString>, 3> rijen;
+    for (auto& rij : rijen)
+        rij.reserve(size_t(std::max(aantal_juryleden, 0)));
     for (int j = 1; j <= aantal_juryleden && j < laatste; ++j) {
         const size_t i = size_t(j);
         const auto deel = [](const QString& pnt, int som) {
@@ -396,10 +401,10 @@ void frmRekenmachineDressuur7Model::vul_eindgrid()
         const QString kwal = deel(txtArtSubtotaal[i], gewichtsom_kwal);
         const QString totaal = txtPercentage[i].trimmed().isEmpty() ? QString() : rekenmachinekader::gemiddelde({tech, kwal});
         const QString cellen[9] = {{}, txtTechSubtotaal[i], txtArtSubtotaal[i], {}, tech, kwal, totaal, txtAftrekPerc[i], txtPercentage[i]};
-        for (int r = 1; r <= 8; ++r) {
+        for (int r = 1; r <= 8; ++r)
             eindgrid.setTextMatrix(r, j, cellen[r]);
-            rijen[size_t(r)].push_back(cellen[r]);
-        }
+        rijen[1].push_back(cellen[1]);
+        rijen[2].push_back(cellen[2]);
     }
     eindgrid.setTextMatrix(1, laatste, rekenmachinekader::gemiddelde(rijen[1]));
     eindgrid.setTextMatrix(2, laatste, rekenmachinekader::gemiddelde(rijen[2]));
@@ -412,9 +417,31 @@ void frmRekenmachineDressuur7Model::vul_eindgrid()
 
 void frmRekenmachineDressuur7Model::bereken_alles()
 {
+    // Computing is idempotent: on the state it left behind it gives that state again.
+    if (berekend_ && *berekend_ == rekenstand())
+        return;
     bereken_alle_juryleden();
     bereken_eindtotalen();
     vul_eindgrid();
+    berekend_ = rekenstand();
+}
+
+frmRekenmachineDressuur7Model::Rekenstand frmRekenmachineDressuur7Model::rekenstand() const
+{
+    return {grdScores.revision(),
+            eindgrid.revision(),
+            txtTechStraf,
+            txtTechSubtotaal,
+            txtArtSubtotaal,
+            txtAftrekPerc,
+            txtPercentage,
+            {lblTechTotaal, lblArtTotaal, lblStrafTotaal, lblEindPercentage},
+            volgt_cijfers_,
+            chkFocus,
+            gewichtsom_tech,
+            gewichtsom_kwal,
+            laatste_techkolom,
+            aantal_juryleden};
 }
 
 // ---------------------------------------------------------------- store

@@ -97,6 +97,19 @@ private:
     void box_keypress(int index, int& KeyAscii, const QString& tekst);
     bool strafkolom(int kolom) const;
 
+    // Everything bereken_alles reads or writes, as it stood when the computation last ran: while it
+    // still stands so (the window may have copied values in since), computing again changes nothing.
+    struct Rekenstand {
+        uint64_t scores = 0, eindgrid = 0; // grid revisions
+        Vakken techstraf, techsubtotaal, artsubtotaal, aftrekperc, percentage;
+        std::array<QString, 4> totalen;
+        std::array<bool, MAX_JURY + 1> volgt_cijfers{};
+        int focus = 0, gewichtsom_tech = 0, gewichtsom_kwal = 0, laatste_techkolom = 0, aantal_juryleden = 0;
+        bool operator==(const Rekenstand&) const = default;
+    };
+    Rekenstand rekenstand() const;
+    std::optional<Rekenstand> berekend_;
+
     Invoerregels regels_{{}, true};
     std::vector<QString> gewichten_;
     // Per column, read once per load: the weight's value and whether it is the penalty column.

@@ -65,6 +65,7 @@ void frmRekenmachineDressuurVrijeProefModel::Form_Load()
 
 void frmRekenmachineDressuurVrijeProefModel::bouw_grids(int n)
 {
+    berekend_.reset(); // the weights read below are not in the remembered state
     const tPROEF& proef = huidige_proef;
     laatste_paardkolom = proef.aantal_groep1 - 1;
     gewichtsom_paard = gewichtsom_ruiter = 0;
@@ -232,6 +233,8 @@ void frmRekenmachineDressuurVrijeProefModel::vul_eindgrid()
     if (laatste < 1 || eindgrid.Rows() < 7)
         return;
     std::array<std::vector<QString>, 7> rijen;
+    for (auto& rij : rijen)
+        rij.reserve(size_t(std::max(aantal_juryleden, 0)));
     for (int j = 1; j <= aantal_juryleden && j < laatste; ++j) {
         const size_t i = size_t(j);
         const QString totaal =
@@ -248,9 +251,29 @@ void frmRekenmachineDressuurVrijeProefModel::vul_eindgrid()
 
 void frmRekenmachineDressuurVrijeProefModel::bereken_alles()
 {
+    // Computing is idempotent: on the state it left behind it gives that state again.
+    if (berekend_ && *berekend_ == rekenstand())
+        return;
     bereken_alle_juryleden();
     bereken_eindtotalen();
     vul_eindgrid();
+    berekend_ = rekenstand();
+}
+
+frmRekenmachineDressuurVrijeProefModel::Rekenstand frmRekenmachineDressuurVrijeProefModel::rekenstand() const
+{
+    return {grdScores.revision(),
+            eindgrid.revision(),
+            txtAftrek,
+            lblTechSubtotaal,
+            lblArtSubtotaal,
+            lblPercSubtotaal,
+            lblPercentage,
+            {lblPaardTotaal, lblRuiterTotaal, lblEindPercentage},
+            laatste_paardkolom,
+            gewichtsom_paard,
+            gewichtsom_ruiter,
+            aantal_juryleden};
 }
 
 // ---------------------------------------------------------------- store

@@ -79,6 +79,18 @@ private:
     void bereken_alles();
     void na_raster_toets(const Invoeruitkomst& uitkomst);
 
+    // Everything bereken_alles reads or writes, as it stood when the computation last ran: while it
+    // still stands so (the window may have copied values in since), computing again changes nothing.
+    struct Rekenstand {
+        uint64_t scores = 0, eindgrid = 0; // grid revisions
+        Vakken aftrek, techsubtotaal, artsubtotaal, percsubtotaal, percentage;
+        std::array<QString, 3> totalen;
+        int laatste_paardkolom = 0, gewichtsom_paard = 0, gewichtsom_ruiter = 0, aantal_juryleden = 0;
+        bool operator==(const Rekenstand&) const = default;
+    };
+    Rekenstand rekenstand() const;
+    std::optional<Rekenstand> berekend_;
+
     Invoerregels regels_;
     std::vector<QString> gewichten_;
     Cijferinvoer invoer_{grdScores, kolom_gesloten, kolomstap, regels_};

@@ -5,6 +5,7 @@
 
 #include "platform/VbKeys.h"
 
+#include <functional>
 #include <memory>
 
 using namespace codeHippodar;
@@ -370,3 +371,57 @@ TEST(Cijferinvoer, WholeMarksTypedWithTheStepCheck)
 }
 
 } // namespace
+
+namespace {
+
+// What a store leaves: the detail string, score column 1 and the summary table.
+QStringList opgeslagen(const frmRekenmachineDressuur7Model& m)
+{
+    QStringList uit{Dressuurfixture::detail(), Dressuurfixture::cel(1)};
+    for (int r = 0; r < m.eindgrid.Rows(); ++r)
+        for (int c = 0; c < m.eindgrid.Cols(); ++c)
+            uit << m.eindgrid.TextMatrix(r, c);
+    return uit;
+}
+
+} // namespace
+
+// A store skips the computation only when nothing it reads or writes changed since the load's: after
+// values copied in as the window copies them, it stores what a fresh computation gives.
+TEST_F(Model7, StoreAfterValuesCopiedInAsAfterAFreshComputation)
+{
+    const QString begin = QStringLiteral("1_0:7\t1_1:8\t1_6:6\t1_ts:1\t2_0:5\t2_7:9\t2_m:0.5\tnot:");
+    const std::pair<const char*, std::function<void(frmRekenmachineDressuur7Model&)>> wijzigingen[] = {
+        {"niets", [](auto&) {}},
+        {"cijfer", [](auto& m) { m.grdScores.setTextMatrix(2, 3, QStringLiteral("9")); }},
+        {"techstraf", [](auto& m) { m.txtTechStraf[2] = QStringLiteral("2"); }},
+        {"aftrek", [](auto& m) { m.txtAftrekPerc[1] = QStringLiteral("1.5"); }},
+        {"punten", [](auto& m) { m.chkFocus = 1; m.txtArtSubtotaal[1] = QStringLiteral("40"); }},
+        {"modus", [](auto& m) { m.chkFocus = 1; }},
+        {"percentage", [](auto& m) { m.txtPercentage[1] = QStringLiteral("99.000"); }},
+        {"eindtotaal", [](auto& m) { m.lblEindPercentage = QStringLiteral("1.000"); }},
+        {"samenvatting", [](auto& m) { m.eindgrid.setTextMatrix(8, 3, QStringLiteral("x")); }},
+    };
+    zet_detail(begin);
+    laad().opslag(false);
+    const QStringList zonder = opgeslagen(*m);
+    for (const auto& [naam, wijzig] : wijzigingen) {
+        // A store keeps the entry mode for the next load.
+        rekenmachine_focus = 0;
+        zet_detail(begin);
+        wijzig(laad());
+        ASSERT_TRUE(m->opslag(false));
+        const QStringList snel = opgeslagen(*m);
+        rekenmachine_focus = 0;
+        zet_detail(begin);
+        wijzig(laad());
+        herbereken();
+        ASSERT_TRUE(m->opslag(false));
+        EXPECT_TRUE(snel == opgeslagen(*m)) << naam;
+        // A changed input changes the store; a changed result is computed again.
+        if (QStringList{"cijfer", "techstraf", "aftrek", "punten"}.contains(QString(naam)))
+            EXPECT_FALSE(snel == zonder) << naam;
+        else
+            EXPECT_TRUE(snel == zonder) << naam;
+    }
+}

@@ -3,6 +3,7 @@
 
 #include "platform/VbKeys.h"
 
+#include <functional>
 #include <memory>
 
 using namespace codeHippodar;
@@ -155,3 +156,50 @@ TEST_F(VrijeProef, RegisteredForItsType)
 }
 
 } // namespace
+
+// A store skips the computation only when nothing it reads or writes changed since the load's: after
+// values copied in as the window copies them, it stores what a fresh computation gives.
+TEST_F(VrijeProef, StoreAfterValuesCopiedInAsAfterAFreshComputation)
+{
+    roosterinfo.rajl = 2;
+    const QString begin = QStringLiteral("1_0:7\t1_1:8\t1_3:6\t2_0:5\t2_4:9\t2_m:0.5\tnot:");
+    const auto opgeslagen = [this] {
+        QStringList uit{detail()};
+        for (int k = 1; k <= 4; ++k)
+            uit << cel(k);
+        for (int r = 0; r < m->eindgrid.Rows(); ++r)
+            for (int c = 0; c < m->eindgrid.Cols(); ++c)
+                uit << m->eindgrid.TextMatrix(r, c);
+        return uit;
+    };
+    const std::pair<const char*, std::function<void(frmRekenmachineDressuurVrijeProefModel&)>> wijzigingen[] = {
+        {"niets", [](auto&) {}},
+        {"cijfer", [](auto& m) { m.grdScores.setTextMatrix(2, 1, QStringLiteral("9")); }},
+        {"aftrek", [](auto& m) { m.txtAftrek[1] = QStringLiteral("1.5"); }},
+        {"percentage", [](auto& m) { m.lblPercentage[1] = QStringLiteral("99.00"); }},
+        {"subtotaal", [](auto& m) { m.lblTechSubtotaal[2] = QStringLiteral("1.00"); }},
+        {"eindtotaal", [](auto& m) { m.lblEindPercentage = QStringLiteral("1.00"); }},
+        {"samenvatting", [](auto& m) { m.eindgrid.setTextMatrix(6, 3, QStringLiteral("x")); }},
+    };
+    zet_detail(begin);
+    laad().opslag(false);
+    const QStringList zonder = opgeslagen();
+    for (const auto& [naam, wijzig] : wijzigingen) {
+        zet_detail(begin);
+        wijzig(laad());
+        ASSERT_TRUE(m->opslag(false));
+        const QStringList snel = opgeslagen();
+        zet_detail(begin);
+        wijzig(laad());
+        m->bereken_alle_juryleden();
+        m->bereken_eindtotalen();
+        m->vul_eindgrid();
+        ASSERT_TRUE(m->opslag(false));
+        EXPECT_TRUE(snel == opgeslagen()) << naam;
+        // A changed input changes the store; a changed result is computed again.
+        if (QStringList{"cijfer", "aftrek"}.contains(QString(naam)))
+            EXPECT_FALSE(snel == zonder) << naam;
+        else
+            EXPECT_TRUE(snel == zonder) << naam;
+    }
+}

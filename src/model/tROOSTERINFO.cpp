@@ -331,3 +331,8 @@ tROOSTERINFO roosterinfo;
 void reset_roosterinfo() { roosterinfo = tROOSTERINFO{}; }
 
 } // namespace codeHippodar
+
+bool is_dressuurdiscipline(const QString& rdis)
+{
+    return rdis == u"D" || rdis == u"AD" || rdis == u"MD";
+}

@@ -171,6 +171,9 @@ void roosterinfo_kop_reset(tROOSTERINFO& info);
 // The reset that follows it right before the open schedule's header line is parsed.
 void roosterinfo_laad_reset(tROOSTERINFO& info);
 
+// Whether a discipline code (`rdis`) is one of the dressage kinds "D", "AD" and "MD".
+bool is_dressuurdiscipline(const QString& rdis);
+
 namespace codeHippodar {
 
 // The header of the open schedule.

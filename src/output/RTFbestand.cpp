@@ -47,20 +47,46 @@ QString rtf_unicode(const QString& tekst)
 
 void RTFbestand::schrijf(const QString& regel)
 {
-    if (!regel.contains(u'\n') && !regel.contains(u'\r')) {
-        regels_ << regel;
-        return;
+    // CR LF, CR alone and LF alone each end a piece.
+    const char16_t* tekens = reinterpret_cast<const char16_t*>(regel.constData());
+    const qsizetype n = regel.size();
+    qsizetype begin = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (tekens[i] != u'\r' && tekens[i] != u'\n')
+            continue;
+        regels_ << regel.mid(begin, i - begin);
+        if (tekens[i] == u'\r' && i + 1 < n && tekens[i + 1] == u'\n')
+            ++i;
+        begin = i + 1;
     }
-    QString tekst = regel;
-    tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    regels_ << tekst.split(u'\n');
+    regels_ << (begin == 0 ? regel : regel.mid(begin));
 }
 
 textfile::Result RTFbestand::opslaan(const QString& pad) const
 {
-    QStringList uit;
-    uit.reserve(regels_.size());
+    // Encoded line by line into one buffer: a long list with a flag in every row runs to tens of
+    // megabytes, and a copy of the whole text per step would dominate the time.
+    qsizetype lengte = 0;
     for (const QString& regel : regels_)
-        uit << rtf_unicode(regel);
-    return textfile::save_lines(pad, uit);
+        lengte += regel.size() + 2;
+    QByteArray bytes;
+    bytes.reserve(lengte);
+    for (const QString& regel : regels_) {
+        const char16_t* tekens = reinterpret_cast<const char16_t*>(regel.constData());
+        const qsizetype n = regel.size();
+        qsizetype i = 0;
+        while (i < n && tekens[i] < 0x80)
+            ++i;
+        if (i == n) {
+            const qsizetype begin = bytes.size();
+            bytes.resize(begin + n);
+            char* doel = bytes.data() + begin;
+            for (qsizetype j = 0; j < n; ++j)
+                doel[j] = char(tekens[j]);
+        } else {
+            bytes += textfile::to_windows1252(rtf_unicode(regel));
+        }
+        bytes += "\r\n";
+    }
+    return textfile::save_file(pad, [&](QFileDevice& apparaat) { return textfile::write_bytes(apparaat, bytes); });
 }

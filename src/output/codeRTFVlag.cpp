@@ -6,8 +6,15 @@
 #include "platform/TextFile.h"
 
 #include <QFile>
+#include <QHash>
 
 namespace codeRTF {
+
+namespace {
+
+QHash<QString, QString> gelezen_vlaggen;
+
+} // namespace
 
 QString rtf_pict_uit_bestand(const QString& pad)
 {
@@ -34,9 +41,18 @@ QString rtf_vlag(const QString& code)
 {
     if (!Landen::is_vlagcode(code))
         return {};
+    const auto gevonden = gelezen_vlaggen.constFind(code);
+    if (gevonden != gelezen_vlaggen.constEnd())
+        return *gevonden;
     QString groep = rtf_pict_uit_bestand(codeHippodar::paden[codeHippodar::PAD_FLAGS] + code + QStringLiteral(".gif.rtf"));
     groep.replace(QStringLiteral("\\pict"), QStringLiteral("\\pict\\picscalex70\\picscaley70"));
+    gelezen_vlaggen.insert(code, groep);
     return groep;
+}
+
+void vergeet_rtf_vlaggen()
+{
+    gelezen_vlaggen.clear();
 }
 
 } // namespace codeRTF

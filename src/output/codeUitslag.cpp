@@ -14,6 +14,7 @@
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
 #include "ranking/codeBepaalRangorde.h"
+#include "ranking/codeRangPerJury.h"
 
 #include <QHash>
 #include <algorithm>
@@ -67,6 +68,8 @@ void gerangschikt(Uitslaguitvoer& uitvoer, bool waarschuwen)
         if (!codeBepaalRangorde::bepaalvolgorde(blok.groepsleutel, blok.aantal_gestart, blok.aantal_te_gaan,
                                                 blok.aantal_prijzen, 0, v.deelnemersmethc, 1, waarschuwen))
             continue; // another run is filling the table: it holds nothing of this group
+        if (uitvoer.rangen_per_jury())
+            codeRangPerJury::bepaal_RangPerJury(QStringLiteral("Public Sub uitslag_naar_RTF"));
         if (tabel.Rows() == 0)
             continue;
         const int16_t eerste = inr_van_roosterrij(conv::text_to_int32(tabel.TextMatrix(0, 0)));

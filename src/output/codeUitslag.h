@@ -53,6 +53,8 @@ public:
     virtual void scheiding() = 0;
     virtual void regel(const Uitslagblok& blok, const Uitslagregel& regel) = 0;
     virtual void blok_einde(const Uitslagblok& blok) = 0;
+    // Whether each ranked group also gets every judge's ranks (bepaal_RangPerJury) before its rows.
+    virtual bool rangen_per_jury() const { return false; }
 };
 
 // Walks the result of the open schedule by the output settings' result selector: in start order

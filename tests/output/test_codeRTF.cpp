@@ -122,3 +122,16 @@ TEST_F(RtfKader, AFailedSaveKeepsTheOldDocument)
     EXPECT_FALSE(bestand.opslaan(pad + QStringLiteral("/x.rtf")).ok());
     EXPECT_EQ(testfiles::read_bytes(pad), QByteArray("oud\r\n"));
 }
+
+TEST_F(RtfKader, LineBreaksInAWrittenTextMakeLinesOfTheirOwn)
+{
+    RTFbestand bestand;
+    bestand.schrijf(QStringLiteral("a\r\nb\rc\nd"));
+    bestand.schrijf(QStringLiteral("e\n"));
+    bestand.schrijf(QString());
+    bestand.schrijf(QStringLiteral("\r\r\n€"));
+    EXPECT_EQ(bestand.regels(), QStringList({"a", "b", "c", "d", "e", "", "", "", "", "€"}));
+    const QString pad = map.filePath(QStringLiteral("regels.rtf"));
+    ASSERT_TRUE(bestand.opslaan(pad).ok());
+    EXPECT_EQ(testfiles::read_bytes(pad), QByteArray("a\r\nb\r\nc\r\nd\r\ne\r\n\r\n\r\n\r\n\r\n\x80\r\n"));
+}

@@ -16,6 +16,8 @@
 #include "output/Afbeeldingen.h"
 #include "output/Uitvoeropties.h"
 #include "output/codeRTF.h"
+#include "output/codeRTFTabelrij.h"
+#include "output/codeRTFVlag.h"
 #include "platform/Keyring.h"
 #include "publication/codeExcel.h"
 #include "publication/codeExcelUitslagrij.h"
@@ -50,6 +52,8 @@ void SchoneToestand::reset()
     codeMinimarathon::reset_minimarathon_keuze();
     Uitvoeropties::reset_uitvoersoort();
     codeRTF::reset_kleurnamen();
+    codeRTF::reset_tabelrij();
+    codeRTF::vergeet_rtf_vlaggen();
     Afbeeldingen::reset_afbeeldingen();
     codeMonitor::reset_monitor();
     codeHelp::reset_help();

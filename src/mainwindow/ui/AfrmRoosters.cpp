@@ -12,6 +12,7 @@
 #include "files/codeRoosterbestandBestandOpslaanOpdracht.h"
 #include "mainwindow/AfrmRoostersHC.h"
 #include "mainwindow/AfrmRoostersRekenmachine.h"
+#include "mainwindow/AfrmRoostersTekstverwerker.h"
 #include "mainwindow/AfrmRoostersTimerImportExport.h"
 #include "mainwindow/AfrmRoostersWachtend.h"
 #include "mainwindow/ui/frmHandleidingen.h"
@@ -26,6 +27,7 @@
 #include "model/codeHippodarRoosterinforegel.h"
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
+#include "output/codeRTFUitslag.h"
 #include "output/codeStartlijstafdruk.h"
 #include "output/codeUitslagScherm.h"
 #include "output/codeUitslagafdruk.h"
@@ -332,7 +334,9 @@ void AfrmRoosters::registreer_commandos()
         {u"mnuOpmaak4", [this] { codeOpmaak::opmaak_html_uitslag(this); }},
         {u"mnuRubrieken", [this] { if (singlesignin == 1) frmRubrieken::toon(this); }},
         {u"mnuStartlijst0", [this] { codeStartlijstafdruk::startlijst_naar_printer(this); }},
+        {u"mnuStartlijst1", [this] { AfrmRoostersTekstverwerker::startlijst_naar_tekstverwerker(this); }},
         {u"mnuUitslag0", [this] { codeUitslagafdruk::uitslag_naar_printer(this); }},
+        {u"mnuUitslag1", [this] { codeRTF::uitslag_naar_RTF(this); }},
         {u"mnuUitslag2", [this] { codeExcelUitslag::uitslag_naar_XLS_rooster(this); }},
         {u"mnuUitslag3", [] { codeUitslagScherm::uitslag_naar_scherm(true); }},
         {u"snelknop7", [this] { codeHTMLUitslag::uitslag_naar_HTM(this, false, true, 0, 0); }},

@@ -86,17 +86,13 @@ TEST_F(Hoofdvenster, LoadShowsTheSplashAndBuildsTheMenuFromItsTable)
     EXPECT_EQ(venster->findChild<QAction*>(u"mnuFileSaveAs"_qs)->shortcut(), QKeySequence(u"Ctrl+Shift+S"_qs));
     EXPECT_EQ(venster->mnuRegelPopup->actions().size(), 1);
 
-    // Items whose command is still to be built are off, so are their quick buttons.
-    for (const char16_t* sleutel : {u"mnuStartlijst1", u"mnuUitslag1"})
-        EXPECT_FALSE(venster->findChild<QAction*>(QString::fromUtf16(sleutel))->isEnabled());
-    for (const char16_t* sleutel : {u"mnuRubrieken", u"mnuOpmaak7", u"mnuOpmaak4", u"mnuUitslag0", u"mnuUitslag2",
-                                    u"mnuHelp1", u"mnuHelp2", u"mnuRegelPopupHC", u"mnuRoosterStartvolgordeCAT",
-                                    u"mnuBeeldToonKring"})
+    // Every item and quick button has its command.
+    for (const char16_t* sleutel : {u"mnuRubrieken", u"mnuOpmaak7", u"mnuOpmaak4", u"mnuStartlijst1", u"mnuUitslag0",
+                                    u"mnuUitslag1", u"mnuUitslag2", u"mnuHelp1", u"mnuHelp2", u"mnuRegelPopupHC",
+                                    u"mnuRoosterStartvolgordeCAT", u"mnuBeeldToonKring"})
         EXPECT_TRUE(venster->findChild<QAction*>(QString::fromUtf16(sleutel))->isEnabled());
-    for (int index : {0, 1, 2, 4, 6, 7, 8, 20, 23})
+    for (int index : {0, 1, 2, 3, 4, 5, 6, 7, 8, 20, 23})
         EXPECT_TRUE(venster->snelknop[size_t(index)]->isEnabled()) << index;
-    for (int index : {3, 5})
-        EXPECT_FALSE(venster->snelknop[size_t(index)]->isEnabled()) << index;
 }
 
 TEST_F(Hoofdvenster, RightsCheckMarksAndLaterCommandsReachTheItems)

@@ -21,6 +21,13 @@ QLabel* label(QWidget* ouder, const QString& naam, const QString& tekst)
     return l;
 }
 
+QGroupBox* kader(QWidget* ouder, const QString& naam, const QString& titel)
+{
+    auto* k = new QGroupBox(titel, ouder);
+    k->setObjectName(naam);
+    return k;
+}
+
 QLineEdit* vak(QWidget* ouder, const QString& naam, QObject* filter)
 {
     auto* v = new QLineEdit(ouder);
@@ -72,6 +79,13 @@ void zet_kleur(QLineEdit* vak, int32_t kleur)
         palet.setColor(QPalette::Base, qkleur);
         vak->setPalette(palet);
     }
+}
+
+void zet_open(QLineEdit* vak, bool open, std::optional<int32_t> kleur)
+{
+    vak->setReadOnly(!open);
+    vak->setFocusPolicy(open ? Qt::StrongFocus : Qt::ClickFocus);
+    zet_kleur(vak, kleur.value_or(open ? vbcolor::vbWindowBackground : vbcolor::vb3DLight));
 }
 
 int plaats_knoprij(QPushButton* btnCancel, QPushButton* btnOK, QPushButton* btnNotitie, QPushButton* btnHelp,

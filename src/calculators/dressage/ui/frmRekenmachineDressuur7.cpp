@@ -1,76 +1,38 @@
 #include "calculators/dressage/ui/frmRekenmachineDressuur7.h"
 
-#include "calculators/dressage/Rekenmachinekader.h"
-#include "calculators/dressage/ui/Rekenmachinevenster.h"
-#include "model/codeHippodarJuryScorestring.h"
-#include "platform/Twips.h"
-#include "platform/Ui.h"
 #include "platform/VbColor.h"
-#include "platform/VbKeys.h"
-#include "platform/ui/FlexGridView.h"
 #include "platform/ui/TwipsPlaatsing.h"
-
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
 
 using namespace rekenmachinevenster;
 
 namespace {
 
-constexpr int grid_links = 1800;
 constexpr int gewichten_boven = 1560;
 constexpr int scores_boven = 1920;
-constexpr int rijhoogte = 240;
 constexpr int vakbreedte = 900;
 
 enum Soort { techstraf, techsub, artsub, aftrekperc };
 
 } // namespace
 
-frmRekenmachineDressuur7::frmRekenmachineDressuur7(QWidget* eigenaar) : QDialog(eigenaar)
+frmRekenmachineDressuur7::frmRekenmachineDressuur7(QWidget* eigenaar)
+    : Rekenmachinevenster(QStringLiteral("frmRekenmachineDressuur7"), eigenaar)
 {
-    setObjectName(QStringLiteral("frmRekenmachineDressuur7"));
-    codeHippodar::kleur_rekenmachine(this);
-    model.Form_Load();
     bouw_controls();
     plaats_controls();
     toon();
 }
 
-frmRekenmachineDressuur7::~frmRekenmachineDressuur7() = default;
-
 void frmRekenmachineDressuur7::bouw_controls()
 {
-    naamlabel = label(this, QStringLiteral("naamlabel"), {});
-    lblProefID = label(this, QStringLiteral("lblProefID"), {});
-    lblProefID->setAlignment(Qt::AlignRight);
-    sevFrame1 = new QGroupBox(QStringLiteral("Toelichting"), this);
-    sevFrame1->setObjectName(QStringLiteral("sevFrame1"));
+    naamlabel = bouw_kopregel(QStringLiteral("naamlabel"));
+    sevFrame1 = kader(this, QStringLiteral("sevFrame1"), QStringLiteral("Toelichting"));
     lblToelichting = label(sevFrame1, QStringLiteral("lblToelichting"), {});
     lblToelichting->setWordWrap(true);
-    label(this, QStringLiteral("lblGewichten"), QStringLiteral("Gewichten"))->move(twips::to_pixels(120), twips::to_pixels(gewichten_boven));
-    label(this, QStringLiteral("lblOnderdelen"), QStringLiteral("Onderdelen"))->move(twips::to_pixels(120), twips::to_pixels(scores_boven));
+    bouw_rasterkoppen(gewichten_boven, scores_boven);
 
-    grdGewichten = new FlexGridView(model.grdGewichten, this);
-    grdGewichten->setObjectName(QStringLiteral("grdGewichten"));
-    grdGewichten->setMouseTracking(true);
-    grdGewichten->viewport()->setMouseTracking(true);
-    grdGewichten->viewport()->installEventFilter(this);
-    grdScores = new FlexGridView(model.grdScores, this);
-    grdScores->setObjectName(QStringLiteral("grdScores"));
-    eindgrid = new FlexGridView(model.eindgrid, this);
-    eindgrid->setObjectName(QStringLiteral("eindgrid"));
+    eindgrid = bouw_rasters(model.eindgrid, QStringLiteral("eindgrid"));
     eindgrid->setFocusPolicy(Qt::NoFocus);
-    for (FlexGridView* raster : {grdGewichten, grdScores, eindgrid}) {
-        raster->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        raster->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        raster->installEventFilter(this);
-    }
     smalle_kolommen({grdGewichten, grdScores, eindgrid});
 
     lblTechStraf = label(this, QStringLiteral("lblTechStraf"), QStringLiteral("Tech. pen%"));
@@ -99,35 +61,22 @@ void frmRekenmachineDressuur7::bouw_controls()
         txtPercentage[s] = vak(this, QStringLiteral("txtPercentage_%1").arg(i), this);
         txtPercentage[s]->setReadOnly(true);
         txtPercentage[s]->setFocusPolicy(Qt::ClickFocus);
-        Textaaa[s] = plaatshouder(this, i, this);
+        bouw_plaatshouder(i);
         lblJury[s] = label(this, QStringLiteral("lblJury_%1").arg(i), QStringLiteral("jury %1").arg(i));
     }
     txtTechStraf[0] = txtTechSubtotaal[0] = txtArtSubtotaal[0] = txtAftrekPerc[0] = txtPercentage[0] = nullptr;
 
-    Frame2 = new QGroupBox(QStringLiteral("Notitie secretariaat"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    txtAlgemeneNotitie = new QPlainTextEdit(Frame2);
-    txtAlgemeneNotitie->setObjectName(QStringLiteral("txtAlgemeneNotitie"));
-    txtAlgemeneNotitie->setTabChangesFocus(true);
-    chkFocus = new QCheckBox(QStringLiteral("Alleen totalen invoeren"), this);
-    chkFocus->setObjectName(QStringLiteral("chkFocus"));
-    chkHonderdtallen = new QCheckBox(this);
-    chkHonderdtallen->setObjectName(QStringLiteral("chkHonderdtallen"));
-
-    btnVerplaatsregels[0] = knop(this, QStringLiteral("btnVerplaatsregels_0"), QStringLiteral("\u2191"), this);
-    btnVerplaatsregels[0]->setToolTip(QStringLiteral("Verplaats scores een  rij omhoog"));
-    btnVerplaatsregels[1] = knop(this, QStringLiteral("btnVerplaatsregels_1"), QStringLiteral("\u2193"), this);
-    btnVerplaatsregels[1]->setToolTip(QStringLiteral("Verplaats scores een rij omlaag"));
-    btnNotitie = knop(this, QStringLiteral("btnNotitie"), QStringLiteral("Notitie secretariaat"), this);
-    btnHelp = knop(this, QStringLiteral("btnHelp"), QStringLiteral("Help"), this);
-    btnOK = knop(this, QStringLiteral("btnOK"), QStringLiteral("&OK"), this);
-    btnCancel = knop(this, QStringLiteral("btnCancel"), QStringLiteral("&Annuleren"), this);
+    Frame2 = bouw_notitie(QStringLiteral("Frame2"));
+    bouw_chkFocus();
+    bouw_chkHonderdtallen({});
+    bouw_verplaatsknoppen(QStringLiteral("Verplaats scores een  rij omhoog"), QStringLiteral("Verplaats scores een rij omlaag"));
+    bouw_knoprij(QStringLiteral("Help"));
 
     // Typed values go to the model as they change, as the boxes' Change events do.
     const auto volg = [this](Vakken& vakken, Model::Vakken Model::*doel) {
         for (int i = 1; i <= Model::MAX_JURY; ++i)
             connect(vakken[size_t(i)], &QLineEdit::textChanged, this, [this, i, doel](const QString& t) {
-                if (!bijwerken_)
+                if (!bijwerken())
                     (model.*doel)[size_t(i)] = t;
             });
     };
@@ -135,36 +84,6 @@ void frmRekenmachineDressuur7::bouw_controls()
     volg(txtTechSubtotaal, &Model::txtTechSubtotaal);
     volg(txtArtSubtotaal, &Model::txtArtSubtotaal);
     volg(txtAftrekPerc, &Model::txtAftrekPerc);
-    connect(txtAlgemeneNotitie, &QPlainTextEdit::textChanged, this, [this] {
-        if (!bijwerken_)
-            model.txtAlgemeneNotitie = txtAlgemeneNotitie->toPlainText();
-    });
-
-    connect(grdScores, &FlexGridView::KeyDown, this, [this](int& KeyCode, int Shift) {
-        model.grdScores_KeyDown(KeyCode, Shift);
-        na_gebeurtenis();
-    });
-    connect(grdScores, &FlexGridView::KeyPress, this, [this](int& KeyAscii) {
-        model.grdScores_KeyPress(KeyAscii);
-        na_gebeurtenis();
-    });
-    connect(chkFocus, &QCheckBox::clicked, this, [this](bool aan) {
-        model.chkFocus_Click(aan ? 1 : 0);
-        na_gebeurtenis();
-    });
-    connect(chkHonderdtallen, &QCheckBox::clicked, this, [this](bool aan) {
-        model.chkHonderdtallen_Click(aan ? 1 : 0);
-        na_gebeurtenis();
-    });
-    for (int k = 0; k < 2; ++k)
-        connect(btnVerplaatsregels[size_t(k)], &QPushButton::clicked, this, [this, k] {
-            model.btnVerplaatsregels_Click(k);
-            na_gebeurtenis();
-        });
-    connect(btnNotitie, &QPushButton::clicked, this, &frmRekenmachineDressuur7::btnNotitie_Click);
-    connect(btnHelp, &QPushButton::clicked, this, [this] { model.btnHelp_Click(); });
-    connect(btnOK, &QPushButton::clicked, this, &frmRekenmachineDressuur7::btnOK_Click);
-    connect(btnCancel, &QPushButton::clicked, this, &frmRekenmachineDressuur7::btnCancel_Click);
 
     // Tab order: the marks, each judge's four boxes, then OK.
     QWidget* vorige = grdScores;
@@ -233,22 +152,13 @@ void frmRekenmachineDressuur7::plaats_controls()
     twips::plaats(*chkHonderdtallen, 120, eind_boven + 1680, links_breedte, 255);
 
     const int knoppen_boven = std::max(eind_boven + eind_hoogte, eind_boven + 1935) + 360;
-    const int knophoogte = plaats_knoprij(btnCancel, btnOK, btnNotitie, btnHelp, binnenbreedte, knoppen_boven);
-    resize(twips::to_pixels(binnenbreedte), twips::to_pixels(knoppen_boven + knophoogte + 120));
-    if (parentWidget())
-        move(pos().x(), parentWidget()->y() + twips::to_pixels(rekenmachinekader::onder_hoofdvenster));
+    plaats_knoprij_en_maat(binnenbreedte, knoppen_boven);
+    plaats_onder_eigenaar();
 }
 
-// Copies the model into the widgets; the widgets' own change handlers stay quiet meanwhile.
-void frmRekenmachineDressuur7::toon()
+void frmRekenmachineDressuur7::toon_eigen()
 {
-    bijwerken_ = true;
     const bool totalen = model.totalen_invoeren();
-    const auto modus = [](QLineEdit* v, bool open) {
-        v->setReadOnly(!open);
-        v->setFocusPolicy(open ? Qt::StrongFocus : Qt::ClickFocus);
-        zet_kleur(v, open ? vbcolor::vbWindowBackground : vbcolor::vb3DLight);
-    };
     for (int i = 1; i <= Model::MAX_JURY; ++i) {
         const size_t s = size_t(i);
         zet_tekst(txtTechStraf[s], model.txtTechStraf[s]);
@@ -257,90 +167,52 @@ void frmRekenmachineDressuur7::toon()
         zet_tekst(txtAftrekPerc[s], model.txtAftrekPerc[s]);
         zet_tekst(txtPercentage[s], model.txtPercentage[s]);
         lblJury[s]->setText(model.lblJury[s]);
-        modus(txtTechStraf[s], !totalen);
-        modus(txtTechSubtotaal[s], totalen);
-        modus(txtArtSubtotaal[s], totalen);
+        zet_open(txtTechStraf[s], !totalen);
+        zet_open(txtTechSubtotaal[s], totalen);
+        zet_open(txtArtSubtotaal[s], totalen);
     }
-    for (FlexGridView* raster : {grdScores, grdGewichten}) {
-        raster->setEnabled(!totalen);
-        raster->setFocusPolicy(totalen ? Qt::NoFocus : Qt::StrongFocus);
-    }
+    zet_rasters_open(!totalen);
     lblTechTotaal->setText(model.lblTechTotaal);
     lblArtTotaal->setText(model.lblArtTotaal);
     lblStrafTotaal->setText(model.lblStrafTotaal);
     lblEindPercentage->setText(model.lblEindPercentage);
     naamlabel->setText(model.naamlabel);
-    lblProefID->setText(model.lblProefID);
     lblToelichting->setText(model.lblToelichting);
-    grdGewichten->setToolTip(model.grdGewichten_ToolTipText);
-    QString notitie = model.txtAlgemeneNotitie;
-    notitie.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (txtAlgemeneNotitie->toPlainText() != notitie)
-        txtAlgemeneNotitie->setPlainText(notitie);
-    chkFocus->setChecked(model.chkFocus == 1);
-    chkHonderdtallen->setChecked(model.chkHonderdtallen == 1);
-    chkHonderdtallen->setText(model.chkHonderdtallen_Caption);
-    bijwerken_ = false;
 }
 
-void frmRekenmachineDressuur7::na_gebeurtenis()
+QWidget* frmRekenmachineDressuur7::focusdoel(const Model::Focus& doel)
 {
-    toon();
-    if (!model.focus)
-        return;
-    const Model::Focus doel = *model.focus;
-    model.focus.reset();
     const size_t i = size_t(std::clamp(doel.index, 1, Model::MAX_JURY));
-    QWidget* w = nullptr;
     switch (doel.doel) {
-    case Model::Doel::grdScores: w = grdScores; break;
-    case Model::Doel::Textaaa: w = Textaaa[i]; break;
-    case Model::Doel::txtAftrekPerc: w = txtAftrekPerc[i]; break;
-    case Model::Doel::btnOK: w = btnOK; break;
-    case Model::Doel::volgende: focusNextChild(); return;
+    case Model::Doel::grdScores: return grdScores;
+    case Model::Doel::Textaaa: return Textaaa[i];
+    case Model::Doel::txtAftrekPerc: return txtAftrekPerc[i];
+    case Model::Doel::btnOK: return btnOK;
+    case Model::Doel::volgende: focusNextChild(); break;
     }
-    // A control that cannot take the focus is skipped.
-    if (w && w->isEnabled())
-        w->setFocus(Qt::OtherFocusReason);
+    return nullptr;
 }
 
 bool frmRekenmachineDressuur7::boxtoets(QLineEdit* vak, int index, int soort, int ascii)
 {
-    int k = ascii;
-    switch (soort) {
-    case techstraf: model.txtTechStraf_KeyPress(index, k); break;
-    case techsub: model.txtTechSubtotaal_KeyPress(index, k); break;
-    case artsub: model.txtArtSubtotaal_KeyPress(index, k); break;
-    default: model.txtAftrekPerc_KeyPress(index, k); break;
-    }
-    if (k == ascii && k != 0 && !model.focus)
-        return false;
-    if (k != 0 && !vak->isReadOnly())
-        vak->insert(QString(QChar(k)));
-    na_gebeurtenis();
-    return true;
+    return vaktoets(vak, ascii, [&](int& k) {
+        switch (soort) {
+        case techstraf: model.txtTechStraf_KeyPress(index, k); break;
+        case techsub: model.txtTechSubtotaal_KeyPress(index, k); break;
+        case artsub: model.txtArtSubtotaal_KeyPress(index, k); break;
+        default: model.txtAftrekPerc_KeyPress(index, k); break;
+        }
+    });
 }
 
-bool frmRekenmachineDressuur7::eventFilter(QObject* object, QEvent* event)
+bool frmRekenmachineDressuur7::venstertoets(QObject* object, const QKeyEvent& toets)
 {
-    if (event->type() == QEvent::MouseMove && object == grdGewichten->viewport()) {
-        model.grdGewichten_MouseMove(grdGewichten->MouseCol());
-        grdGewichten->setToolTip(model.grdGewichten_ToolTipText);
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
-        return QDialog::eventFilter(object, event);
-    const auto* toets = static_cast<QKeyEvent*>(event);
-    if (event->type() == QEvent::KeyPress && vbkeys::key_code(*toets) == vbkeys::vbKeyF1) {
-        model.btnHelp_Click();
-        return true;
-    }
     for (int i = 1; i <= Model::MAX_JURY; ++i) {
         const size_t s = size_t(i);
         const std::array<QLineEdit*, 4> vakken{txtTechStraf[s], txtTechSubtotaal[s], txtArtSubtotaal[s], txtAftrekPerc[s]};
         const auto gevonden = std::find(vakken.begin(), vakken.end(), object);
-        if (event->type() == QEvent::KeyRelease) {
-            if (gevonden == vakken.end() || toets->isAutoRepeat())
+        if (toets.type() == QEvent::KeyRelease) {
+            if (gevonden == vakken.end() || toets.isAutoRepeat())
                 continue;
             switch (int(gevonden - vakken.begin())) {
             case techstraf: model.txtTechStraf_KeyUp(i); break;
@@ -350,7 +222,7 @@ bool frmRekenmachineDressuur7::eventFilter(QObject* object, QEvent* event)
             toon();
             return false;
         }
-        const int ascii = vbkeys::key_ascii(*toets);
+        const int ascii = vbkeys::key_ascii(toets);
         if (object == Textaaa[s]) {
             model.Textaaa_KeyPress(i, ascii);
             na_gebeurtenis();
@@ -359,35 +231,5 @@ bool frmRekenmachineDressuur7::eventFilter(QObject* object, QEvent* event)
         if (gevonden != vakken.end() && ascii != 0)
             return boxtoets(*gevonden, i, int(gevonden - vakken.begin()), ascii);
     }
-    if (enter_op_knop(object, *toets))
-        return true;
-    return QDialog::eventFilter(object, event);
-}
-
-void frmRekenmachineDressuur7::btnOK_Click()
-{
-    if (model.opslag(true))
-        accept();
-}
-
-void frmRekenmachineDressuur7::btnCancel_Click()
-{
-    reject();
-}
-
-void frmRekenmachineDressuur7::btnNotitie_Click()
-{
-    bewerk_notitie(*this, [this] { model.btnNotitie_Click_voor(); }, [this] { model.btnNotitie_Click_na(); });
-    toon();
-}
-
-void frmRekenmachineDressuur7::open_voor_huidige_inschrijving(QWidget* eigenaar)
-{
-    frmRekenmachineDressuur7 venster(eigenaar);
-    Ui::instance().show_modal(venster);
-}
-
-void frmRekenmachineDressuur7::registreer()
-{
-    Model::registreer();
+    return false;
 }

@@ -1,31 +1,14 @@
 #include "calculators/dressage/ui/frmRekenmachineDressuurVrijeProef.h"
 
-#include "calculators/dressage/Rekenmachinekader.h"
-#include "calculators/dressage/ui/Rekenmachinevenster.h"
-#include "model/codeHippodarJuryScorestring.h"
-#include "platform/Twips.h"
-#include "platform/Ui.h"
 #include "platform/VbColor.h"
-#include "platform/VbKeys.h"
-#include "platform/ui/FlexGridView.h"
 #include "platform/ui/TwipsPlaatsing.h"
-
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
 
 using namespace rekenmachinevenster;
 
 namespace {
 
-constexpr int grid_links = 1800;
 constexpr int gewichten_boven = 1800;
 constexpr int scores_boven = 2160;
-constexpr int rijhoogte = 240;
 constexpr int vakbreedte = 840;
 constexpr int grid_breedte = 9015; // design width of the mark grids: 30 columns
 
@@ -39,46 +22,25 @@ void kleur(QLabel* label, int32_t kleur)
 
 } // namespace
 
-frmRekenmachineDressuurVrijeProef::frmRekenmachineDressuurVrijeProef(QWidget* eigenaar) : QDialog(eigenaar)
+frmRekenmachineDressuurVrijeProef::frmRekenmachineDressuurVrijeProef(QWidget* eigenaar)
+    : Rekenmachinevenster(QStringLiteral("frmRekenmachineDressuurVrijeProef"), eigenaar)
 {
-    setObjectName(QStringLiteral("frmRekenmachineDressuurVrijeProef"));
-    codeHippodar::kleur_rekenmachine(this);
-    model.Form_Load();
     bouw_controls();
     plaats_controls();
     toon();
 }
 
-frmRekenmachineDressuurVrijeProef::~frmRekenmachineDressuurVrijeProef() = default;
-
 void frmRekenmachineDressuurVrijeProef::bouw_controls()
 {
-    naamlabel = label(this, QStringLiteral("naamlabel"), {});
-    lblProefID = label(this, QStringLiteral("lblProefID"), {});
-    lblProefID->setAlignment(Qt::AlignRight);
-    fraToelichting = new QGroupBox(QStringLiteral("Toelichting"), this);
-    fraToelichting->setObjectName(QStringLiteral("fraToelichting"));
+    naamlabel = bouw_kopregel(QStringLiteral("naamlabel"));
+    fraToelichting = kader(this, QStringLiteral("fraToelichting"), QStringLiteral("Toelichting"));
     for (int k = 1; k <= 2; ++k)
         lblToelichting[size_t(k)] = label(fraToelichting, QStringLiteral("lblToelichting_%1").arg(k), {});
-    label(this, QStringLiteral("lblGewichten"), QStringLiteral("Gewichten"))->move(twips::to_pixels(120), twips::to_pixels(gewichten_boven));
-    label(this, QStringLiteral("lblOnderdelen"), QStringLiteral("Onderdelen"))->move(twips::to_pixels(120), twips::to_pixels(scores_boven));
+    bouw_rasterkoppen(gewichten_boven, scores_boven);
 
-    grdGewichten = new FlexGridView(model.grdGewichten, this);
-    grdGewichten->setObjectName(QStringLiteral("grdGewichten"));
-    grdGewichten->setMouseTracking(true);
-    grdGewichten->viewport()->setMouseTracking(true);
-    grdGewichten->viewport()->installEventFilter(this);
+    eindgrid = bouw_rasters(model.eindgrid, QStringLiteral("eindgrid"), Qt::ScrollBarAsNeeded);
     grdGewichten->setFocusPolicy(Qt::NoFocus);
-    grdScores = new FlexGridView(model.grdScores, this);
-    grdScores->setObjectName(QStringLiteral("grdScores"));
-    eindgrid = new FlexGridView(model.eindgrid, this);
-    eindgrid->setObjectName(QStringLiteral("eindgrid"));
     eindgrid->setFocusPolicy(Qt::NoFocus);
-    for (FlexGridView* raster : {grdGewichten, grdScores, eindgrid}) {
-        raster->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        raster->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        raster->installEventFilter(this);
-    }
     smalle_kolommen({grdGewichten, grdScores, eindgrid});
     eindgrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
@@ -96,7 +58,7 @@ void frmRekenmachineDressuurVrijeProef::bouw_controls()
         for (QLabel* l : {lblTechSubtotaal[s], lblArtSubtotaal[s], lblPercSubtotaal[s], lblPercentage[s]})
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         txtAftrek[s] = vak(this, QStringLiteral("txtAftrek_%1").arg(i), this);
-        Textaaa[s] = plaatshouder(this, i, this);
+        bouw_plaatshouder(i);
     }
     lblTechGewicht = label(this, QStringLiteral("lblTechGewicht"), {});
     lblArtGewicht = label(this, QStringLiteral("lblArtGewicht"), {});
@@ -111,43 +73,15 @@ void frmRekenmachineDressuurVrijeProef::bouw_controls()
     label(this, QStringLiteral("lblBackspace"), QStringLiteral("Backspace = wissen"));
     label(this, QStringLiteral("lblTien"), QStringLiteral("Shift-0 = 10"));
 
-    fraNotitie = new QGroupBox(QStringLiteral("Notitie secretariaat"), this);
-    fraNotitie->setObjectName(QStringLiteral("fraNotitie"));
-    txtAlgemeneNotitie = new QPlainTextEdit(fraNotitie);
-    txtAlgemeneNotitie->setObjectName(QStringLiteral("txtAlgemeneNotitie"));
-    txtAlgemeneNotitie->setTabChangesFocus(true);
-    chkHonderdtallen = new QCheckBox(QStringLiteral("Scores invoeren als 00 05 10 15 etc."), this);
-    chkHonderdtallen->setObjectName(QStringLiteral("chkHonderdtallen"));
-    btnNotitie = knop(this, QStringLiteral("btnNotitie"), QStringLiteral("Notitie secretariaat"), this);
-    btnHelp = knop(this, QStringLiteral("btnHelp"), QStringLiteral("?"), this);
-    btnOK = knop(this, QStringLiteral("btnOK"), QStringLiteral("&OK"), this);
-    btnCancel = knop(this, QStringLiteral("btnCancel"), QStringLiteral("&Annuleren"), this);
+    fraNotitie = bouw_notitie(QStringLiteral("fraNotitie"));
+    bouw_chkHonderdtallen(QStringLiteral("Scores invoeren als 00 05 10 15 etc."));
+    bouw_knoprij(QStringLiteral("?"));
 
     for (int i = 1; i <= Model::MAX_JURY; ++i)
         connect(txtAftrek[size_t(i)], &QLineEdit::textChanged, this, [this, i](const QString& t) {
-            if (!bijwerken_)
+            if (!bijwerken())
                 model.txtAftrek[size_t(i)] = t;
         });
-    connect(txtAlgemeneNotitie, &QPlainTextEdit::textChanged, this, [this] {
-        if (!bijwerken_)
-            model.txtAlgemeneNotitie = txtAlgemeneNotitie->toPlainText();
-    });
-    connect(grdScores, &FlexGridView::KeyDown, this, [this](int& KeyCode, int Shift) {
-        model.grdScores_KeyDown(KeyCode, Shift);
-        na_gebeurtenis();
-    });
-    connect(grdScores, &FlexGridView::KeyPress, this, [this](int& KeyAscii) {
-        model.grdScores_KeyPress(KeyAscii);
-        na_gebeurtenis();
-    });
-    connect(chkHonderdtallen, &QCheckBox::clicked, this, [this](bool aan) {
-        model.chkHonderdtallen_Click(aan ? 1 : 0);
-        na_gebeurtenis();
-    });
-    connect(btnNotitie, &QPushButton::clicked, this, &frmRekenmachineDressuurVrijeProef::btnNotitie_Click);
-    connect(btnHelp, &QPushButton::clicked, this, [this] { model.btnHelp_Click(); });
-    connect(btnOK, &QPushButton::clicked, this, &frmRekenmachineDressuurVrijeProef::btnOK_Click);
-    connect(btnCancel, &QPushButton::clicked, this, &frmRekenmachineDressuurVrijeProef::btnCancel_Click);
 
     QWidget* vorige = grdScores;
     for (int i = 1; i <= Model::MAX_JURY; ++i) {
@@ -218,15 +152,12 @@ void frmRekenmachineDressuurVrijeProef::plaats_controls()
     twips::plaats(*chkHonderdtallen, 120, y0 + 1020, links_breedte, 255);
 
     const int y1 = std::max(y0 + eind_hoogte, y0 + 1275) + 360;
-    const int knophoogte = plaats_knoprij(btnCancel, btnOK, btnNotitie, btnHelp, binnenbreedte, y1);
-    resize(twips::to_pixels(binnenbreedte), twips::to_pixels(y1 + knophoogte + 120));
-    if (parentWidget())
-        move(pos().x(), parentWidget()->y() + twips::to_pixels(rekenmachinekader::onder_hoofdvenster));
+    plaats_knoprij_en_maat(binnenbreedte, y1);
+    plaats_onder_eigenaar();
 }
 
-void frmRekenmachineDressuurVrijeProef::toon()
+void frmRekenmachineDressuurVrijeProef::toon_eigen()
 {
-    bijwerken_ = true;
     for (int i = 1; i <= Model::MAX_JURY; ++i) {
         const size_t s = size_t(i);
         zet_tekst(txtAftrek[s], model.txtAftrek[s]);
@@ -242,106 +173,41 @@ void frmRekenmachineDressuurVrijeProef::toon()
     lblRuiterTotaal->setText(model.lblRuiterTotaal);
     lblEindPercentage->setText(model.lblEindPercentage);
     naamlabel->setText(model.naamlabel);
-    lblProefID->setText(model.lblProefID);
     lblToelichting[1]->setText(model.lblToelichting[1]);
     lblToelichting[2]->setText(model.lblToelichting[2]);
-    grdGewichten->setToolTip(model.grdGewichten_ToolTipText);
-    QString notitie = model.txtAlgemeneNotitie;
-    notitie.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (txtAlgemeneNotitie->toPlainText() != notitie)
-        txtAlgemeneNotitie->setPlainText(notitie);
-    chkHonderdtallen->setChecked(model.chkHonderdtallen == 1);
-    bijwerken_ = false;
 }
 
-void frmRekenmachineDressuurVrijeProef::na_gebeurtenis()
+QWidget* frmRekenmachineDressuurVrijeProef::focusdoel(const Model::Focus& doel)
 {
-    toon();
-    if (!model.focus)
-        return;
-    const Model::Focus doel = *model.focus;
-    model.focus.reset();
     const size_t i = size_t(std::clamp(doel.index, 1, Model::MAX_JURY));
-    QWidget* w = nullptr;
     switch (doel.doel) {
-    case Model::Doel::grdScores: w = grdScores; break;
-    case Model::Doel::Textaaa: w = Textaaa[i]; break;
-    case Model::Doel::txtAftrek: w = txtAftrek[i]; break;
-    case Model::Doel::btnOK: w = btnOK; break;
+    case Model::Doel::grdScores: return grdScores;
+    case Model::Doel::Textaaa: return Textaaa[i];
+    case Model::Doel::txtAftrek: return txtAftrek[i];
+    case Model::Doel::btnOK: return btnOK;
     }
-    if (w && w->isEnabled())
-        w->setFocus(Qt::OtherFocusReason);
+    return nullptr;
 }
 
-bool frmRekenmachineDressuurVrijeProef::eventFilter(QObject* object, QEvent* event)
+bool frmRekenmachineDressuurVrijeProef::venstertoets(QObject* object, const QKeyEvent& toets)
 {
-    if (event->type() == QEvent::MouseMove && object == grdGewichten->viewport()) {
-        model.grdGewichten_MouseMove(grdGewichten->MouseCol());
-        grdGewichten->setToolTip(model.grdGewichten_ToolTipText);
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
-        return QDialog::eventFilter(object, event);
-    const auto* toets = static_cast<QKeyEvent*>(event);
-    if (event->type() == QEvent::KeyPress && vbkeys::key_code(*toets) == vbkeys::vbKeyF1) {
-        model.btnHelp_Click();
-        return true;
-    }
     for (int i = 1; i <= Model::MAX_JURY; ++i) {
         const size_t s = size_t(i);
-        if (event->type() == QEvent::KeyRelease) {
-            if (object == txtAftrek[s] && !toets->isAutoRepeat()) {
+        if (toets.type() == QEvent::KeyRelease) {
+            if (object == txtAftrek[s] && !toets.isAutoRepeat()) {
                 model.txtAftrek_KeyUp(i);
                 toon();
             }
             continue;
         }
-        const int ascii = vbkeys::key_ascii(*toets);
+        const int ascii = vbkeys::key_ascii(toets);
         if (object == Textaaa[s]) {
             model.Textaaa_KeyPress(i, ascii);
             na_gebeurtenis();
             return true;
         }
-        if (object == txtAftrek[s] && ascii != 0) {
-            int k = ascii;
-            model.txtAftrek_KeyPress(i, k);
-            if (k == ascii && !model.focus)
-                return false;
-            if (k != 0)
-                txtAftrek[s]->insert(QString(QChar(k)));
-            na_gebeurtenis();
-            return true;
-        }
+        if (object == txtAftrek[s] && ascii != 0)
+            return vaktoets(txtAftrek[s], ascii, [&](int& k) { model.txtAftrek_KeyPress(i, k); });
     }
-    if (enter_op_knop(object, *toets))
-        return true;
-    return QDialog::eventFilter(object, event);
-}
-
-void frmRekenmachineDressuurVrijeProef::btnOK_Click()
-{
-    if (model.opslag(true))
-        accept();
-}
-
-void frmRekenmachineDressuurVrijeProef::btnCancel_Click()
-{
-    reject();
-}
-
-void frmRekenmachineDressuurVrijeProef::btnNotitie_Click()
-{
-    bewerk_notitie(*this, [this] { model.btnNotitie_Click_voor(); }, [this] { model.btnNotitie_Click_na(); });
-    toon();
-}
-
-void frmRekenmachineDressuurVrijeProef::open_voor_huidige_inschrijving(QWidget* eigenaar)
-{
-    frmRekenmachineDressuurVrijeProef venster(eigenaar);
-    Ui::instance().show_modal(venster);
-}
-
-void frmRekenmachineDressuurVrijeProef::registreer()
-{
-    Model::registreer();
+    return false;
 }

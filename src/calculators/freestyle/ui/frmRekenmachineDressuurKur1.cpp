@@ -1,41 +1,18 @@
 #include "calculators/freestyle/ui/frmRekenmachineDressuurKur1.h"
 
-#include "calculators/dressage/Rekenmachinekader.h"
-#include "core/ui/frmNotitie.h"
-#include "model/codeHippodarJuryScorestring.h"
-#include "platform/Twips.h"
-#include "platform/Ui.h"
 #include "platform/VbColor.h"
-#include "platform/VbKeys.h"
-#include "platform/ui/FlexGridView.h"
 #include "platform/ui/TwipsPlaatsing.h"
 
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <map>
 
 namespace {
 
-constexpr int grid_links = 1800;
-constexpr int rijhoogte = 240;
 constexpr int vakbreedte = 720;
-constexpr int knopbreedte = 1215;
-constexpr int knophoogte = 375;
 constexpr int textaaa_boven = 8040; // below the window's inner area: a focus stop never seen
 
 using Model = frmRekenmachineDressuurKur1Model;
 using Vak = Model::Vak;
-
-void zet_tekst(QLineEdit* vak, const QString& tekst)
-{
-    if (vak->text() != tekst)
-        vak->setText(tekst);
-}
+using namespace rekenmachinevenster;
 
 void zet_achtergrond(QWidget* w, int32_t kleur)
 {
@@ -57,19 +34,15 @@ frmRekenmachineDressuurKur1::frmRekenmachineDressuurKur1(QWidget* eigenaar)
 }
 
 frmRekenmachineDressuurKur1::frmRekenmachineDressuurKur1(Model::Uitvoering uitvoering, QWidget* eigenaar)
-    : QDialog(eigenaar), model(uitvoering)
+    : Rekenmachinevenster(uitvoering == Model::Uitvoering::Kur1 ? QStringLiteral("frmRekenmachineDressuurKur1")
+                                                                 : QStringLiteral("frmRekenmachineDressuurKur2"),
+                          eigenaar, uitvoering)
 {
-    setObjectName(uitvoering == Model::Uitvoering::Kur1 ? QStringLiteral("frmRekenmachineDressuurKur1")
-                                                         : QStringLiteral("frmRekenmachineDressuurKur2"));
-    codeHippodar::kleur_rekenmachine(nullptr);
-    model.Form_Load();
     bouw_controls();
     plaats_controls();
     toon();
     grdScores->setFocus(Qt::OtherFocusReason);
 }
-
-frmRekenmachineDressuurKur1::~frmRekenmachineDressuurKur1() = default;
 
 frmRekenmachineDressuurKur1::Vakken& frmRekenmachineDressuurKur1::vakken(Vak vak)
 {
@@ -91,78 +64,45 @@ void frmRekenmachineDressuurKur1::bouw_controls()
     gewichten_boven_ = kur2 ? 1770 : 1140;
     scores_boven_ = gewichten_boven_ + 300;
     const int gewichten_boven = gewichten_boven_, scores_boven = scores_boven_;
-    const auto label = [this](const QString& naam, const QString& tekst) {
-        auto* l = new QLabel(tekst, this);
-        l->setObjectName(naam);
-        return l;
-    };
-    const auto knop = [this](const QString& naam, const QString& tekst) {
-        auto* k = new QPushButton(tekst, this);
-        k->setObjectName(naam);
-        k->setAutoDefault(false);
-        k->installEventFilter(this);
-        return k;
-    };
-
-    naamlabel = label(QStringLiteral("naamlabel"), {});
+    naamlabel = bouw_kopregel(QStringLiteral("naamlabel"));
     naamlabel->setTextFormat(Qt::PlainText);
-    lblProefID = label(QStringLiteral("lblProefID"), {});
     lblProefID->setTextFormat(Qt::PlainText);
-    lblProefID->setAlignment(Qt::AlignRight);
-    fraToelichting = new QGroupBox(QStringLiteral("Toelichting"), this);
-    lblToelichting = new QLabel(fraToelichting);
-    lblToelichting->setObjectName(QStringLiteral("lblToelichting"));
-    label(QStringLiteral("lblGewichten"), QStringLiteral("Gewichten"))->move(twips::to_pixels(120), twips::to_pixels(gewichten_boven + 15));
-    label(QStringLiteral("lblOnderdelen"), QStringLiteral("Onderdelen"))->move(twips::to_pixels(120), twips::to_pixels(scores_boven + 15));
-    lblTechGewicht = label(QStringLiteral("lblTechGewicht"), {});
-    lblArtGewicht = label(QStringLiteral("lblArtGewicht"), {});
+    fraToelichting = kader(this, {}, QStringLiteral("Toelichting"));
+    lblToelichting = label(fraToelichting, QStringLiteral("lblToelichting"), {});
+    bouw_rasterkoppen(gewichten_boven + 15, scores_boven + 15);
+    lblTechGewicht = label(this, QStringLiteral("lblTechGewicht"), {});
+    lblArtGewicht = label(this, QStringLiteral("lblArtGewicht"), {});
 
-    grdGewichten = new FlexGridView(model.grdGewichten, this);
-    grdGewichten->setObjectName(QStringLiteral("grdGewichten"));
-    grdGewichten->setMouseTracking(true);
-    grdGewichten->viewport()->setMouseTracking(true);
-    grdGewichten->viewport()->installEventFilter(this);
-    grdScores = new FlexGridView(model.grdScores, this);
-    grdScores->setObjectName(QStringLiteral("grdScores"));
-    eindgrid = new FlexGridView(model.eindgrid, this);
-    eindgrid->setObjectName(QStringLiteral("eindgrid"));
+    eindgrid = bouw_rasters(model.eindgrid, QStringLiteral("eindgrid"));
     eindgrid->setFocusPolicy(Qt::NoFocus);
     QFont klein = font();
     klein.setPointSizeF(klein.pointSizeF() * 0.85);
-    for (FlexGridView* raster : {grdGewichten, grdScores, eindgrid}) {
+    for (FlexGridView* raster : {grdGewichten, grdScores, eindgrid})
         raster->setFont(klein);
-        raster->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        raster->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        raster->installEventFilter(this);
-    }
 
-    lblTechStraf = label(QStringLiteral("lblTechStraf"), {});
-    lblTechSubtotaal = label(QStringLiteral("lblTechSubtotaal"), kur2 ? QString() : QStringLiteral("Tech."));
-    lblArtStraf = label(QStringLiteral("lblArtStraf"), {});
-    lblArtSubtotaal = label(QStringLiteral("lblArtSubtotaal"), kur2 ? QString() : QStringLiteral("Art."));
-    lblStraf = label(QStringLiteral("lblStraf"), QStringLiteral("Straf%"));
-    lblTotaal = label(QStringLiteral("lblTotaal"), kur2 ? QString() : QStringLiteral("Totaal%"));
-    auto* lblTO = label(QStringLiteral("lblTO"), QStringLiteral("T.O."));
+    lblTechStraf = label(this, QStringLiteral("lblTechStraf"), {});
+    lblTechSubtotaal = label(this, QStringLiteral("lblTechSubtotaal"), kur2 ? QString() : QStringLiteral("Tech."));
+    lblArtStraf = label(this, QStringLiteral("lblArtStraf"), {});
+    lblArtSubtotaal = label(this, QStringLiteral("lblArtSubtotaal"), kur2 ? QString() : QStringLiteral("Art."));
+    lblStraf = label(this, QStringLiteral("lblStraf"), QStringLiteral("Straf%"));
+    lblTotaal = label(this, QStringLiteral("lblTotaal"), kur2 ? QString() : QStringLiteral("Totaal%"));
+    auto* lblTO = label(this, QStringLiteral("lblTO"), QStringLiteral("T.O."));
     lblTO->setToolTip(QStringLiteral("Tijdsoverschrijding (artistic penalty 0.5%)"));
     lblTO->setVisible(!kur2);
 
     for (int j = 1; j <= Model::MAX_JURY; ++j) {
         const size_t s = size_t(j);
-        lblJury[s] = label(QStringLiteral("lblJury_%1").arg(j), {});
-        lblPercentage[s] = label(QStringLiteral("lblPercentage_%1").arg(j), {});
+        lblJury[s] = label(this, QStringLiteral("lblJury_%1").arg(j), {});
+        lblPercentage[s] = label(this, QStringLiteral("lblPercentage_%1").arg(j), {});
         lblPercentage[s]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* stop = new QWidget(this);
-        stop->setObjectName(QStringLiteral("Textaaa_%1").arg(j));
-        stop->setFocusPolicy(Qt::ClickFocus);
-        stop->installEventFilter(this);
-        Textaaa[s] = stop;
-        for (const Vak soort : {Vak::txtTechStraf, Vak::txtTechSubtotaal, Vak::txtArtStraf, Vak::txtArtSubtotaal, Vak::txtAftrek, Vak::txtStraf}) {
-            auto* v = new QLineEdit(this);
-            v->setAlignment(Qt::AlignRight);
-            v->installEventFilter(this);
+        bouw_plaatshouder(j);
+        for (const auto& [soort, naam] : {std::pair{Vak::txtTechStraf, "txtTechStraf_%1"}, std::pair{Vak::txtTechSubtotaal, "txtTechSubtotaal_%1"},
+                                          std::pair{Vak::txtArtStraf, "txtArtStraf_%1"}, std::pair{Vak::txtArtSubtotaal, "txtArtSubtotaal_%1"},
+                                          std::pair{Vak::txtAftrek, "txtAftrek_%1"}, std::pair{Vak::txtStraf, "txtStraf_%1"}}) {
+            QLineEdit* v = vak(this, QString::fromLatin1(naam).arg(j), this);
             vakken(soort)[s] = v;
             connect(v, &QLineEdit::textChanged, this, [this, soort, s](const QString& t) {
-                if (bijwerken_)
+                if (bijwerken())
                     return;
                 switch (soort) {
                 case Vak::txtTechStraf: model.txtTechStraf[s] = t; break;
@@ -174,12 +114,6 @@ void frmRekenmachineDressuurKur1::bouw_controls()
                 }
             });
         }
-        txtTechStraf[s]->setObjectName(QStringLiteral("txtTechStraf_%1").arg(j));
-        txtTechSubtotaal[s]->setObjectName(QStringLiteral("txtTechSubtotaal_%1").arg(j));
-        txtArtStraf[s]->setObjectName(QStringLiteral("txtArtStraf_%1").arg(j));
-        txtArtSubtotaal[s]->setObjectName(QStringLiteral("txtArtSubtotaal_%1").arg(j));
-        txtAftrek[s]->setObjectName(QStringLiteral("txtAftrek_%1").arg(j));
-        txtStraf[s]->setObjectName(QStringLiteral("txtStraf_%1").arg(j));
         chkTijdsoverschrijding[s] = new QCheckBox(this);
         chkTijdsoverschrijding[s]->setObjectName(QStringLiteral("chkTijdsoverschrijding_%1").arg(j));
         connect(chkTijdsoverschrijding[s], &QCheckBox::clicked, this, [this, j](bool aan) {
@@ -187,67 +121,26 @@ void frmRekenmachineDressuurKur1::bouw_controls()
             na_gebeurtenis();
         });
     }
-    lblTechPercentage = label(QStringLiteral("lblTechPercentage"), {});
-    lblArtPercentage = label(QStringLiteral("lblArtPercentage"), {});
-    lblEindPercentage = label(QStringLiteral("lblEindPercentage"), {});
+    lblTechPercentage = label(this, QStringLiteral("lblTechPercentage"), {});
+    lblArtPercentage = label(this, QStringLiteral("lblArtPercentage"), {});
+    lblEindPercentage = label(this, QStringLiteral("lblEindPercentage"), {});
     for (QLabel* l : {lblArtPercentage, lblEindPercentage})
         zet_achtergrond(l, Model::LICHTCYAAN);
     for (QLabel* l : {lblTechPercentage, lblArtPercentage, lblEindPercentage})
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label(QStringLiteral("lblTotaalPerc"), QStringLiteral("Totaal%"));
-    label(QStringLiteral("lblArtPerc"), QStringLiteral("Art.%"));
-    label(QStringLiteral("lblTechPerc"), QStringLiteral("Tech.%"))->setVisible(kur2);
+    label(this, QStringLiteral("lblTotaalPerc"), QStringLiteral("Totaal%"));
+    label(this, QStringLiteral("lblArtPerc"), QStringLiteral("Art.%"));
+    label(this, QStringLiteral("lblTechPerc"), QStringLiteral("Tech.%"))->setVisible(kur2);
     lblTechPercentage->setVisible(kur2);
-    label(QStringLiteral("lblBackspace"), QStringLiteral("Backspace = wissen"));
-    label(QStringLiteral("lblShift0"), QStringLiteral("Shift-0 = 10"));
+    label(this, QStringLiteral("lblBackspace"), QStringLiteral("Backspace = wissen"));
+    label(this, QStringLiteral("lblShift0"), QStringLiteral("Shift-0 = 10"));
 
-    fraNotitie = new QGroupBox(QStringLiteral("Notitie secretariaat"), this);
-    txtAlgemeneNotitie = new QPlainTextEdit(fraNotitie);
-    txtAlgemeneNotitie->setObjectName(QStringLiteral("txtAlgemeneNotitie"));
-    txtAlgemeneNotitie->setTabChangesFocus(true);
-    connect(txtAlgemeneNotitie, &QPlainTextEdit::textChanged, this, [this] {
-        if (!bijwerken_)
-            model.txtAlgemeneNotitie = txtAlgemeneNotitie->toPlainText();
-    });
-
-    chkFocus = new QCheckBox(QStringLiteral("Alleen totalen invoeren"), this);
-    chkFocus->setObjectName(QStringLiteral("chkFocus"));
-    chkHonderdtallen = new QCheckBox(QStringLiteral("Scores invoeren als 00 05 10 15 etc."), this);
-    chkHonderdtallen->setObjectName(QStringLiteral("chkHonderdtallen"));
-    btnVerplaatsregels[0] = knop(QStringLiteral("btnVerplaatsregels_0"), QStringLiteral("\u2191"));
-    btnVerplaatsregels[1] = knop(QStringLiteral("btnVerplaatsregels_1"), QStringLiteral("\u2193"));
-    btnVerplaatsregels[0]->setToolTip(kur2 ? QStringLiteral("Verplaats scores een rij omhoog") : QStringLiteral("Verplaats rij omhoog"));
-    btnVerplaatsregels[1]->setToolTip(kur2 ? QStringLiteral("Verplaats scores een rij omlaag") : QStringLiteral("Verplaats rij omlaag"));
-    btnNotitie = knop(QStringLiteral("btnNotitie"), QStringLiteral("Notitie secretariaat"));
-    btnHelp = knop(QStringLiteral("btnHelp"), QStringLiteral("Help"));
-    btnOK = knop(QStringLiteral("btnOK"), QStringLiteral("&OK"));
-    btnCancel = knop(QStringLiteral("btnCancel"), QStringLiteral("&Annuleren"));
-
-    connect(grdScores, &FlexGridView::KeyDown, this, [this](int& KeyCode, int Shift) {
-        model.grdScores_KeyDown(KeyCode, Shift);
-        na_gebeurtenis();
-    });
-    connect(grdScores, &FlexGridView::KeyPress, this, [this](int& KeyAscii) {
-        model.grdScores_KeyPress(KeyAscii);
-        na_gebeurtenis();
-    });
-    connect(chkFocus, &QCheckBox::clicked, this, [this](bool aan) {
-        model.chkFocus_Click(aan ? 1 : 0);
-        na_gebeurtenis();
-    });
-    connect(chkHonderdtallen, &QCheckBox::clicked, this, [this](bool aan) {
-        model.chkHonderdtallen_Click(aan ? 1 : 0);
-        na_gebeurtenis();
-    });
-    for (int k = 0; k < 2; ++k)
-        connect(btnVerplaatsregels[size_t(k)], &QPushButton::clicked, this, [this, k] {
-            model.btnVerplaatsregels_Click(k);
-            na_gebeurtenis();
-        });
-    connect(btnNotitie, &QPushButton::clicked, this, &frmRekenmachineDressuurKur1::btnNotitie_Click);
-    connect(btnHelp, &QPushButton::clicked, this, [this] { model.btnHelp_Click(); });
-    connect(btnOK, &QPushButton::clicked, this, &frmRekenmachineDressuurKur1::btnOK_Click);
-    connect(btnCancel, &QPushButton::clicked, this, &frmRekenmachineDressuurKur1::btnCancel_Click);
+    fraNotitie = bouw_notitie({});
+    bouw_chkFocus();
+    bouw_chkHonderdtallen(QStringLiteral("Scores invoeren als 00 05 10 15 etc."));
+    bouw_verplaatsknoppen(kur2 ? QStringLiteral("Verplaats scores een rij omhoog") : QStringLiteral("Verplaats rij omhoog"),
+                          kur2 ? QStringLiteral("Verplaats scores een rij omlaag") : QStringLiteral("Verplaats rij omlaag"));
+    bouw_knoprij(QStringLiteral("Help"));
 
     // Tab order: the marks, each judge's boxes, then OK.
     QWidget* vorige = grdScores;
@@ -392,22 +285,12 @@ void frmRekenmachineDressuurKur1::plaats_controls()
     twips::plaats(*txtAlgemeneNotitie, 90, 240, 4320, 510);
 
     const int knoppen_boven = std::max(b + eind_hoogte + 360, opties + 600 + 840 + 120);
-    int kx = binnenbreedte - 120;
-    for (QPushButton* k : {btnCancel, btnOK, btnNotitie, btnHelp}) {
-        const int kb = k == btnNotitie ? 1800 : knopbreedte;
-        kx -= kb;
-        twips::plaats(*k, kx, knoppen_boven, kb, knophoogte);
-        kx -= 120;
-    }
-    resize(twips::to_pixels(binnenbreedte), twips::to_pixels(knoppen_boven + knophoogte + 120));
-    if (parentWidget())
-        move(pos().x(), parentWidget()->y() + twips::to_pixels(rekenmachinekader::onder_hoofdvenster));
+    plaats_knoprij_en_maat(binnenbreedte, knoppen_boven);
+    plaats_onder_eigenaar();
 }
 
-// Copies the model into the widgets; the widgets' own change handlers stay quiet meanwhile.
-void frmRekenmachineDressuurKur1::toon()
+void frmRekenmachineDressuurKur1::toon_eigen()
 {
-    bijwerken_ = true;
     const bool kur2 = model.uitvoering == Model::Uitvoering::Kur2;
     const bool totalen = model.totalen_invoeren();
     const auto modus = [](QLineEdit* vak, bool open) {
@@ -432,10 +315,7 @@ void frmRekenmachineDressuurKur1::toon()
         modus(txtTechStraf[s], !totalen);
         modus(txtArtStraf[s], !totalen);
     }
-    grdScores->setEnabled(!totalen);
-    grdScores->setFocusPolicy(totalen ? Qt::NoFocus : Qt::StrongFocus);
-    grdGewichten->setEnabled(!totalen);
-    grdGewichten->setFocusPolicy(totalen ? Qt::NoFocus : Qt::StrongFocus);
+    zet_rasters_open(!totalen);
     model.grdScores.setBackColor(totalen ? vbcolor::vb3DLight : vbcolor::vbWindowBackground);
 
     lblTechGewicht->setText(model.lblTechGewicht);
@@ -444,7 +324,6 @@ void frmRekenmachineDressuurKur1::toon()
     lblArtPercentage->setText(model.lblArtPercentage);
     lblEindPercentage->setText(model.lblEindPercentage);
     naamlabel->setText(model.naamlabel);
-    lblProefID->setText(model.lblProefID);
     lblToelichting->setText(model.lblToelichting);
     if (kur2) {
         lblTechStraf->setText(model.lblTechStraf);
@@ -454,80 +333,33 @@ void frmRekenmachineDressuurKur1::toon()
         lblStraf->setText(model.lblStraf);
         lblTotaal->setText(model.lblTotaal);
     }
-    grdGewichten->setToolTip(model.grdGewichten_ToolTipText);
-    QString notitie = model.txtAlgemeneNotitie;
-    notitie.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (txtAlgemeneNotitie->toPlainText() != notitie)
-        txtAlgemeneNotitie->setPlainText(notitie);
-    chkFocus->setChecked(model.chkFocus == 1);
-    chkHonderdtallen->setChecked(model.chkHonderdtallen == 1);
-    chkHonderdtallen->setText(model.chkHonderdtallen_Caption);
     for (FlexGridView* raster : {grdScores, grdGewichten, eindgrid})
         raster->viewport()->update();
-    bijwerken_ = false;
 }
 
-void frmRekenmachineDressuurKur1::na_gebeurtenis()
+QWidget* frmRekenmachineDressuurKur1::focusdoel(const Model::Focus& doel)
 {
-    toon();
-    neem_focus();
-}
-
-void frmRekenmachineDressuurKur1::neem_focus()
-{
-    if (!model.focus)
-        return;
-    const Model::Focus doel = *model.focus;
-    model.focus.reset();
     const size_t i = size_t(std::clamp(doel.index, 1, Model::MAX_JURY));
-    QWidget* w = nullptr;
     switch (doel.doel) {
-    case Model::Doel::grdScores: w = grdScores; break;
-    case Model::Doel::Textaaa: w = Textaaa[i]; break;
-    case Model::Doel::txtTechStraf: w = txtTechStraf[i]; break;
-    case Model::Doel::txtTechSubtotaal: w = txtTechSubtotaal[i]; break;
-    case Model::Doel::txtArtStraf: w = txtArtStraf[i]; break;
-    case Model::Doel::txtArtSubtotaal: w = txtArtSubtotaal[i]; break;
-    case Model::Doel::txtAftrek: w = txtAftrek[i]; break;
-    case Model::Doel::txtStraf: w = txtStraf[i]; break;
-    case Model::Doel::btnOK: w = btnOK; break;
+    case Model::Doel::grdScores: return grdScores;
+    case Model::Doel::Textaaa: return Textaaa[i];
+    case Model::Doel::txtTechStraf: return txtTechStraf[i];
+    case Model::Doel::txtTechSubtotaal: return txtTechSubtotaal[i];
+    case Model::Doel::txtArtStraf: return txtArtStraf[i];
+    case Model::Doel::txtArtSubtotaal: return txtArtSubtotaal[i];
+    case Model::Doel::txtAftrek: return txtAftrek[i];
+    case Model::Doel::txtStraf: return txtStraf[i];
+    case Model::Doel::btnOK: return btnOK;
     }
-    // A disabled control cannot take the focus; the move is then skipped.
-    if (w && w->isEnabled())
-        w->setFocus(Qt::OtherFocusReason);
+    return nullptr;
 }
 
-bool frmRekenmachineDressuurKur1::vaktoets(QLineEdit* vak, Vak soort, int j, int ascii)
+bool frmRekenmachineDressuurKur1::venstertoets(QObject* object, const QKeyEvent& toets)
 {
-    int k = ascii;
-    model.vak_KeyPress(soort, j, k, vak->text());
-    if (k == ascii)
-        return false;
-    if (k != 0 && !vak->isReadOnly())
-        vak->insert(QString(QChar(k)));
-    na_gebeurtenis();
-    return true;
-}
-
-bool frmRekenmachineDressuurKur1::eventFilter(QObject* object, QEvent* event)
-{
-    if (event->type() == QEvent::MouseMove && object == grdGewichten->viewport()) {
-        model.grdGewichten_MouseMove(grdGewichten->MouseCol());
-        grdGewichten->setToolTip(model.grdGewichten_ToolTipText);
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
-        return QDialog::eventFilter(object, event);
-    const auto* toets = static_cast<QKeyEvent*>(event);
-    const int code = vbkeys::key_code(*toets);
-    if (event->type() == QEvent::KeyPress && code == vbkeys::vbKeyF1) {
-        model.btnHelp_Click();
-        return true;
-    }
     for (int j = 1; j <= Model::MAX_JURY; ++j) {
         const size_t s = size_t(j);
-        if (object == Textaaa[s] && event->type() == QEvent::KeyPress) {
-            model.Textaaa_KeyPress(j, vbkeys::key_ascii(*toets));
+        if (object == Textaaa[s] && toets.type() == QEvent::KeyPress) {
+            model.Textaaa_KeyPress(j, vbkeys::key_ascii(toets));
             na_gebeurtenis();
             return true;
         }
@@ -535,55 +367,16 @@ bool frmRekenmachineDressuurKur1::eventFilter(QObject* object, QEvent* event)
             QLineEdit* vak = vakken(soort)[s];
             if (object != vak)
                 continue;
-            if (event->type() == QEvent::KeyRelease) {
-                if (!toets->isAutoRepeat()) {
+            if (toets.type() == QEvent::KeyRelease) {
+                if (!toets.isAutoRepeat()) {
                     model.vak_KeyUp(soort, j);
                     toon();
                 }
                 return false;
             }
-            const int ascii = vbkeys::key_ascii(*toets);
-            return ascii != 0 && vaktoets(vak, soort, j, ascii);
+            const int ascii = vbkeys::key_ascii(toets);
+            return ascii != 0 && vaktoets(vak, ascii, [&](int& k) { model.vak_KeyPress(soort, j, k, vak->text()); });
         }
     }
-    // Enter on a focused button presses it, as the buttons take no default role here.
-    if (event->type() == QEvent::KeyPress && (toets->key() == Qt::Key_Return || toets->key() == Qt::Key_Enter))
-        if (auto* knop = qobject_cast<QPushButton*>(object)) {
-            knop->click();
-            return true;
-        }
-    return QDialog::eventFilter(object, event);
-}
-
-void frmRekenmachineDressuurKur1::btnOK_Click()
-{
-    if (model.opslag(true))
-        accept();
-    else
-        toon();
-}
-
-void frmRekenmachineDressuurKur1::btnCancel_Click()
-{
-    reject();
-}
-
-void frmRekenmachineDressuurKur1::btnNotitie_Click()
-{
-    model.btnNotitie_Click_voor();
-    frmNotitie venster(this);
-    Ui::instance().show_modal(venster);
-    model.btnNotitie_Click_na();
-    toon();
-}
-
-void frmRekenmachineDressuurKur1::open_voor_huidige_inschrijving(QWidget* eigenaar)
-{
-    frmRekenmachineDressuurKur1 venster(eigenaar);
-    Ui::instance().show_modal(venster);
-}
-
-void frmRekenmachineDressuurKur1::registreer()
-{
-    Model::registreer();
+    return false;
 }

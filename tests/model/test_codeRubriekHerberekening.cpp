@@ -284,3 +284,32 @@ TEST_F(Herberekening, StoredStringsAsFieldByFieldWrites)
         EXPECT_EQ(wijzigingenlog.tekst, "\r\n12\tAnna met Bles\t2\t\t40\r\n12\tAnna met Bles\t3\t50\t44");
     }
 }
+
+// A run depends on the string only, not on earlier runs: a fresh string changes in its first run
+// and not again. Only a blank before the first key hides that item from the reads (the key must
+// start its item); the store drops the blank, so the next run does see it.
+TEST_F(Herberekening, FirstAndSecondRunOfAString)
+{
+    schema(3);
+    rubrieken[12].sps = {"", "2/1", "2/1", "2/1"};
+    const QString schoon = "r_eindtijd1:74.5\tr_sprftn1:0\tr_tijdftn1:0\tr_ftntot1:0\tr_punten1:50\tr_eindtot1:50"
+                           "\tr_eindtijd2:74.5\tR_SPRFTN2:4\tr_punten2:50";
+    const QString omloop1 = "\r\n12\tAnna met Bles\t1\t50\t44";
+    const QString omloop2 = "\r\n12\tAnna met Bles\t2\t\t40";
+    const std::tuple<QString, QString, QString> gevallen[] = {
+        {schoon, omloop1 + omloop2, ""},
+        {schoon + "\t", omloop1 + omloop2, ""},
+        {"\t" + schoon, omloop1 + omloop2, ""},
+        {" " + schoon, omloop2, omloop1},
+    };
+    for (const auto& [begin, eerste, tweede] : gevallen) {
+        scoresregels[7] = begin;
+        codeWijzigingenlog::log_wissen();
+        rubric_recalculate(12, true);
+        EXPECT_EQ(wijzigingenlog.tekst, eerste) << begin.toStdString();
+        codeWijzigingenlog::log_wissen();
+        rubric_recalculate(12, true);
+        EXPECT_EQ(wijzigingenlog.tekst, tweede) << begin.toStdString();
+        EXPECT_EQ(veld("r_eindtot1"), "44") << begin.toStdString();
+    }
+}

@@ -5,6 +5,7 @@
 #include "platform/Ui.h"
 #include "platform/ui/FlexGridView.h"
 #include "platform/ui/TwipsPlaatsing.h"
+#include "platform/ui/codeScrollMouse.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -57,6 +58,7 @@ frmLOG::frmLOG(QWidget* eigenaar) : QDialog(eigenaar)
         na_gebeurtenis();
     });
 
+    codeScrollMouse::scrollmuis_aan(*this);
     model.Form_Load(gridbreedte);
     Label1->setText(model.Label1);
     btnCancel->setVisible(model.btnCancel_Visible);
@@ -84,6 +86,7 @@ void frmLOG::done(int resultaat)
 {
     if (!ontladen) {
         ontladen = true;
+        codeScrollMouse::scrollmuis_uit(*this);
         model.Form_Unload();
     }
     QDialog::done(resultaat);

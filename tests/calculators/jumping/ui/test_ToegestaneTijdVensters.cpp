@@ -10,6 +10,8 @@
 #include "calculators/jumping/RekenmachineSpringenFixture.h"
 #include "model/tLOG.h"
 #include "platform/ui/FlexGridView.h"
+#include "platform/ui/codeScrollMouse.h"
+#include "platform/ui/codeScrollMouseDtetection.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -18,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -124,6 +127,9 @@ TEST_F(Vensters, AllowedTimeDialogDerivesAsTyped)
 
 TEST_F(Vensters, LogWindowOkOnlyAndEmptiedHoweverItCloses)
 {
+    codeScrollMouseDtetection::zet_scrollmuis_aanwezig_voor_test(true);
+    codeScrollMouseDtetection::detecteer_scrollmuis(false);
+    const std::unique_ptr<void, void (*)(void*)> wiel_terug(this, [](void*) { codeScrollMouseDtetection::reset_scrollmuis(); });
     codeWijzigingenlog::wijzigingenlog.koppen = {"Rooster", "Combinatie", "", "", ""};
     codeWijzigingenlog::wijzigingenlog.annuleren = false;
     codeWijzigingenlog::log_regel_toevoegen("4", "A met B", "1", "6", "7");
@@ -133,8 +139,10 @@ TEST_F(Vensters, LogWindowOkOnlyAndEmptiedHoweverItCloses)
         EXPECT_FALSE(venster.btnCancel->isVisible());
         EXPECT_EQ(venster.model.MSFlexGrid1.Rows(), 3);
         EXPECT_GT(venster.btnOK->x(), venster.btnPrint->x());
+        EXPECT_TRUE(codeScrollMouse::is_gehaakt(&venster)); // the wheel scrolls the log
         venster.close(); // the close box
         EXPECT_TRUE(codeHippodar::geannuleerd);
+        EXPECT_FALSE(codeScrollMouse::is_gehaakt(&venster));
     }
     EXPECT_FALSE(codeWijzigingenlog::log_heeft_regels());
 

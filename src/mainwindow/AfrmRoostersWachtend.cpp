@@ -4,6 +4,4 @@ namespace AfrmRoostersWachtend {
 
 std::function<void(const QString& aanroep)> luisteraar;
 
-void zoek_combinatie() {}
-
 } // namespace AfrmRoostersWachtend

@@ -10,6 +10,4 @@ namespace AfrmRoostersWachtend {
 // Tests listen here to see which of these calls were made, in order ("naam(argumenten)").
 extern std::function<void(const QString& aanroep)> luisteraar;
 
-void zoek_combinatie();
-
 } // namespace AfrmRoostersWachtend

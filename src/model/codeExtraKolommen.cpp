@@ -13,6 +13,7 @@
 #include "model/tROOSTERINFO.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -106,6 +107,15 @@ QString wijze_van_rijden(int rij, int a_kolom, int16_t inr, const QString& sleut
     return cijfer;
 }
 
+// The class number of a record's "rubi" when it is a whole number text.
+std::optional<int16_t> rubrieknummer(const QString& rubi)
+{
+    int16_t rubriek = 0;
+    if (!conv::is_number(rubi) || !conv::to_int16(conv::leading_number(rubi), rubriek))
+        return std::nullopt;
+    return rubriek;
+}
+
 // Method 19 ranks the entries of linked classes per round (round 1 style jumping, round 2 table A)
 // and adds the two places. The helpers below serve that ranking.
 
@@ -146,10 +156,10 @@ public:
             if (regel.manier != 19 || codeHippodar::is_hc(codeHippodar::roosterinfo, regel.inr))
                 continue;
             // The class number must be a whole number text; "12a" or "" belongs to no class.
-            int16_t rubriek = 0;
-            if (!conv::is_number(regel.rubi) || !conv::to_int16(conv::leading_number(regel.rubi), rubriek))
+            const std::optional<int16_t> rubriek = rubrieknummer(regel.rubi);
+            if (!rubriek)
                 continue;
-            rijen_van_rubriek_[QString::number(rubriek)].push_back(deelnemers_.size());
+            rijen_van_rubriek_[QString::number(*rubriek)].push_back(deelnemers_.size());
             deelnemers_.push_back({regel.rij, regel.inr, std::nullopt});
         }
     }
@@ -296,15 +306,40 @@ void rijstijl_van(const std::vector<Regel>& te_doen)
     }
 }
 
-void gecombineerd_van(const std::vector<Regel>& alle_regels)
+// The classes of a title's list (",3,5," before an optional " en "): only a part with a comma on
+// both sides is one.
+QStringList titel_rubrieken(const QString& titel)
+{
+    const qsizetype en = titel.indexOf(QStringLiteral(" en "));
+    QStringList delen = (en < 0 ? titel : titel.left(en)).split(u',');
+    if (delen.size() < 3)
+        return {};
+    return delen.mid(1, delen.size() - 2);
+}
+
+// With `vanaf_rubriek`, only the titles that hold that class are ranked again, and every later
+// title that shares a class with one ranked again: a row in two titles keeps the later one's places.
+void gecombineerd_van(const std::vector<Regel>& alle_regels, std::optional<int16_t> vanaf_rubriek = std::nullopt)
 {
     int16_t hoogste = -1;
     codeRubrieken::rubriek_titels(codeHippodar::roosterinfo, codeHippodar::groepen, hoogste);
     if (hoogste < 0)
         return;
     GecombineerdeRangschikking rangschikking(alle_regels);
-    for (int16_t t = 0; t <= hoogste && t <= codeHippodar::MAX_GROEPEN; ++t)
-        rangschikking.rangschik(codeHippodar::groepen[t]);
+    QSet<QString> geraakt;
+    if (vanaf_rubriek)
+        geraakt.insert(QString::number(*vanaf_rubriek));
+    for (int16_t t = 0; t <= hoogste && t <= codeHippodar::MAX_GROEPEN; ++t) {
+        const QString& titel = codeHippodar::groepen[t];
+        if (vanaf_rubriek) {
+            const QStringList rubrieken = titel_rubrieken(titel);
+            if (std::none_of(rubrieken.begin(), rubrieken.end(), [&](const QString& r) { return geraakt.contains(r); }))
+                continue;
+            for (const QString& r : rubrieken)
+                geraakt.insert(r);
+        }
+        rangschikking.rangschik(titel);
+    }
 }
 
 } // namespace
@@ -323,6 +358,21 @@ void bepaal_extra_kolommen(int16_t rij)
     omlopen_van(te_doen);
     rijstijl_van(te_doen);
     gecombineerd_van(alle_regels);
+}
+
+void bepaal_extra_kolommen_na_toets(int16_t rij)
+{
+    if (rij < 1)
+        return;
+    const std::vector<Regel> regel = regels(rij);
+    omlopen_van(regel);
+    rijstijl_van(regel);
+    // Only rows of method 19 enter a combined ranking, and an HC row or one without a class number
+    // enters none.
+    if (regel.empty() || regel.front().manier != 19 || codeHippodar::is_hc(codeHippodar::roosterinfo, regel.front().inr))
+        return;
+    if (const std::optional<int16_t> rubriek = rubrieknummer(regel.front().rubi))
+        gecombineerd_van(regels(-1), rubriek);
 }
 
 void extra_kolommen_omlopen(int16_t rij)

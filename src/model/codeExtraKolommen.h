@@ -9,6 +9,11 @@ namespace codeExtraKolommen {
 // One grid row, or all rows for a row number below 1; the combined ranking always takes all rows.
 void bepaal_extra_kolommen(int16_t rij);
 
+// After a key in grid row `rij`, only what that row can change: the row itself and, when it takes
+// part in a combined ranking, the rankings of the titles that hold its class. With the other rows
+// up to date this gives what bepaal_extra_kolommen(-1) gives, at the cost of one row.
+void bepaal_extra_kolommen_na_toets(int16_t rij);
+
 // Sums of A cells of rounds 1 and 2 into B3 and B4.
 void extra_kolommen_omlopen(int16_t rij);
 

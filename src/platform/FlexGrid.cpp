@@ -92,7 +92,7 @@ void FlexGrid::announce(const Position& before)
     const bool scrolled = before.top_row != top_row_ || before.left_col != left_col_;
     // Views follow the position when redrawing comes back on.
     if (!redraw_ && (selection_moved || scrolled))
-        missed_changes_ = true;
+        missed_position_ = true;
     if (cell_moved)
         emit RowColChange();
     if (selection_moved)
@@ -110,10 +110,14 @@ uint64_t FlexGrid::next_revision()
 void FlexGrid::notify_cells(int row1, int col1, int row2, int col2)
 {
     revision_ = next_revision();
-    if (redraw_)
+    if (redraw_) {
         emit cells_changed(row1, col1, row2, col2);
-    else
-        missed_changes_ = true;
+    } else if (missed_row1_ < 0) {
+        missed_row1_ = row1, missed_col1_ = col1, missed_row2_ = row2, missed_col2_ = col2;
+    } else {
+        missed_row1_ = std::min(missed_row1_, row1), missed_col1_ = std::min(missed_col1_, col1);
+        missed_row2_ = std::max(missed_row2_, row2), missed_col2_ = std::max(missed_col2_, col2);
+    }
 }
 
 // Rows inserted or removed at first; when the fixed rows changed with them, views start afresh.
@@ -123,7 +127,7 @@ void FlexGrid::notify_rows(bool inserted, int first, int count, int fixed_rows_b
     if (count == 0 && fixed_rows_ == fixed_rows_before)
         return;
     if (!redraw_)
-        missed_changes_ = true;
+        missed_layout_ = true;
     else if (fixed_rows_ != fixed_rows_before || first < fixed_rows_)
         emit layout_changed();
     else if (inserted)
@@ -138,7 +142,7 @@ void FlexGrid::notify_layout()
     if (redraw_)
         emit layout_changed();
     else
-        missed_changes_ = true;
+        missed_layout_ = true;
 }
 
 // ---- size ----
@@ -658,10 +662,22 @@ void FlexGrid::Clear()
 void FlexGrid::setRedraw(bool redraw)
 {
     redraw_ = redraw;
-    if (redraw_ && missed_changes_) {
-        missed_changes_ = false;
+    if (!redraw_)
+        return;
+    const bool layout = missed_layout_, position = missed_position_, cells = missed_row1_ >= 0;
+    const int row1 = missed_row1_, col1 = missed_col1_, row2 = missed_row2_, col2 = missed_col2_;
+    missed_layout_ = missed_position_ = false;
+    missed_row1_ = missed_col1_ = missed_row2_ = missed_col2_ = -1;
+    // Changed cells only repaint those cells, so that colouring a selection of a large grid does
+    // not make its views start afresh.
+    if (layout) {
         emit layout_changed();
+        return;
     }
+    if (cells)
+        emit cells_changed(row1, col1, row2, col2);
+    if (position)
+        emit position_changed();
 }
 
 // ---- sort ----

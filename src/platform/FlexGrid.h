@@ -210,6 +210,9 @@ signals:
     void rows_inserted(int first, int count);
     void rows_removed(int first, int count);
     void layout_changed();
+    // For views: the current cell, the selection or the scroll position changed while Redraw was
+    // off and nothing else needs a fresh start.
+    void position_changed();
 
 private:
     struct Cell {
@@ -263,7 +266,11 @@ private:
     QString font_name_;
     bool redraw_ = true;
     uint64_t revision_;
-    bool missed_changes_ = false;
+    // What views missed while Redraw was off: a change of shape (they start afresh), the box of
+    // changed cells, or only the position.
+    bool missed_layout_ = false;
+    bool missed_position_ = false;
+    int missed_row1_ = -1, missed_col1_ = -1, missed_row2_ = -1, missed_col2_ = -1;
     QString tag_;
     mutable int error_number_ = 0;
     mutable QString error_description_;

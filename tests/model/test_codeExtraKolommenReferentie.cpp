@@ -117,50 +117,58 @@ std::string b_cellen()
     return cellen.join(u'|').toStdString();
 }
 
+// A random schedule of linked classes: methods 19 and 2 by class, class titles with and without
+// youth categories, 40 grid rows with scores, statuses and pause rows.
+void willekeurig_rooster(QRandomGenerator& gen)
+{
+    auto een_van = [&gen](const QStringList& keuzes) { return keuzes[gen.bounded(int(keuzes.size()))]; };
+    SchoneToestand::reset();
+    init_kolomnummers();
+    singlesignin = 1;
+    roosterinfo.rdis = "S";
+    roosterinfo.rcom = 19;
+    roosterinfo.rrubi = een_van({",1,2,/,3,", ",1,1,/,2,3,/,4,", ",3,/,,2,/,5,1,", ",2,/,2,", ""});
+    if (gen.bounded(2)) {
+        wedstrijdinfo.springenopleeftijdscategorie = true;
+        roosterinfo.rulcat = 1;
+        roosterinfo.rlcat = een_van({",JO12,/,JO22,", ",JO12,JO22,", ",,/,JO22,"});
+        roosterinfo_regel = "rid:1\trulcat:1";
+    }
+    for (int k = 1; k <= 5; ++k) {
+        codeRubrieken::rubrieken[k].discode = "S";
+        codeRubrieken::rubrieken[k].cpc = een_van({"19", "19", "19", "2", ""});
+        codeRubrieken::rubrieken[k].dtm = "1-6-2024";
+    }
+    for (int inr = 1; inr <= 30; ++inr)
+        regelrecords[inr] = QStringLiteral("rubi:%1\tgebdat:%2\tca:%3%4")
+                                .arg(een_van({"1", "2", "3", "4", "5", "2a", ""}), een_van({"1-1-2015", "1-1-2004"}),
+                                     een_van({"A", "P"}), gen.bounded(8) == 0 ? "\tsh:1" : "");
+    FlexGrid& grid = grdRooster();
+    grid.setCols(33);
+    grid.setRows(1 + 40);
+    const QStringList fouten = {"", "0", "4", "8", "12", "Uit", "NG", "0,5"};
+    const QStringList tijden = {"", "35", "35.5", "38", "61.25", "70"};
+    for (int rij = 1; rij < grid.Rows(); ++rij) {
+        grid.setTextMatrix(rij, kolommen.inr, een_van({QString::number(gen.bounded(0, 31)), "P", ""}));
+        grid.setTextMatrix(rij, kolommen.a[1], een_van(fouten));
+        grid.setTextMatrix(rij, kolommen.a[2], een_van(tijden));
+        grid.setTextMatrix(rij, kolommen.a[3], een_van(fouten));
+        grid.setTextMatrix(rij, kolommen.a[4], een_van(tijden));
+        grid.setTextMatrix(rij, kolommen.b[1], een_van({"", "7.0", "7.5", "8.0"}));
+        for (int i = 2; i <= 4; ++i)
+            grid.setTextMatrix(rij, kolommen.b[i], "voor");
+    }
+}
+
 } // namespace
 
 TEST(GecombineerdReferentie, SamePlacesAsTheReferenceAlgorithm)
 {
     QRandomGenerator gen(7);
-    auto een_van = [&gen](const QStringList& keuzes) { return keuzes[gen.bounded(int(keuzes.size()))]; };
     int gerangschikt = 0; // rounds in which something was ranked
     for (int ronde = 0; ronde < 40; ++ronde) {
-        SchoneToestand::reset();
-        init_kolomnummers();
-        singlesignin = 1;
-        roosterinfo.rdis = "S";
-        roosterinfo.rcom = 19;
-        roosterinfo.rrubi = een_van({",1,2,/,3,", ",1,1,/,2,3,/,4,", ",3,/,,2,/,5,1,", ",2,/,2,", ""});
-        if (gen.bounded(2)) {
-            wedstrijdinfo.springenopleeftijdscategorie = true;
-            roosterinfo.rulcat = 1;
-            roosterinfo.rlcat = een_van({",JO12,/,JO22,", ",JO12,JO22,", ",,/,JO22,"});
-            roosterinfo_regel = "rid:1\trulcat:1";
-        }
-        for (int k = 1; k <= 5; ++k) {
-            codeRubrieken::rubrieken[k].discode = "S";
-            codeRubrieken::rubrieken[k].cpc = een_van({"19", "19", "19", "2", ""});
-            codeRubrieken::rubrieken[k].dtm = "1-6-2024";
-        }
-        for (int inr = 1; inr <= 30; ++inr)
-            regelrecords[inr] = QStringLiteral("rubi:%1\tgebdat:%2\tca:%3%4")
-                                    .arg(een_van({"1", "2", "3", "4", "5", "2a", ""}), een_van({"1-1-2015", "1-1-2004"}),
-                                         een_van({"A", "P"}), gen.bounded(8) == 0 ? "\tsh:1" : "");
+        willekeurig_rooster(gen);
         FlexGrid& grid = grdRooster();
-        grid.setCols(33);
-        grid.setRows(1 + 40);
-        const QStringList fouten = {"", "0", "4", "8", "12", "Uit", "NG", "0,5"};
-        const QStringList tijden = {"", "35", "35.5", "38", "61.25", "70"};
-        for (int rij = 1; rij < grid.Rows(); ++rij) {
-            grid.setTextMatrix(rij, kolommen.inr, een_van({QString::number(gen.bounded(0, 31)), "P", ""}));
-            grid.setTextMatrix(rij, kolommen.a[1], een_van(fouten));
-            grid.setTextMatrix(rij, kolommen.a[2], een_van(tijden));
-            grid.setTextMatrix(rij, kolommen.a[3], een_van(fouten));
-            grid.setTextMatrix(rij, kolommen.a[4], een_van(tijden));
-            grid.setTextMatrix(rij, kolommen.b[1], een_van({"", "7.0", "7.5", "8.0"}));
-            for (int i = 2; i <= 4; ++i)
-                grid.setTextMatrix(rij, kolommen.b[i], "voor");
-        }
         QStringList voor;
         for (int rij = 1; rij < grid.Rows(); ++rij)
             for (int i = 1; i <= 4; ++i)
@@ -176,4 +184,36 @@ TEST(GecombineerdReferentie, SamePlacesAsTheReferenceAlgorithm)
             ++gerangschikt;
     }
     EXPECT_GT(gerangschikt, 20);
+}
+
+// After a key in one row only that row and its combined rankings are recomputed: the full pass must
+// find nothing left to change.
+TEST(ExtraKolommenNaToets, SameAsTheFullPassAfterEveryKey)
+{
+    QRandomGenerator gen(11);
+    auto een_van = [&gen](const QStringList& keuzes) { return keuzes[gen.bounded(int(keuzes.size()))]; };
+    int veranderd = 0;
+    for (int ronde = 0; ronde < 30; ++ronde) {
+        willekeurig_rooster(gen);
+        // Rows of other methods too: round sums and style marks.
+        codeRubrieken::rubrieken[4].cpc = "6";
+        codeRubrieken::rubrieken[5].cpc = "1";
+        roosterinfo.rmex = 3;
+        for (int inr = 1; inr <= 30; ++inr)
+            regelrecords[inr] += QStringLiteral("\tr_wvr1:%1\tr_wvr2:7.5").arg(gen.bounded(5, 9));
+        FlexGrid& grid = grdRooster();
+        codeExtraKolommen::bepaal_extra_kolommen(-1);
+        for (int toets = 0; toets < 20; ++toets) {
+            const int rij = gen.bounded(1, grid.Rows());
+            const std::string voor = b_cellen();
+            grid.setTextMatrix(rij, kolommen.a[1 + gen.bounded(4)], een_van({"", "0", "4", "8", "Uit", "35.5", "61"}));
+            codeExtraKolommen::bepaal_extra_kolommen_na_toets(int16_t(rij));
+            const std::string snel = b_cellen();
+            codeExtraKolommen::bepaal_extra_kolommen(-1);
+            ASSERT_EQ(snel, b_cellen()) << "ronde " << ronde << " toets " << toets;
+            if (snel != voor)
+                ++veranderd;
+        }
+    }
+    EXPECT_GT(veranderd, 20);
 }

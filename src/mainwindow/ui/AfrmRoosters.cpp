@@ -6,15 +6,19 @@
 #include "core/codeHippodarPaden.h"
 #include "core/codeHippodarProgrammatitel.h"
 #include "core/codeHippodarRoostergrids.h"
+#include "core/codeHippodarVertaal.h"
 #include "core/codeKleuren.h"
 #include "core/ui/frmInstellingen.h"
 #include "files/codeRoosterbestandBestandOpenenOpdracht.h"
 #include "files/codeRoosterbestandBestandOpslaanOpdracht.h"
+#include "mainwindow/AfrmRoostersAanwijzer.h"
+#include "mainwindow/AfrmRoostersCombinatienummer.h"
 #include "mainwindow/AfrmRoostersHC.h"
 #include "mainwindow/AfrmRoostersRekenmachine.h"
 #include "mainwindow/AfrmRoostersTekstverwerker.h"
 #include "mainwindow/AfrmRoostersTimerImportExport.h"
 #include "mainwindow/AfrmRoostersWachtend.h"
+#include "mainwindow/AfrmRoostersZoeken.h"
 #include "mainwindow/ui/frmHandleidingen.h"
 #include "mainwindow/ui/frmInfo.h"
 #include "mainwindow/ui/frmIntro.h"
@@ -124,6 +128,15 @@ AfrmRoosters::AfrmRoosters(QWidget* parent)
     grdRooster->setObjectName(QStringLiteral("grdRooster"));
     connect(grdRooster, &FlexGridView::DblClick, this, &AfrmRoosters::grdRooster_DblClick);
     connect(grdRooster, &FlexGridView::SelChange, this, &AfrmRoosters::grdRooster_SelChange);
+    connect(grdRooster, &FlexGridView::RowColChange, this, &AfrmRoosters::grdRooster_RowColChange);
+    connect(grdRooster, &FlexGridView::KeyDown, this, [this](int& KeyCode, int Shift) { invoer.grdRooster_KeyDown(KeyCode, Shift); });
+    connect(grdRooster, &FlexGridView::KeyPress, this, [this](int& KeyAscii) { invoer.grdRooster_KeyPress(KeyAscii); });
+    connect(grdRooster, &FlexGridView::MouseDown, this, &AfrmRoosters::grdRooster_MouseDown);
+    connect(grdRooster, &FlexGridView::MouseMove, this, &AfrmRoosters::grdRooster_MouseMove);
+    connect(grdRooster, &FlexGridView::MouseUp, this, &AfrmRoosters::grdRooster_MouseUp);
+    invoer.eigenaar = this;
+    invoer.selectiewerk = [this] { grdRooster_SelChange(); };
+    invoer.toon_calculator = [this] { regel_toon_calculator(); };
 
     optActieveOmloop.assign(4, nullptr);
     lblActieveOmloop.assign(4, nullptr);
@@ -187,14 +200,15 @@ AfrmRoosters::AfrmRoosters(QWidget* parent)
         *knoppen[i].first = maak<QPushButton>(werkvlak, QString::fromLatin1(knopnamen[i]));
         (*knoppen[i].first)->setToolTip(QString::fromLatin1(knoppen[i].second));
     }
-    connect(btnZoek, &QPushButton::clicked, this, [] { AfrmRoostersWachtend::zoek_combinatie(); });
+    connect(btnZoek, &QPushButton::clicked, this, &AfrmRoosters::zoek_combinatie);
+    connect(btnCNR, &QPushButton::clicked, this, &AfrmRoosters::btnCNR_Click);
     connect(btnRekenmachine, &QPushButton::clicked, this, &AfrmRoosters::regel_toon_calculator);
     connect(btnHC, &QPushButton::clicked, this, &AfrmRoosters::btnHC_Click);
     // Ctrl+F searches wherever the focus is in the window; Ctrl+Shift+F is another key.
     auto* zoeken = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
     zoeken->setObjectName(QStringLiteral("sneltoetsZoek"));
     zoeken->setContext(Qt::WindowShortcut);
-    connect(zoeken, &QShortcut::activated, this, [] { AfrmRoostersWachtend::zoek_combinatie(); });
+    connect(zoeken, &QShortcut::activated, this, &AfrmRoosters::zoek_combinatie);
 
     lstSorteerStartlijst = maak<QListWidget>(werkvlak, QStringLiteral("lstSorteerStartlijst"));
     lstSorteerStartlijst->hide();
@@ -673,8 +687,61 @@ void AfrmRoosters::grdRooster_SelChange()
 
 void AfrmRoosters::btnHC_Click() { AfrmRoostersHC::regels_hc_instellen(roosterinfo, roosterinfo.rid, roosterinfo.rcom); }
 
+void AfrmRoosters::grdRooster_RowColChange()
+{
+    const FlexGrid& grid = codeHippodar::grdRooster();
+    model.lblCombinatie = AfrmRoostersAanwijzer::combinatie_info(grid, grid.Row());
+    lblCombinatie->setText(model.lblCombinatie);
+}
+
+void AfrmRoosters::grdRooster_MouseDown(int, int, double, double)
+{
+    codeHippodar::kleur_myFormGridSelectie(codeHippodar::grdRooster(), false, QString());
+}
+
+void AfrmRoosters::grdRooster_MouseMove(int Button, int, double, double)
+{
+    FlexGrid& grid = codeHippodar::grdRooster();
+    statusbalk->setText(AfrmRoostersAanwijzer::legenda(uitvoertaal));
+    // Set only when it changes, so that a shown tooltip does not flicker.
+    const QString tip = AfrmRoostersAanwijzer::tooltip(grid, grdRooster->MouseRow(), grdRooster->MouseCol(), roosterinfo.rdis);
+    if (tip != grdRooster->toolTip())
+        grdRooster->setToolTip(tip);
+    if ((Button & 1) && !kleuren_bezig && AfrmRoostersAanwijzer::selectie_opnieuw_kleuren(grid))
+        codeHippodar::kleur_myFormGridSelectie(grid, false, QString());
+}
+
+void AfrmRoosters::grdRooster_MouseUp(int Button, int, double x, double y)
+{
+    if (AfrmRoostersAanwijzer::grdRooster_MouseUp(codeHippodar::grdRooster(), Button, grdRooster->MouseRow(),
+                                                  grdRooster->MouseCol(), this))
+        mnuRegelPopup->popup(grdRooster->mapToGlobal(QPoint(twips::to_pixels(int(x)), twips::to_pixels(int(y)))));
+}
+
+void AfrmRoosters::lblActieveOmloop_Click(int index)
+{
+    const QString tip = lblActieveOmloop[size_t(index)]->toolTip();
+    if (!tip.isEmpty())
+        Ui::instance().msgbox(tip, vb::vbOKOnly, programmatitel());
+}
+
+void AfrmRoosters::zoek_combinatie()
+{
+    if (AfrmRoostersZoeken::zoek_combinatie(this)) {
+        // The search leaves scrolling to the grid: bring the found row into view.
+        const FlexGrid& grid = codeHippodar::grdRooster();
+        grdRooster->ensure_visible(grid.Row(), grid.Col());
+    }
+}
+
+void AfrmRoosters::btnCNR_Click() { AfrmRoostersCombinatienummer::btnCNR_Click(this); }
+
 bool AfrmRoosters::eventFilter(QObject* object, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonRelease)
+        for (int index = 1; index <= 3; ++index)
+            if (object == lblActieveOmloop[size_t(index)])
+                lblActieveOmloop_Click(index);
     if (event->type() == QEvent::KeyRelease) {
         const auto& toets = *static_cast<QKeyEvent*>(event);
         auto* control = qobject_cast<QWidget*>(object);

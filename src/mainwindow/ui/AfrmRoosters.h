@@ -3,6 +3,7 @@
 // builds the controls, copies the model's texts into them and forwards its events.
 #include "files/codeRoosterbestandRoosterscherm.h"
 #include "mainwindow/AfrmRoostersIndeling.h"
+#include "mainwindow/AfrmRoostersInvoer.h"
 #include "mainwindow/AfrmRoostersModel.h"
 
 #include <QMainWindow>
@@ -100,6 +101,15 @@ public:
     void regel_toon_calculator();
     void grdRooster_DblClick();
     void grdRooster_SelChange();
+    // Typing in the score cells; the grid's keys go to `invoer`.
+    AfrmRoostersInvoer invoer;
+    void grdRooster_RowColChange();
+    void grdRooster_MouseDown(int Button, int Shift, double x, double y);
+    void grdRooster_MouseMove(int Button, int Shift, double x, double y);
+    void grdRooster_MouseUp(int Button, int Shift, double x, double y);
+    void lblActieveOmloop_Click(int index);
+    void zoek_combinatie();
+    void btnCNR_Click();
     void btnHC_Click();
     void toon_instellingen();
     // Copies the model's label texts into the labels.

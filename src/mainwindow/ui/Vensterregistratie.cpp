@@ -8,11 +8,15 @@
 #include "calculators/jumping/ui/frmRekenmachineSpringenV4.h"
 #include "calculators/jumping/ui/frmRekenmachineSpringenV5.h"
 #include "calculators/jumping/ui/frmRubrieken.h"
+#include "mainwindow/AfrmRoostersCombinatienummer.h"
 #include "mainwindow/AfrmRoostersRekenmachine.h"
 #include "mainwindow/ui/AfrmRoostersOpmaakdiensten.h"
 #include "mainwindow/ui/frmBeste25Procent.h"
 #include "mainwindow/ui/frmHC.h"
 #include "mainwindow/ui/frmImportLog.h"
+#include "mainwindow/ui/frmZoekDeel.h"
+#include "model/ui/frmWijzigCombinatienummer.h"
+#include "platform/Ui.h"
 #include "output/ui/frmChoosePrinter.h"
 #include "output/ui/frmTekstverwerker1.h"
 #include "output/ui/frmUitslagScherm.h"
@@ -37,6 +41,11 @@ void registreer_vensters()
     frmHC::registreer_als_vensters();
     frmPublicatieOverzicht::registreer_als_venster();
     frmImportLog::registreer_als_venster();
+    frmZoekDeel::registreer_als_venster();
+    AfrmRoostersCombinatienummer::registreer_venster([](QWidget* eigenaar) {
+        frmWijzigCombinatienummer venster(eigenaar);
+        Ui::instance().show_modal(venster);
+    });
 
     // The calculators the main window opens for the current cell.
     using AfrmRoostersRekenmachine::Rekenmachine;

@@ -5,6 +5,7 @@
 #include "platform/ui/TwipsPlaatsing.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,11 +18,16 @@ frmWijzigCombinatienummer::frmWijzigCombinatienummer(QWidget* parent) : QDialog(
 
     lblCombinatienummer = new QLabel(QStringLiteral("Combinatienummer"), this);
     lblCombinatienummer->setObjectName(QStringLiteral("lblCombinatienummer"));
-    twips::plaats(*lblCombinatienummer, 120, 180, 1560, 285);
+    // The caption takes the width its font needs, at least its design width, and the text box
+    // starts right of it and keeps its right edge.
+    const int labelbreedte =
+        std::max(1560, twips::from_pixels(lblCombinatienummer->fontMetrics().horizontalAdvance(lblCombinatienummer->text()) + 4));
+    twips::plaats(*lblCombinatienummer, 120, 180, labelbreedte, 285);
 
     txtCombinatieNummer = new QLineEdit(this);
     txtCombinatieNummer->setObjectName(QStringLiteral("txtCombinatieNummer"));
-    twips::plaats(*txtCombinatieNummer, 1800, 120, 2280, 345);
+    const int tekstvak_links = std::max(1800, 120 + labelbreedte + 60);
+    twips::plaats(*txtCombinatieNummer, tekstvak_links, 120, 4080 - tekstvak_links, 345);
     txtCombinatieNummer->installEventFilter(this);
 
     btnOK = new QPushButton(QStringLiteral("&OK"), this);

@@ -10,7 +10,9 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QHelpEvent>
 #include <QScrollBar>
+#include <QToolTip>
 #include <algorithm>
 
 namespace {
@@ -208,8 +210,11 @@ FlexGridView::FlexGridView(FlexGrid& grid, QWidget* parent)
             &QScrollBar::setValue);
 
     for (QWidget* w : {viewport(), frozen_->viewport(), horizontalHeader()->viewport(),
-                       frozen_->horizontalHeader()->viewport()})
+                       frozen_->horizontalHeader()->viewport()}) {
         w->installEventFilter(this);
+        // MouseMove also without a button held.
+        w->setMouseTracking(true);
+    }
 
     connect(&grid, &FlexGrid::layout_changed, this, &FlexGridView::rebuild);
     connect(&grid, &FlexGrid::rows_inserted, this, [this](int first, int count) {
@@ -233,6 +238,7 @@ FlexGridView::FlexGridView(FlexGrid& grid, QWidget* parent)
         if (!syncing_)
             show_position();
     });
+    connect(&grid, &FlexGrid::position_changed, this, &FlexGridView::show_position);
     connect(&grid, &FlexGrid::RowColChange, this, &FlexGridView::RowColChange);
     connect(&grid, &FlexGrid::SelChange, this, &FlexGridView::SelChange);
     connect(&grid, &QObject::destroyed, this, &FlexGridView::rebuild);
@@ -533,6 +539,8 @@ bool FlexGridView::eventFilter(QObject* watched, QEvent* event)
         view = frozen_->horizontalHeader();
     if (view && grid_) {
         switch (event->type()) {
+        case QEvent::ToolTip:
+            return tooltip_event(static_cast<QWidget*>(watched), event);
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
@@ -569,6 +577,7 @@ bool FlexGridView::mouse_event(QAbstractItemView* view, QEvent* event)
             if (grid_)
                 ensure_visible(row, col);
         }
+        emit_mouse(event->type(), view->viewport(), *mouse);
         return true;
     case QEvent::MouseButtonPress:
         mouse_row_ = row;
@@ -584,9 +593,13 @@ bool FlexGridView::mouse_event(QAbstractItemView* view, QEvent* event)
             if (grid_)
                 ensure_visible(row, col);
         }
+        emit_mouse(event->type(), view->viewport(), *mouse);
         return true;
     case QEvent::MouseButtonRelease:
         dragging_ = false;
+        mouse_row_ = row;
+        mouse_col_ = col;
+        emit_mouse(event->type(), view->viewport(), *mouse);
         if (after_double_click_)
             after_double_click_ = false;
         else
@@ -602,4 +615,34 @@ bool FlexGridView::mouse_event(QAbstractItemView* view, QEvent* event)
     default:
         return false;
     }
+}
+
+void FlexGridView::emit_mouse(QEvent::Type type, QWidget* from, const QMouseEvent& mouse)
+{
+    const auto button_number = [](Qt::MouseButtons buttons) {
+        return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0)
+               | (buttons & Qt::MiddleButton ? 4 : 0);
+    };
+    const QPoint here = from->mapTo(this, mouse.position().toPoint());
+    const double x = twips::from_pixels(here.x());
+    const double y = twips::from_pixels(here.y());
+    const int shift = vbkeys::shift_state(mouse.modifiers());
+    if (type == QEvent::MouseMove)
+        emit MouseMove(button_number(mouse.buttons()), shift, x, y);
+    else if (type == QEvent::MouseButtonPress)
+        emit MouseDown(button_number(mouse.button()), shift, x, y);
+    else
+        emit MouseUp(button_number(mouse.button()), shift, x, y);
+}
+
+bool FlexGridView::tooltip_event(QWidget* from, QEvent* event)
+{
+    const auto* help = static_cast<QHelpEvent*>(event);
+    if (toolTip().isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), toolTip(), from);
+    }
+    return true;
 }

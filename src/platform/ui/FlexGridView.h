@@ -8,10 +8,12 @@
 // the texts of the fixed rows are the horizontal header, one line per fixed row.
 #include "platform/FlexGrid.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <QTableView>
 
 class FlexGridModel;
+class QMouseEvent;
 
 class FlexGridView : public QTableView {
     Q_OBJECT
@@ -22,14 +24,27 @@ public:
 
     FlexGrid* grid() const { return grid_; }
 
-    // The grid cell under the mouse at its last press or move (-1 when none).
+    // The grid cell under the mouse at its last press, move or release (-1 when none; row 0 and
+    // the column over the header).
     int MouseRow() const { return mouse_row_; }
     int MouseCol() const { return mouse_col_; }
+
+    // Scrolls so that the cell is in view and not under the fixed columns.
+    void ensure_visible(int row, int col);
+
+    // The control's tooltip text is the widget's toolTip(): shown while the pointer rests on the
+    // grid, nothing while it is empty.
 
 signals:
     // Fired after a mouse button went up on the grid; DblClick on a double click (no second Click).
     void Click();
     void DblClick();
+    // The mouse over the grid: Button 1 left, 2 right, 4 middle (for MouseMove the buttons held),
+    // Shift as with keys, x and y in twips from the control's top left corner. MouseDown comes
+    // after the grid moved its current cell, MouseUp before Click.
+    void MouseDown(int Button, int Shift, double x, double y);
+    void MouseMove(int Button, int Shift, double x, double y);
+    void MouseUp(int Button, int Shift, double x, double y);
     // A key went down; a handler may change KeyCode, and 0 stops the grid's own move.
     void KeyDown(int& KeyCode, int Shift);
     // A character was typed; a handler may change KeyAscii (the grid itself never edits).
@@ -54,9 +69,10 @@ private:
     void show_position();
     void take_scroll_position();
     void take_geometry();
-    void ensure_visible(int row, int col);
     void move_by_key(int key_code, int shift);
     bool mouse_event(QAbstractItemView* view, QEvent* event);
+    void emit_mouse(QEvent::Type type, QWidget* from, const QMouseEvent& mouse);
+    bool tooltip_event(QWidget* from, QEvent* event);
     int frozen_width() const;
     int visible_row_count() const;
 

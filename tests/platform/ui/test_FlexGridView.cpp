@@ -213,6 +213,58 @@ TEST_F(FlexGridViewTest, FixedColumnsStayInViewWhenTheGridScrollsSideways)
 
 namespace {
 
+TEST_F(FlexGridViewTest, MouseEventsGiveButtonShiftAndTwipsInOrder)
+{
+    QStringList events;
+    const auto record = [&events](const char* name) {
+        return [&events, name](int button, int shift, double x, double y) {
+            events << QString("%1 %2 %3 %4 %5").arg(name).arg(button).arg(shift).arg(x).arg(y);
+        };
+    };
+    QObject::connect(&view, &FlexGridView::MouseDown, &view, record("down"));
+    QObject::connect(&view, &FlexGridView::MouseUp, &view, record("up"));
+    QObject::connect(&view, &FlexGridView::MouseMove, &view, record("move"));
+    QObject::connect(&view, &FlexGridView::Click, &view, [&] { events << QString("click row %1").arg(grid.Row()); });
+    grid.set_current_cell(1, 2);
+    const QPoint at = centre_of(3, 3);
+    const QPoint in_view = view.viewport()->mapTo(&view, at);
+    const QString twips = QString("%1 %2").arg(in_view.x() * 15).arg(in_view.y() * 15);
+    QTest::mouseMove(view.viewport(), at);
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_TRUE(events[0].startsWith("move 0 ")); // no button held
+    EXPECT_TRUE(events[0].endsWith(twips));
+    events.clear();
+    QTest::mouseClick(view.viewport(), Qt::RightButton, Qt::ShiftModifier, at);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    // The right button leaves the current cell; the left one moves it before MouseDown.
+    EXPECT_EQ(events, (QStringList{"down 2 1 " + twips, "up 2 1 " + twips, "click row 1",
+                                   "down 1 0 " + twips, "up 1 0 " + twips, "click row 3"}));
+    EXPECT_EQ(view.MouseRow(), 3);
+    EXPECT_EQ(view.MouseCol(), 3);
+
+    // Over the header: row 0.
+    QHeaderView* header = view.horizontalHeader();
+    QTest::mouseMove(header->viewport(), QPoint(header->sectionViewportPosition(4) + 5, 5));
+    EXPECT_EQ(view.MouseRow(), 0);
+    EXPECT_EQ(view.MouseCol(), 4);
+}
+
+TEST_F(FlexGridViewTest, CellChangesWithRedrawOffRepaintOnlyThoseCells)
+{
+    QSignalSpy resets(view.model(), &QAbstractItemModel::modelReset);
+    QSignalSpy changed(view.model(), &QAbstractItemModel::dataChanged);
+    grid.setRedraw(false);
+    grid.setTextMatrix(5, 2, "x");
+    grid.setTextMatrix(7, 3, "y");
+    grid.setRow(9);
+    grid.setRedraw(true);
+    EXPECT_EQ(resets.count(), 0);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toModelIndex(), view.model()->index(4, 2));
+    EXPECT_EQ(changed[0][1].toModelIndex(), view.model()->index(6, 3));
+    EXPECT_EQ(view.currentIndex().row(), 8); // the moved current cell shown too
+}
+
 TEST(FlexGridViewLifetime, AGridDestroyedFirstLeavesAnEmptyView)
 {
     auto grid = std::make_unique<FlexGrid>();

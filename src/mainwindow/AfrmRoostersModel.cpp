@@ -16,7 +16,6 @@
 #include "files/codeLockfile.h"
 #include "files/codeRingmeester.h"
 #include "files/codeRoosterbestandVervolgaanroepen.h"
-#include "mainwindow/AfrmRoostersWachtend.h"
 #include "model/codeHippodarGridselectie.h"
 #include "model/codeHippodarGroepsindelingen.h"
 #include "model/codeHippodarGroepsindelingen.h"

@@ -8,7 +8,6 @@
 #include "core/codeHippodarRoostergrids.h"
 #include "core/codeHippodarStatuscodes.h"
 #include "mainwindow/AfrmRoostersTimerImportExport.h"
-#include "mainwindow/AfrmRoostersWachtend.h"
 #include "model/codeExtraKolommen.h"
 #include "model/codeRoosterregels.h"
 #include "model/tPROEF.h"

@@ -4,7 +4,6 @@
 #include "mainwindow/AfrmRoostersModel.h"
 #include "mainwindow/AfrmRoostersRekenmachine.h"
 #include "mainwindow/AfrmRoostersTimerImportExport.h"
-#include "mainwindow/AfrmRoostersWachtend.h"
 #include "model/codeRubrieken.h"
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
@@ -207,7 +206,6 @@ protected:
     {
         Rekenmachinekeuze::SetUp();
         Ui::install(&ui);
-        AfrmRoostersWachtend::luisteraar = [this](const QString& aanroep) { diensten.calls << aanroep; };
         for (int i = 0; i < aantal_rekenmachines; ++i)
             registreer_rekenmachine(Rekenmachine(i), [this, i](QWidget*) {
                 diensten.calls << venstername(Rekenmachine(i));
@@ -216,7 +214,6 @@ protected:
     void TearDown() override
     {
         reset_rekenmachines();
-        AfrmRoostersWachtend::luisteraar = nullptr;
         codeUitgesloten::registreer_uitgesloten_venster(nullptr);
         Ui::install(nullptr);
         Rekenmachinekeuze::TearDown();

@@ -2,7 +2,6 @@
 #include "core/codeHippodarPaden.h"
 #include "core/codeHippodarRoostergrids.h"
 #include "mainwindow/AfrmRoostersModel.h"
-#include "mainwindow/AfrmRoostersWachtend.h"
 #include "mainwindow/MenuBarRoostersModel.h"
 #include "platform/FlexGrid.h"
 #include "support/RecordingMainWindowServices.h"
@@ -23,7 +22,6 @@ class Menubalk : public SchoneToestand {
 protected:
     void TearDown() override
     {
-        AfrmRoostersWachtend::luisteraar = nullptr;
         SchoneToestand::TearDown();
     }
     RecordingMainWindowServices diensten;
@@ -136,8 +134,6 @@ TEST_F(Menubalk, ViewSwitchesToggleWithoutMarkingTheDataChanged)
     init_kolomnummers();
     init_kolombreedtes();
     AfrmRoostersModel::grdRooster_inrichten();
-    QStringList aanroepen;
-    AfrmRoostersWachtend::luisteraar = [&](const QString& aanroep) { aanroepen << aanroep; };
     gewijzigd = false;
 
     rooster_toon_land = 2; // as a schedule file may carry it
@@ -149,7 +145,6 @@ TEST_F(Menubalk, ViewSwitchesToggleWithoutMarkingTheDataChanged)
     EXPECT_EQ(rooster_toon_land, 0);
     EXPECT_EQ(grdRooster().ColWidth(kolommen.land), 0);
     EXPECT_FALSE(diensten.vinkjes.value(u"mnuBeeldToonLand"_qs));
-    EXPECT_TRUE(aanroepen.isEmpty());
 
     // The live page: the empty page first, then the current page once the switch is on.
     QTemporaryDir map;
@@ -171,6 +166,5 @@ TEST_F(Menubalk, ViewSwitchesToggleWithoutMarkingTheDataChanged)
     EXPECT_FALSE(testfiles::read_bytes(pagina).contains("Anna")) << "switched off: the empty page stays";
 
     MenuBarRoostersModel::toon_kolom_wisselen(u"mnuBeeldToonNiets"_qs);
-    EXPECT_TRUE(aanroepen.isEmpty());
     EXPECT_FALSE(gewijzigd);
 }

@@ -17,7 +17,6 @@
 #include "mainwindow/AfrmRoostersRekenmachine.h"
 #include "mainwindow/AfrmRoostersTekstverwerker.h"
 #include "mainwindow/AfrmRoostersTimerImportExport.h"
-#include "mainwindow/AfrmRoostersWachtend.h"
 #include "mainwindow/AfrmRoostersZoeken.h"
 #include "mainwindow/ui/frmHandleidingen.h"
 #include "mainwindow/ui/frmInfo.h"

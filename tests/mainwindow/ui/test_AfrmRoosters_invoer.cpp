@@ -6,7 +6,6 @@
 #include "core/codeHippodarVertaal.h"
 #include "mainwindow/AfrmRoostersModel.h"
 #include "mainwindow/AfrmRoostersRekenmachine.h"
-#include "mainwindow/AfrmRoostersWachtend.h"
 #include "mainwindow/ui/AfrmRoosters.h"
 #include "mainwindow/ui/Vensterregistratie.h"
 #include "mainwindow/ui/frmZoekDeel.h"
@@ -48,7 +47,6 @@ protected:
         init_kolombreedtes();
         Ui::install(&ui);
         registreer_vensters();
-        AfrmRoostersWachtend::luisteraar = [this](const QString& aanroep) { diensten.calls << aanroep; };
         venster = std::make_unique<AfrmRoosters>();
         venster->Form_Load();
         FlexGrid& grid = grdRooster();
@@ -73,7 +71,6 @@ protected:
     void TearDown() override
     {
         venster.reset();
-        AfrmRoostersWachtend::luisteraar = nullptr;
         Ui::install(nullptr);
         SchoneToestand::TearDown();
     }

@@ -125,14 +125,6 @@ QString tooltip(const FlexGrid& grid, int rij, int kolom, const QString& rdis)
     return tekst;
 }
 
-bool selectie_opnieuw_kleuren(const FlexGrid& grid)
-{
-    const QString rij = QString::number(grid.Row());
-    const QString einde = QString::number(grid.RowSel());
-    const QString tag = grid.Tag();
-    return tag != rij + u'\t' + einde && tag != einde + u'\t' + rij;
-}
-
 void breedtes_herstellen(FlexGrid& grid)
 {
     const int top_rij = grid.TopRow();

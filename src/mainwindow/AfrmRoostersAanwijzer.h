@@ -22,10 +22,6 @@ QString kop_tooltip(int16_t kolom, const QString& rdis);
 // The tooltip for the pointer over grid cell (rij, kolom); rij 0 is the header.
 QString tooltip(const FlexGrid& grid, int rij, int kolom, const QString& rdis);
 
-// Whether a drag with the left button must colour the selection again: the Tag does not hold the
-// current selection's rows yet.
-bool selectie_opnieuw_kleuren(const FlexGrid& grid);
-
 // The fixed columns' widths back to their defaults, with redraw off and the scroll position kept;
 // a hidden total column stays hidden, columns the user may widen keep their width.
 void breedtes_herstellen(FlexGrid& grid);

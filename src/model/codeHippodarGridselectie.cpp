@@ -51,6 +51,14 @@ void verf(FlexGrid& grid, int rij, int32_t kleur, int kolom1, int kolom2, const 
 
 } // namespace
 
+bool selectie_opnieuw_kleuren(const FlexGrid& grid)
+{
+    const QString rij = QString::number(grid.Row());
+    const QString einde = QString::number(grid.RowSel());
+    const QString tag = grid.Tag();
+    return tag != rij + u'\t' + einde && tag != einde + u'\t' + rij;
+}
+
 void kleur_rij(FlexGrid& grid, int32_t kleur, int kolom1, int kolom2, const QString& modus)
 {
     verf(grid, grid.Row(), kleur, kolom1, kolom2, modus);

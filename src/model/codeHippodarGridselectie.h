@@ -16,6 +16,10 @@ extern bool kleuren_bezig;
 // right of the fixed columns are painted, and the schedule's own background colour counts.
 void kleur_myFormGridSelectie(FlexGrid& grid, bool alles_ontkleuren, const QString& tekst = {});
 
+// Whether the selected row range differs from the range last painted (kept in the Tag in either
+// order): dragging with the button held repaints only then.
+bool selectie_opnieuw_kleuren(const FlexGrid& grid);
+
 // Columns kolom1..kolom2 of the current row in `kleur` with a readable text colour; modus
 // "kleuren" paints, "ontkleuren" clears.
 void kleur_rij(FlexGrid& grid, int32_t kleur, int kolom1, int kolom2, const QString& modus);

@@ -2,6 +2,7 @@
 
 #include "core/Conversions.h"
 #include "core/codeHippodar.h"
+#include "model/codeHippodarGridselectie.h"
 #include "model/tLOG.h"
 #include "platform/Printer.h"
 #include "platform/TextFile.h"
@@ -102,6 +103,20 @@ void frmLOGModel::btnOK_Click()
 void frmLOGModel::btnCancel_Click() { gesloten = true; }
 
 void frmLOGModel::Form_Unload() { codeWijzigingenlog::log_wissen(); }
+
+void frmLOGModel::MSFlexGrid1_MouseDown() { codeHippodar::kleur_myFormGridSelectie(MSFlexGrid1, false); }
+
+void frmLOGModel::MSFlexGrid1_SelChange()
+{
+    if (!codeHippodar::kleuren_bezig)
+        codeHippodar::kleur_myFormGridSelectie(MSFlexGrid1, false);
+}
+
+void frmLOGModel::MSFlexGrid1_MouseMove(int Button)
+{
+    if ((Button & 1) && !codeHippodar::kleuren_bezig && codeHippodar::selectie_opnieuw_kleuren(MSFlexGrid1))
+        codeHippodar::kleur_myFormGridSelectie(MSFlexGrid1, false);
+}
 
 void frmLOGModel::btnPrint_Click()
 {

@@ -27,6 +27,11 @@ public:
     void btnExport_Click();
     // Whatever the way the window closes.
     void Form_Unload();
+    // The selected rows are painted as in the schedule grid: on a button press, on a change of the
+    // selection, and while dragging with the left button (Button 1) over another row range.
+    void MSFlexGrid1_MouseDown();
+    void MSFlexGrid1_SelChange();
+    void MSFlexGrid1_MouseMove(int Button);
 
     // The grid alignment of a log alignment text ("links", "rechts", "center"; any other is left).
     static int uitlijning(const QString& tekst);

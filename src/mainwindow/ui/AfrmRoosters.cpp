@@ -706,7 +706,7 @@ void AfrmRoosters::grdRooster_MouseMove(int Button, int, double, double)
     const QString tip = AfrmRoostersAanwijzer::tooltip(grid, grdRooster->MouseRow(), grdRooster->MouseCol(), roosterinfo.rdis);
     if (tip != grdRooster->toolTip())
         grdRooster->setToolTip(tip);
-    if ((Button & 1) && !kleuren_bezig && AfrmRoostersAanwijzer::selectie_opnieuw_kleuren(grid))
+    if ((Button & 1) && !kleuren_bezig && codeHippodar::selectie_opnieuw_kleuren(grid))
         codeHippodar::kleur_myFormGridSelectie(grid, false, QString());
 }
 

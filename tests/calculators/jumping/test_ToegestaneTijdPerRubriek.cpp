@@ -2,6 +2,7 @@
 #include "calculators/jumping/frmLOGModel.h"
 #include "calculators/jumping/frmRubriekVraagToegestaneTijdModel.h"
 #include "calculators/jumping/frmRubriekenModel.h"
+#include "model/codeHippodarGridselectie.h"
 
 #include "core/codeHippodar.h"
 #include "core/codeHippodarTekstrecords.h"
@@ -238,6 +239,35 @@ TEST_F(LogVenster, GridHoldsHeadingsAnEmptyRowAndTheLines)
     EXPECT_EQ(g.ColAlignment(2), flex::flexAlignRightCenter);
     EXPECT_TRUE(m.btnCancel_Visible);
     EXPECT_TRUE(codeHippodar::geannuleerd);
+}
+
+TEST_F(LogVenster, SelectedRowsArePaintedAsInTheScheduleGrid)
+{
+    codeHippodar::grid_achtergrondkleurwaarde = 0xFFFFFF;
+    codeHippodar::grid_selectiekleurwaarde = 0xFFC0C0;
+    m.Form_Load(10395);
+    FlexGrid& g = m.MSFlexGrid1;
+    const auto geselecteerd = [&g](int rij) { return g.cell_format(rij, 1).back_color == codeHippodar::grid_selectiekleurwaarde; };
+    g.setRow(2);
+    m.MSFlexGrid1_MouseDown();
+    EXPECT_TRUE(geselecteerd(2));
+    EXPECT_FALSE(geselecteerd(3));
+
+    g.setRowSel(4);
+    m.MSFlexGrid1_MouseMove(0); // no button held: nothing repainted
+    EXPECT_FALSE(geselecteerd(4));
+    m.MSFlexGrid1_MouseMove(1);
+    EXPECT_TRUE(geselecteerd(3) && geselecteerd(4));
+
+    g.setRow(1);
+    g.setRowSel(1);
+    codeHippodar::kleuren_bezig = true; // a colouring under way: the selection event leaves it
+    m.MSFlexGrid1_SelChange();
+    EXPECT_TRUE(geselecteerd(4));
+    codeHippodar::kleuren_bezig = false;
+    m.MSFlexGrid1_SelChange();
+    EXPECT_FALSE(geselecteerd(2) || geselecteerd(4));
+    EXPECT_TRUE(geselecteerd(1));
 }
 
 TEST_F(LogVenster, TwoColumnsAtLeastAndOnlyKnownAlignments)

@@ -47,6 +47,10 @@ frmLOG::frmLOG(QWidget* eigenaar) : QDialog(eigenaar)
     twips::plaats(*btnExport, 120, knoptop, knopbreedte, knophoogte);
     twips::plaats(*btnPrint, 120 + knopbreedte + 120, knoptop, knopbreedte, knophoogte);
 
+    connect(MSFlexGrid1, &FlexGridView::MouseDown, this, [this] { model.MSFlexGrid1_MouseDown(); });
+    connect(MSFlexGrid1, &FlexGridView::SelChange, this, [this] { model.MSFlexGrid1_SelChange(); });
+    connect(MSFlexGrid1, &FlexGridView::MouseMove, this,
+            [this](int Button, int, double, double) { model.MSFlexGrid1_MouseMove(Button); });
     connect(btnExport, &QPushButton::clicked, this, [this] { model.btnExport_Click(); });
     connect(btnPrint, &QPushButton::clicked, this, [this] { model.btnPrint_Click(); });
     connect(btnOK, &QPushButton::clicked, this, [this] {

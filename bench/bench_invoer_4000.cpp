@@ -1,7 +1,6 @@
 // Typing in the schedule grid with the view attached: a typed digit and an arrow key in a score
 // column of a generated jumping schedule of 4,000 entries, by result method (2 table A, 19 linked
 // classes with a combined ranking).
-#include "core/MainWindowServices.h"
 #include "core/codeHippodar.h"
 #include "core/codeHippodarRoostergrids.h"
 #include "mainwindow/AfrmRoostersInvoer.h"
@@ -15,6 +14,8 @@
 #include "platform/ui/FlexGridView.h"
 #include "ranking/codeBarrage.h"
 
+#include "support/RecordingMainWindowServices.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <memory>
@@ -27,24 +28,9 @@ constexpr int AANTAL_RUBRIEKEN = 20;
 
 using namespace codeHippodar;
 
-// The window's services without a window; the jump-off determination runs for real.
-struct GeenVenster : MainWindowServices {
-    void toon_hoofdvenster() override {}
-    void scherm_positie_standaard() override {}
-    int32_t open_met_standaardprogramma(const QString&) override { return 0; }
-    void toon_help(int16_t, int16_t) override {}
-    void vulrooster(const QString&, FlexGrid&, const QString&, bool) override {}
-    void vullabels() override {}
-    void AfrmRoosters_timers_enabled(bool) override {}
-    bool AfrmRoosters_timers_enabled() const override { return true; }
-    bool BestandOpslaanOpdracht(bool, const QString&) override { return false; }
-    void MenuBarRoosters_Checked(const QString&, bool) override {}
-    void optActieveOmloop_Caption(int16_t, const QString&) override {}
-    void optActieveOmloop_Move(int16_t, int32_t, int32_t) override {}
-    void optActieveOmloop_Visible(int16_t, bool) override {}
-    void lblActieveOmloop_Move(int16_t, int32_t, int32_t) override {}
-    void lblActieveOmloop_Visible(int16_t, bool) override {}
-    void bereken_starttijden() override {}
+// The window's services without a window: the jump-off determination runs for real, the others
+// only record their calls.
+struct GeenVenster : RecordingMainWindowServices {
     void toon_aantal_combinaties() override { codeBarrage::toon_aantal_combinaties(); }
     // ZONDER_BARRAGE=1 leaves the jump-off determination out, to see the typing alone.
     void bepaal_barrage(const QString&, bool tonen) override
@@ -52,11 +38,6 @@ struct GeenVenster : MainWindowServices {
         if (qEnvironmentVariableIsEmpty("ZONDER_BARRAGE"))
             codeBarrage::bepaal_barrage(tonen);
     }
-    QWidget* hoofdvenster_eigenaar() override { return nullptr; }
-    QString lblRoosterRubriekOmschrijvingen_Caption() override { return {}; }
-    void grdRooster_SetFocus() override {}
-    void lblRingmeesterMutatie_Visible(bool) override {}
-    void lblRingmeesterMutatie_BackColor(int32_t) override {}
 };
 
 void bouw_rooster(int16_t methode)

@@ -21,33 +21,28 @@ bool is_code_met_nummer(const QString& tekst, const QString& code)
     return conv::is_number(rest) && conv::number_text(conv::leading_number(rest)) == rest;
 }
 
+// The tests on a text already trimmed and in upper case.
+bool uitgesloten(const QString& t) { return is_code_met_nummer(t, QStringLiteral("UIT")) || is_code_met_nummer(t, QStringLiteral("EL")); }
+bool vrijwillig(const QString& t) { return t == u"VRIJW" || t == u"RET"; }
+bool gediskwalificeerd(const QString& t) { return t == u"DIS"; }
+bool niet_gestart(const QString& t) { return t == u"NG" || t == u"NS"; }
+
 } // namespace
 
-bool is_uitgesloten(const QString& tekst)
-{
-    const QString t = genormaliseerd(tekst);
-    return is_code_met_nummer(t, QStringLiteral("UIT")) || is_code_met_nummer(t, QStringLiteral("EL"));
-}
-
-bool is_vrijwillig(const QString& tekst)
-{
-    const QString t = genormaliseerd(tekst);
-    return t == u"VRIJW" || t == u"RET";
-}
-
-bool is_gediskwalificeerd(const QString& tekst) { return genormaliseerd(tekst) == u"DIS"; }
-
-bool is_niet_gestart(const QString& tekst)
-{
-    const QString t = genormaliseerd(tekst);
-    return t == u"NG" || t == u"NS";
-}
+bool is_uitgesloten(const QString& tekst) { return uitgesloten(genormaliseerd(tekst)); }
+bool is_vrijwillig(const QString& tekst) { return vrijwillig(genormaliseerd(tekst)); }
+bool is_gediskwalificeerd(const QString& tekst) { return gediskwalificeerd(genormaliseerd(tekst)); }
+bool is_niet_gestart(const QString& tekst) { return niet_gestart(genormaliseerd(tekst)); }
 
 bool is_statuscode(const QString& tekst)
 {
-    if (codeStringbewerkingen::trim_blanks(tekst).isEmpty())
+    // Every code begins with a letter: a score (a digit, a sign, a point) is none, without the
+    // upper-casing that the grid's reads would otherwise pay for every cell.
+    const QString getrimd = codeStringbewerkingen::trim_blanks(tekst);
+    if (getrimd.isEmpty() || !getrimd.front().isLetter())
         return false;
-    return is_uitgesloten(tekst) || is_vrijwillig(tekst) || is_gediskwalificeerd(tekst) || is_niet_gestart(tekst);
+    const QString t = getrimd.toUpper();
+    return uitgesloten(t) || vrijwillig(t) || gediskwalificeerd(t) || niet_gestart(t);
 }
 
 } // namespace codeHippodar

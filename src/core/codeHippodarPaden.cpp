@@ -5,7 +5,7 @@
 #include "core/codeSystemFSO.h"
 #include "platform/Environment.h"
 #include "platform/Registry.h"
-#include "platform/SpecialFolders.h"
+#include "platform/SystemFolders.h"
 #include "platform/Ui.h"
 
 #include <QCoreApplication>
@@ -87,7 +87,7 @@ void reset_paden()
 
 QString haal_speciale_map(QWidget*, const QString& naam)
 {
-    using specialfolders::Folder;
+    using systemfolders::Folder;
     static const std::pair<const char*, Folder> tabel[] = {
         {"USER_DESKTOP", Folder::UserDesktop},
         {"USER_APPDATA", Folder::UserAppData},
@@ -106,7 +106,7 @@ QString haal_speciale_map(QWidget*, const QString& naam)
     for (const auto& [sleutel, folder] : tabel)
         if (gezocht == QLatin1String(sleutel))
             map = folder;
-    return specialfolders::path(map);
+    return systemfolders::path(map);
 }
 
 void bepaal_paden(QWidget* venster)

@@ -1,7 +1,7 @@
 #include "core/codeHippodar.h"
 #include "core/codeHippodarPaden.h"
 #include "platform/Registry.h"
-#include "platform/SpecialFolders.h"
+#include "platform/SystemFolders.h"
 #include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 
@@ -38,13 +38,13 @@ protected:
     {
         SchoneToestand::SetUp();
         QFile::remove(registerbestand());
-        specialfolders::set_common_documents(gedeeld.path());
+        systemfolders::set_common_documents(gedeeld.path());
         for (auto* var : {&tmp, &temp, &tmp_hoofd, &temp_hoofd})
             var->wis();
     }
     void TearDown() override
     {
-        specialfolders::set_common_documents(QString());
+        systemfolders::set_common_documents(QString());
         QFile::remove(registerbestand());
         SchoneToestand::TearDown();
     }

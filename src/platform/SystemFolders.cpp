@@ -1,9 +1,9 @@
-#include "platform/SpecialFolders.h"
+#include "platform/SystemFolders.h"
 
 #include <QDir>
 #include <QStandardPaths>
 
-namespace specialfolders {
+namespace systemfolders {
 namespace {
 
 QString common_documents_override;
@@ -52,4 +52,4 @@ QString path(Folder folder)
     return {};
 }
 
-} // namespace specialfolders
+} // namespace systemfolders

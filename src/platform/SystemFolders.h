@@ -1,8 +1,8 @@
 #pragma once
-// The special folders that Windows names, as this platform has them.
+// The folders that Windows names for documents, programs and settings, as this platform has them.
 #include <QString>
 
-namespace specialfolders {
+namespace systemfolders {
 
 enum class Folder {
     UserDesktop,
@@ -28,4 +28,4 @@ QString path(Folder folder);
 // Tests point the shared documents at a folder of their own; an empty text restores the default.
 void set_common_documents(const QString& folder);
 
-} // namespace specialfolders
+} // namespace systemfolders

@@ -23,12 +23,26 @@ QString waarde_van_regel(const QString& regel)
 
 namespace {
 
+// Two ASCII characters compare without a call into Qt's tables: records are searched item by item,
+// and a long header line has tens of thousands of them.
+bool zelfde_letter(QChar a, QChar b)
+{
+    const char16_t x = a.unicode(), y = b.unicode();
+    if (x == y)
+        return true;
+    if (x < 128 && y < 128) {
+        const auto klein = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+        return klein(x) == klein(y);
+    }
+    return a.toLower() == b.toLower();
+}
+
 bool gelijk_zonder_hoofdletters(QStringView a, QStringView b)
 {
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i)
-        if (a[i] != b[i] && a[i].toLower() != b[i].toLower())
+        if (!zelfde_letter(a[i], b[i]))
             return false;
     return true;
 }

@@ -75,7 +75,8 @@ void herstel_niet_gedragen(const tROOSTERINFO& voor, const QStringList& gelezen)
             roosterinfo_veld_kopieren(roosterinfo, voor, s);
 }
 
-void vul_regel(FlexGrid& grid, int rij, int32_t n, const QStringList& scores, const QString& discipline)
+void vul_regel(FlexGrid& grid, int rij, int32_t n, const QStringList& scores, const QString& discipline,
+              bool jeugdcategorieen)
 {
     const auto& k = kolommen;
     const QString& r = regelrecords[size_t(n)];
@@ -104,7 +105,7 @@ void vul_regel(FlexGrid& grid, int rij, int32_t n, const QStringList& scores, co
     else if (discipline == u"MV")
         zet(k.klasse, veld("mvk"));
     zet(k.categorie, categorie_tekst(n, discipline));
-    zet(k.lcat, bepaal_jeugdcategorie(n));
+    zet(k.lcat, bepaal_jeugdcategorie(n, jeugdcategorieen));
     zet(k.hoogte, codeRubrieken::springhoogte_rij(int16_t(n)));
     if (discipline == u"D" || discipline == u"AD" || discipline == u"MD")
         zet(k.proef, proefid_van_regel(int16_t(n)));
@@ -227,6 +228,7 @@ void AfrmRoostersModel::vulrooster(const QString& naam, FlexGrid& grid, const QS
         const RedrawOff redraw_uit(grid);
         grid.setRows(1 + int(dnr_waarden.size()));
         int gemarkeerde_rij = 0;
+        const bool jeugdcategorieen = jeugdcategorieen_gevraagd();
         for (int i = 0; i < dnr_waarden.size(); ++i) {
             const int rij = i + 1;
             QString v = dnr_waarden[i];
@@ -247,7 +249,7 @@ void AfrmRoostersModel::vulrooster(const QString& naam, FlexGrid& grid, const QS
                 kleur_vaste_cellen(grid, rij);
                 continue;
             }
-            vul_regel(grid, rij, n, scores, discipline);
+            vul_regel(grid, rij, n, scores, discipline, jeugdcategorieen);
             const QString& r = regelrecords[size_t(n)];
             if (haal_veld(QStringLiteral("type"), r, TAB).isEmpty()
                 && combinatienummer_is_tekst(haal_veld(QStringLiteral("co"), r, TAB))) {

@@ -61,6 +61,7 @@ std::vector<Rij> lees_rijen()
     const FlexGrid& grid = grdRooster();
     const auto& k = kolommen;
     const bool rubriekgebonden = singlesignin == 1;
+    const bool jeugdcategorieen = rubriekgebonden && jeugdcategorieen_gevraagd();
     std::vector<Rij> rijen;
     rijen.reserve(size_t(std::max(0, grid.Rows() - grid.FixedRows())));
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
@@ -75,7 +76,7 @@ std::vector<Rij> lees_rijen()
             rij.modus = codeRoosterregels::barragemodus_van_regel(roosterinfo.rbarr, int16_t(rij.inr));
             if (rubriekgebonden) {
                 rij.rubi = u',' + haal_veld(QStringLiteral("rubi"), record, TAB) + u',';
-                rij.jeugd = u',' + bepaal_jeugdcategorie(rij.inr) + u',';
+                rij.jeugd = u',' + bepaal_jeugdcategorie(rij.inr, jeugdcategorieen) + u',';
             } else {
                 rij.klassesleutel = u'-' + grid.TextMatrix(r, k.klasse) + u'/' + haal_veld(QStringLiteral("ca"), record, TAB) + u'-';
             }

@@ -65,11 +65,13 @@ struct Gegevens {
         proeven.clear();
         rooster_revisie = 0;
         rooster_inrs.clear();
+        jeugdcategorieen.reset();
     }
 
     std::vector<Inschrijving> inschrijvingen = std::vector<Inschrijving>(BUITEN_BEREIK + 1);
     std::vector<std::optional<Klasse>> klassen = std::vector<std::optional<Klasse>>(codeRubrieken::MAX_RUBRIEKEN + 1);
     QHash<QString, tPROEF> proeven; // by test id
+    std::optional<bool> jeugdcategorieen; // the header's "rulcat", read once per run
 
     // The entry number of every row of the schedule grid (row 0 too), read again only when the
     // grid changed since.
@@ -101,8 +103,12 @@ struct Gegevens {
     QString jeugdcategorie(int32_t inr)
     {
         Inschrijving& ins = inschrijving(inr);
-        if (!ins.jeugdcategorie)
-            ins.jeugdcategorie = inr <= codeHippodar::MAX_INSCHRIJVINGEN ? codeHippodar::bepaal_jeugdcategorie(inr) : QString();
+        if (!ins.jeugdcategorie) {
+            if (!jeugdcategorieen)
+                jeugdcategorieen = codeHippodar::jeugdcategorieen_gevraagd();
+            ins.jeugdcategorie =
+                inr <= codeHippodar::MAX_INSCHRIJVINGEN ? codeHippodar::bepaal_jeugdcategorie(inr, *jeugdcategorieen) : QString();
+        }
         return *ins.jeugdcategorie;
     }
 

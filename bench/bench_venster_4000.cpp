@@ -29,6 +29,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -76,6 +77,15 @@ public:
 
 double ms(const QElapsedTimer& klok) { return double(klok.nsecsElapsed()) / 1e6; }
 
+// The processor time of this thread: on a busy machine it tells the program's own work apart from
+// waiting for a core.
+double cpu_ms()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 void tot_rust()
 {
     for (int i = 0; i < 3; ++i)
@@ -86,28 +96,31 @@ struct Meting {
     QString actie;
     double budget;
     std::vector<double> tijden;
+    std::vector<double> cpu;
 };
 
 std::vector<Meting> metingen;
 
-void meet(const QString& actie, double budget, double tijd)
+void meet(const QString& actie, double budget, double tijd, double cpu)
 {
     auto plek = std::find_if(metingen.begin(), metingen.end(), [&](const Meting& m) { return m.actie == actie; });
     if (plek == metingen.end()) {
-        metingen.push_back({actie, budget, {}});
+        metingen.push_back({actie, budget, {}, {}});
         plek = metingen.end() - 1;
     }
     plek->tijden.push_back(tijd);
+    plek->cpu.push_back(cpu);
 }
 
 // One action timed until the program is idle again.
 void tijd(const QString& actie, double budget, const std::function<void()>& doen)
 {
     QElapsedTimer klok;
+    const double cpu = cpu_ms();
     klok.start();
     doen();
     tot_rust();
-    meet(actie, budget, ms(klok));
+    meet(actie, budget, ms(klok), cpu_ms() - cpu);
 }
 
 void druk(QWidget* widget, Qt::Key toets, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -190,7 +203,8 @@ void meet_rooster(BenchUi& ui, AfrmRoostersServices& diensten, const QString& br
     venster.TimerPosition.stop();
     QWidget* grid_view = venster.grdRooster;
     venster.activateWindow();
-    QTest::qWaitForWindowActive(&venster);
+    if (!QTest::qWaitForWindowActive(&venster))
+        std::printf("  the main window did not become active: its shortcuts will not answer\n");
     grid_view->setFocus();
 
     tijd(QStringLiteral("open (Ctrl+O) until idle"), 300, [&] { druk(grid_view, Qt::Key_O, Qt::ControlModifier); });
@@ -211,22 +225,25 @@ void meet_rooster(BenchUi& ui, AfrmRoostersServices& diensten, const QString& br
         grid.set_current_cell(rij, kolommen.a[1]);
         tot_rust();
         QElapsedTimer klok;
+        double cpu = 0;
         bool getoond = false;
         ui.on_modal = [&](QDialog& dialog) {
             std::printf("    modal %s on row %d\n", dialog.metaObject()->className(), grid.Row());
-            meet(QStringLiteral("F5 to a shown calculator"), 100, ms(klok));
+            meet(QStringLiteral("F5 to a shown calculator"), 100, ms(klok), cpu_ms() - cpu);
             getoond = true;
             auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("btnOK"));
             klok.restart();
+            cpu = cpu_ms();
             if (ok)
                 ok->click();
         };
+        cpu = cpu_ms();
         klok.start();
         druk(grid_view, Qt::Key_F5);
         tot_rust();
         std::printf("    after F5: active %d focus %s\n", venster.isActiveWindow(), QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "-");
         if (getoond)
-            meet(QStringLiteral("calculator OK until grid updated"), 100, ms(klok));
+            meet(QStringLiteral("calculator OK until grid updated"), 100, ms(klok), cpu_ms() - cpu);
         ui.on_modal = nullptr;
     }
     for (const QString& m : ui.messages)
@@ -269,12 +286,14 @@ void meet_rooster(BenchUi& ui, AfrmRoostersServices& diensten, const QString& br
 
 void rapport(const QString& naam)
 {
-    std::printf("\n%s\n%-42s %10s %10s %10s  %s\n", qPrintable(naam), "action", "median ms", "max ms", "budget", "");
+    std::printf("\n%s\n%-42s %10s %10s %10s %10s  %s\n", qPrintable(naam), "action", "median ms", "max ms", "cpu ms",
+                "budget", "");
     for (Meting& m : metingen) {
         std::sort(m.tijden.begin(), m.tijden.end());
+        std::sort(m.cpu.begin(), m.cpu.end());
         const double mediaan = m.tijden[m.tijden.size() / 2];
-        std::printf("%-42s %10.1f %10.1f %10.0f  %s\n", qPrintable(m.actie), mediaan, m.tijden.back(), m.budget,
-                    mediaan <= m.budget ? "ok" : "OVER");
+        std::printf("%-42s %10.1f %10.1f %10.1f %10.0f  %s\n", qPrintable(m.actie), mediaan, m.tijden.back(),
+                    m.cpu[m.cpu.size() / 2], m.budget, mediaan <= m.budget ? "ok" : "OVER");
     }
     metingen.clear();
 }

@@ -13,14 +13,6 @@ QString sleutel_van_regel(const QString& regel)
     return trim_blanks(regel.left(colon)).toLower();
 }
 
-QString waarde_van_regel(const QString& regel)
-{
-    const qsizetype colon = regel.indexOf(u':');
-    if (colon < 0)
-        return {};
-    return trim_blanks(regel.mid(colon + 1));
-}
-
 namespace {
 
 // Two ASCII characters compare without a call into Qt's tables: records are searched item by item,
@@ -67,6 +59,16 @@ bool heeft_sleutel(QStringView item, const QString& sleutel)
 }
 
 } // namespace
+
+QStringView waarde_in_regel(QStringView regel)
+{
+    const qsizetype colon = regel.indexOf(u':');
+    if (colon < 0)
+        return {};
+    return zonder_blanks(regel.sliced(colon + 1));
+}
+
+QString waarde_van_regel(const QString& regel) { return waarde_in_regel(regel).toString(); }
 
 // Same result as searching separator + key + ":" in the lower-cased record enclosed in
 // separators, without copying the record: only the starts of items are candidates.

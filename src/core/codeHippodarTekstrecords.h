@@ -13,6 +13,8 @@ inline const QString TAB = QStringLiteral("\t");
 QString sleutel_van_regel(const QString& regel);
 // The value of a file line: text after the first colon, blanks trimmed.
 QString waarde_van_regel(const QString& regel);
+// The same without a copy, for readers of large files.
+QStringView waarde_in_regel(QStringView regel);
 // The untrimmed value of the first item with the key (any letter case), or "".
 QString haal_veld(const QString& sleutel, const QString& record, const QString& scheidingsteken);
 // Sets every item with the key to the value, appends it when absent, or empties the item when the

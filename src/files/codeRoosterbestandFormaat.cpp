@@ -14,6 +14,7 @@
 #include "platform/TextFile.h"
 
 #include <QFile>
+#include <QStringBuilder>
 #include <QHash>
 #include <QStringDecoder>
 #include <algorithm>
@@ -282,22 +283,23 @@ Leesverslag lees_roosterregels(const QStringList& regels)
         const auto gevonden = index.constFind(sleutel_van_regel(regel));
         if (gevonden == index.cend())
             continue;
-        const QString waarde = waarde_van_regel(regel);
+        // A view of the value: the data of an entry line is copied once, into its store.
+        const QStringView waarde = waarde_in_regel(regel);
         const int soort = *gevonden;
         if (soort >= 0) {
-            tabel[size_t(soort)].regel.zet(waarde);
+            tabel[size_t(soort)].regel.zet(waarde.toString());
             continue;
         }
         if (soort == proef) {
             if (++proefteller <= 400) {
                 const qsizetype tab = waarde.indexOf(u'\t');
-                rooster_proefcodes << (tab < 0 ? waarde : waarde.left(tab));
-                rooster_proefdefinities << (tab < 0 ? QString() : waarde.mid(tab + 1));
+                rooster_proefcodes << (tab < 0 ? waarde : waarde.first(tab)).toString();
+                rooster_proefdefinities << (tab < 0 ? QString() : waarde.sliced(tab + 1).toString());
             }
             continue;
         }
         if (soort == proevenlijst) {
-            proevenlijst_naam = waarde;
+            proevenlijst_naam = waarde.toString();
             continue;
         }
 
@@ -305,8 +307,8 @@ Leesverslag lees_roosterregels(const QStringList& regels)
         if (tab < 0)
             continue;
         int16_t n = 0;
-        const bool past = conv::to_int16(conv::leading_number(waarde.left(tab)), n);
-        const QString gegevens = waarde.mid(tab + 1);
+        const bool past = conv::to_int16(conv::leading_number(waarde.first(tab).toString()), n);
+        const QString gegevens = waarde.sliced(tab + 1).toString();
         switch (soort) {
         case rubriek:
             if (past)
@@ -358,11 +360,10 @@ QStringList werkkopie_regels()
         const size_t n = size_t(i);
         if (regelrecords[n].isEmpty())
             continue;
+        // Each line is built in one allocation: a save writes some 16,000 of them.
         const QString nummer = QString::number(i) + u'\t';
-        regels << als_regel(QStringLiteral("dnr:") + nummer + regelrecords[n])
-               << als_regel(QStringLiteral("dptn:") + nummer + juryscoresregels[n])
-               << als_regel(QStringLiteral("sptn:") + nummer + scoresregels[n])
-               << als_regel(QStringLiteral("versch:") + nummer + restbedragen[n]);
+        regels << als_regel(u"dnr:" % nummer % regelrecords[n]) << als_regel(u"dptn:" % nummer % juryscoresregels[n])
+               << als_regel(u"sptn:" % nummer % scoresregels[n]) << als_regel(u"versch:" % nummer % restbedragen[n]);
     }
     if (!roosterinfo_regel.isEmpty())
         regels << als_regel(QStringLiteral("rnr:") + QString::number(roosternummer) + u'\t' + roosterinfo_regel);

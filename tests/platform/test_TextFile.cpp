@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -41,6 +42,23 @@ TEST(Windows1252, CharactersItCannotHoldBecomeOneQuestionMarkPerUtf16Unit)
     EXPECT_EQ(textfile::to_windows1252(QString::fromUtf8("a\xC5\x82\xE2\x82\xAC\xF0\x9F\x98\x80z")),
               QByteArray("a?\x80??z"));
     EXPECT_EQ(textfile::to_windows1252(u"é ë ü"_qs), QByteArray("\xE9 \xEB \xFC"));
+}
+
+TEST(Windows1252, EveryUtf16UnitEncodesAsTheCodecDoes)
+{
+    // The codec itself, with what it cannot hold made "?" first, is the reference.
+    QString all;
+    for (char32_t c = 0; c < 0x10000; ++c)
+        all.append(QChar(char16_t(c)));
+    QByteArray every_byte;
+    for (int b = 0; b < 256; ++b)
+        every_byte.append(char(b));
+    const QString holdable = textfile::from_windows1252(every_byte);
+    QString reference_input = all;
+    for (QChar& c : reference_input)
+        if (!holdable.contains(c))
+            c = u'?';
+    EXPECT_EQ(textfile::to_windows1252(all), QStringEncoder("windows-1252")(reference_input));
 }
 
 TEST(Windows1252, UpperCaseKeepsCharactersWhoseCapitalItCannotHold)
@@ -97,6 +115,13 @@ TEST(DecodeLines, AcceptsCrLfAndLfAlone)
     };
     for (const auto& c : cases)
         EXPECT_EQ(textfile::decode_lines(c.bytes), c.lines) << c.bytes.toStdString();
+
+    // Every other byte reads as the codec reads it.
+    QByteArray line;
+    for (int b = 0; b < 256; ++b)
+        if (b != '\r' && b != '\n')
+            line.append(char(b));
+    EXPECT_EQ(textfile::decode_lines(line + "\r\n" + line), QStringList(2, textfile::from_windows1252(line)));
 }
 
 TEST_F(TextFileTest, ReadingAMissingFileReportsAnError)

@@ -243,6 +243,13 @@ void BestandOpenenOpdracht()
         return;
     }
 
+    // The refresh after reading put the current cell on the head number, where a typed digit is
+    // lost: the open ends on the first score cell of row 1.
+    if (grid.Rows() > 1) {
+        grid.set_current_cell(1, kolommen.a[1]);
+        scherm.kleur_myFormGridSelectie(grid, false);
+    }
+
     grid.setColWidth(kolommen.restbedrag, rooster_toon_restbedrag == 1 ? kolombreedtes[size_t(kolommen.restbedrag)] : 0);
 
     vervolgaanroepen().ringmeester_verwijder_exportbestand();

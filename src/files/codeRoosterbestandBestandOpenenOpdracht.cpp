@@ -16,6 +16,7 @@
 #include "files/codeRoosterbestandFormaat.h"
 #include "files/codeRoosterbestandImporteerDeelnemers.h"
 #include "files/codeRoosterbestandRoosterscherm.h"
+#include "files/codeRoosterbestandRubriekenBuitenGroepen.h"
 #include "files/codeRoosterbestandVervolgaanroepen.h"
 #include "model/codeExtraKolommen.h"
 #include "model/codeRubriekHerberekening.h"
@@ -259,6 +260,8 @@ void BestandOpenenOpdracht()
     vervolgaanroepen().ringmeester_check_for_mutations();
 
     gewijzigd = false;
+    if (const QString melding = melding_rubrieken_buiten_groepen(roosterbestand_pad); !melding.isEmpty())
+        meldingen.teksten << melding;
     for (const QString& tekst : meldingen.teksten)
         meld(tekst);
 }

@@ -505,31 +505,39 @@ QString frmRekenmachineSpringenV5Model::toetsklasse(const Tekstvak& vak) const
     return QStringLiteral("cijfers-1punt");
 }
 
+QString frmRekenmachineSpringenV5Model::volgende_na_enter(const Tekstvak& vak) const
+{
+    for (size_t i = 1; i <= 3; ++i)
+        if (&vak == &txtJongePaarden[i])
+            return QStringLiteral("txtJongePaarden(%1)").arg(i + 1);
+    if (&vak == &txtJongePaarden[4] || &vak == &txtJongePaarden2[2] || &vak == &txtStijl[3])
+        return QStringLiteral("txtSpringFouten");
+    if (&vak == &txtJongePaarden2[1])
+        return QStringLiteral("txtJongePaarden2(2)");
+    if (&vak == &txtStijl[1])
+        return QStringLiteral("txtStijl(2)");
+    if (&vak == &txtStijl[2])
+        return QStringLiteral("txtStijl(3)");
+    if (&vak == &txtPunten || &vak == &txtTijdFouten)
+        return QStringLiteral("txtBasisTijd");
+    if (&vak == &txtSpringFouten)
+        return QStringLiteral("txtTijdFouten");
+    if (&vak == &txtBasisTijd)
+        return QStringLiteral("txtStrafTijd");
+    if (&vak == &txtStrafTijd)
+        return QStringLiteral("btnOK");
+    return {};
+}
+
 void frmRekenmachineSpringenV5Model::KeyPress(Tekstvak& vak, int& KeyAscii)
 {
     if (KeyAscii == 13) {
-        QString volgende;
-        for (size_t i = 1; i <= 3; ++i)
-            if (&vak == &txtJongePaarden[i])
-                volgende = QStringLiteral("txtJongePaarden(%1)").arg(i + 1);
-        if (&vak == &txtJongePaarden[4] || &vak == &txtJongePaarden2[2] || &vak == &txtStijl[3])
-            volgende = QStringLiteral("txtSpringFouten");
-        else if (&vak == &txtJongePaarden2[1])
-            volgende = QStringLiteral("txtJongePaarden2(2)");
-        else if (&vak == &txtStijl[1])
-            volgende = QStringLiteral("txtStijl(2)");
-        else if (&vak == &txtStijl[2])
-            volgende = QStringLiteral("txtStijl(3)");
-        else if (&vak == &txtPunten || &vak == &txtTijdFouten)
-            volgende = QStringLiteral("txtBasisTijd");
-        else if (&vak == &txtSpringFouten)
-            volgende = QStringLiteral("txtTijdFouten");
-        else if (&vak == &txtBasisTijd)
-            volgende = QStringLiteral("txtStrafTijd");
-        else if (&vak == &txtStrafTijd)
-            volgende = QStringLiteral("btnOK");
         if (&vak == &txtAlgemeneNotitie)
             return; // a new line in the note
+        QString volgende = volgende_na_enter(vak);
+        // A locked box takes no keys: what is typed after Enter belongs to the box after it.
+        for (const Tekstvak* doel = vak_van_naam(volgende); doel && doel->Locked; doel = vak_van_naam(volgende))
+            volgende = volgende_na_enter(*doel);
         if (!volgende.isEmpty())
             ActiveControl = volgende;
         KeyAscii = 0;

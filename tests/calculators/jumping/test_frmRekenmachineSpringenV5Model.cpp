@@ -578,6 +578,27 @@ TEST_F(RekenmachineSpringen, KeysFilterAndEnterMoves)
     }
 }
 
+TEST_F(RekenmachineSpringen, EnterPassesOverLockedBoxes)
+{
+    met_rubriek(QStringLiteral("72"), QStringLiteral("1/4")); // computed time faults
+    m.Form_Load();
+    typ_in_grid(0, 1, QStringLiteral("1")); // the obstacle's points fill the jumping faults
+    typ_in_grid(2, 1, QStringLiteral("3")); // and its seconds the penalty time
+    ASSERT_TRUE(m.txtSpringFouten.Locked && m.txtTijdFouten.Locked && m.txtStrafTijd.Locked);
+    const std::pair<Tekstvak*, const char*> paden[] = {
+        {&m.txtStijl[3], "txtBasisTijd"},
+        {&m.txtJongePaarden2[2], "txtBasisTijd"},
+        {&m.txtSpringFouten, "txtBasisTijd"},
+        {&m.txtBasisTijd, "btnOK"},
+    };
+    for (const auto& [vak, naar] : paden) {
+        int enter = 13;
+        m.KeyPress(*vak, enter);
+        EXPECT_EQ(enter, 0);
+        EXPECT_EQ(m.ActiveControl, QString::fromLatin1(naar)) << m.naam_van(*vak).toStdString();
+    }
+}
+
 TEST_F(RekenmachineSpringen, HelpPageByTableKindOnlyInClassBasedSchedules)
 {
     m.Form_Load();

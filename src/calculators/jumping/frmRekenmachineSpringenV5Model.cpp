@@ -45,13 +45,10 @@ QString als_getal_tekst(const QString& tekst)
 }
 double waarde(const QString& tekst) { return conv::leading_number(als_getal_tekst(tekst)); }
 
-// Stored values live in a TAB-separated one-line record.
-QString zonder_scheidingstekens(QString tekst)
+// Stored values live in a TAB-separated one-line record; a CR LF line break is one blank.
+QString zonder_scheidingstekens(const QString& tekst)
 {
-    tekst.replace(u'\t', u' ');
-    tekst.replace(u'\r', u' ');
-    tekst.replace(u'\n', u' ');
-    return tekst;
+    return codeStringbewerkingen::regeleinden_naar_spatie(tekst).replace(u'\t', u' ');
 }
 
 bool is_s8(const QString& jurypart)

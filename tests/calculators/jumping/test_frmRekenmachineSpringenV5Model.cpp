@@ -546,6 +546,31 @@ TEST_F(RekenmachineSpringen, NoSeparatorsReachTheStoredRound)
     EXPECT_EQ(codeHippodar::haal_veld(QStringLiteral("not"), s, codeHippodar::TAB), QStringLiteral("a b<br>c"));
 }
 
+TEST_F(RekenmachineSpringen, ALineBreakBecomesOneBlankInBoxesAndGridTexts)
+{
+    const struct {
+        const char* getypt;
+        const char* wordt;
+    } gevallen[] = {
+        {"Goed\r\ngereden", "Goed gereden"},
+        {"Goed\r\rgereden", "Goed  gereden"},
+        {"Goed\n\r\tgereden", "Goed   gereden"},
+    };
+    for (const auto& g : gevallen) {
+        const QString getypt = QString::fromLatin1(g.getypt), wordt = QString::fromLatin1(g.wordt);
+        SCOPED_TRACE(g.wordt);
+        zet_scoresregel(1, {});
+        m.Form_Load();
+        m.tekst_getypt(m.txtTipTop, getypt);
+        EXPECT_EQ(m.txtTipTop.Text, wordt);
+        m.gridHindernissen.setTextMatrix(3, 1, getypt);
+        ASSERT_TRUE(m.frmRekenmachineSpringen_opslag(true));
+        const QString s = haal_scoresregel(1);
+        EXPECT_EQ(codeHippodar::haal_veld(QStringLiteral("r_tiptop1"), s, codeHippodar::TAB), wordt);
+        EXPECT_EQ(codeHippodar::haal_veld(QStringLiteral("r_hino_1_1"), s, codeHippodar::TAB), wordt);
+    }
+}
+
 TEST_F(RekenmachineSpringen, KeysFilterAndEnterMoves)
 {
     m.Form_Load();

@@ -979,18 +979,20 @@ bool frmRekenmachineSpringenV5Model::frmRekenmachineSpringen_opslag(bool control
             const QString letter = codeSoortTabel::soort_tabel(manier, ronde);
             QString cel1, cel2;
             bool schrijven = true;
+            // The time cell shows the end time the string holds, also where the box held none
+            // and the base time stood in for it.
             if (letter == u"S") {
                 cel1 = txtFoutenTotaal.Text;
                 cel2 = txtStijlTotaal.Text;
             } else if (letter == u"J" || letter == u"P") {
                 cel1 = txtEindTotaal.Text;
-                cel2 = txtEindTijd.Text;
+                cel2 = e;
             } else if (letter == u"A") {
                 cel1 = txtFoutenTotaal.Text;
-                cel2 = txtEindTijd.Text;
+                cel2 = e;
             } else if (letter == u"C") {
                 cel1 = codeHippodar::tijd_naar_seconden(txtBasisTijd.Text);
-                cel2 = txtEindTijd.Text;
+                cel2 = e;
             } else {
                 schrijven = false;
             }

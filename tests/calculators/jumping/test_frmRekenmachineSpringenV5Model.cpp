@@ -64,6 +64,27 @@ TEST_F(RekenmachineSpringen, TableARoundStoresTimeAndZeroFaults)
     EXPECT_TRUE(codeHippodar::gewijzigd);
 }
 
+TEST_F(RekenmachineSpringen, StoredEndTimeWithoutOneInTheStringReachesTheGrid)
+{
+    // Table A, points, table C and young horses show the end time in the round's second cell.
+    const struct {
+        int16_t methode;
+        bool oud;
+    } gevallen[] = {{2, false}, {3, false}, {4, false}, {17, false}, {2, true}, {4, true}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(testing::Message() << "method " << g.methode << (g.oud ? " older window" : ""));
+        maak_rooster(g.methode, 1);
+        grdRooster().setTextMatrix(1, kolommen.a[2], {});
+        zet_scoresregel(1, tabs(u"not:n|r_tijd1:70"));
+        frmRekenmachineSpringenV5Model model(g.oud ? variant_v4() : variant_v5());
+        model.Form_Load();
+        ASSERT_TRUE(model.frmRekenmachineSpringen_opslag(true));
+        EXPECT_EQ(codeHippodar::haal_veld(QStringLiteral("r_eindtijd1"), haal_scoresregel(1), codeHippodar::TAB),
+                  QStringLiteral("70"));
+        EXPECT_EQ(cel(1, 2), QStringLiteral("70"));
+    }
+}
+
 TEST_F(RekenmachineSpringen, UnchangedRoundClosesWithoutStore)
 {
     zet_scoresregel(1, tabs(u"r_tijd1:70|not:a<br>b"));

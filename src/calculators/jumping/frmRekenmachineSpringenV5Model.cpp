@@ -51,6 +51,13 @@ QString zonder_scheidingstekens(const QString& tekst)
     return codeStringbewerkingen::regeleinden_naar_spatie(tekst).replace(u'\t', u' ');
 }
 
+// Removing a round empties its items where they stand; the round comes back at the end, so the
+// empty items go, or every store of the same round would leave more of them.
+QString zonder_lege_items(const QString& record)
+{
+    return record.split(TAB, Qt::SkipEmptyParts).join(TAB);
+}
+
 bool is_s8(const QString& jurypart)
 {
     const QString code = jurypart.toUpper();
@@ -908,7 +915,7 @@ bool frmRekenmachineSpringenV5Model::frmRekenmachineSpringen_opslag(bool control
 
     const int16_t ronde = actieve_omloop;
     codeScoresSpringen::wis_scores_springen(huidige_inr, ronde);
-    QString s = codeScoresSpringen::haal_scoresregel(huidige_inr);
+    QString s = zonder_lege_items(codeScoresSpringen::haal_scoresregel(huidige_inr));
 
     QString b = txtBasisTijd.Text, p = txtStrafTijd.Text, e = txtEindTijd.Text;
     if (b.isEmpty())

@@ -349,6 +349,40 @@ TEST_F(RekenmachineSpringen, ObstacleGridFeedsAndLocksTheFaultBoxes)
     EXPECT_EQ(m.txtFoutenTotaal.Text, QStringLiteral("8"));
 }
 
+TEST_F(RekenmachineSpringen, StoringAnUnchangedRoundKeepsTheStringByteForByte)
+{
+    // Strings as a store writes them: the round's items after the others, in the store's order;
+    // without a note the string ends in one TAB.
+    const struct {
+        bool oud;
+        int16_t methode, omloop;
+        const char16_t* scoresregel;
+    } gevallen[] = {
+        {false, 6, 1, u"not:hallo|r_tijd2:60|r_sprftn2:4|r_sprftn1:0|r_tijdftn1:0|r_ftntot1:0|r_tijd1:70|r_eindtijd1:70"},
+        {false, 6, 2,
+         u"r_sprftn1:4|r_ftntot1:4|r_tijd1:71|r_eindtijd1:71|r_sprftn2:4|r_tijdftn2:0|r_ftntot2:4|r_tijd2:65.2|"
+         u"r_eindtijd2:65.2|r_code2:Vrijw|r_codetekst2:Vrijwillig verlaten|r_hinp_2_1:5|r_hins_2_1:4|"},
+        {false, 14, 2,
+         u"r_wvr1:8|r_sprftn1:0|r_wvr2:7|r_hez2:7|r_alg2:7|r_stijltot2:70.0|r_wvr1tt2:1|r_alg2tt2:13|"
+         u"r_tiptop2:Mooi rondje|r_sprftn2:0|r_tijdftn2:0|r_ftntot2:0|r_tijd2:75|r_eindtijd2:75|"},
+        {true, 1, 1,
+         u"co:12|r_tijd2:61|not:x|r_wvr1:7|r_hez1:6.5|r_alg1:8|r_stijltot1:69.0|r_sprftn1:0|r_tijdftn1:0|"
+         u"r_ftntot1:0|r_tijd1:80|r_eindtijd1:80"},
+    };
+    for (const auto& g : gevallen) {
+        const QString scoresregel = tabs(g.scoresregel);
+        SCOPED_TRACE(scoresregel.toStdString());
+        maak_rooster(g.methode, 2, 1, g.omloop);
+        zet_scoresregel(1, scoresregel);
+        frmRekenmachineSpringenV5Model model(g.oud ? variant_v4() : variant_v5());
+        model.Form_Load();
+        for (int keer = 1; keer <= 2; ++keer) {
+            ASSERT_TRUE(model.frmRekenmachineSpringen_opslag(true));
+            EXPECT_EQ(haal_scoresregel(1), scoresregel) << "store " << keer;
+        }
+    }
+}
+
 TEST_F(RekenmachineSpringen, StoredBoxesStayUntilTheGridChanges)
 {
     zet_scoresregel(1, tabs(u"r_sprftn1:12|r_hinp_1_1:3|r_hins_1_1:4"));

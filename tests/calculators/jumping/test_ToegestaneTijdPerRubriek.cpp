@@ -105,6 +105,17 @@ TEST_F(ToegestaneTijd, DerivationsFollowTheEdits)
     EXPECT_EQ(m.txtLengte[2], QStringLiteral("300 20"));
 }
 
+TEST_F(ToegestaneTijd, ALineBreakBecomesOneBlank)
+{
+    m.Form_Load();
+    const std::pair<const char*, const char*> gevallen[] = {
+        {"300\r\n20", "300 20"}, {"300\r\r20", "300  20"}, {"300\n\r\t20", "300   20"}};
+    for (const auto& [getypt, wordt] : gevallen) {
+        m.tekst_getypt(Veld::Lengte, 2, QString::fromLatin1(getypt));
+        EXPECT_EQ(m.txtLengte[2], QString::fromLatin1(wordt));
+    }
+}
+
 TEST_F(ToegestaneTijd, LoadingShowsTheStoredTextsAndAnUneditedOkChangesNothing)
 {
     m.Form_Load();

@@ -6,6 +6,7 @@
 #include "mainwindow/ui/AfrmRoostersServices.h"
 #include "mainwindow/ui/Vensterregistratie.h"
 #include "platform/Keyring.h"
+#include "platform/QtTranslations.h"
 #include "platform/ui/QtUi.h"
 #include "platform/ui/TwipsPlaatsing.h"
 
@@ -14,6 +15,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    const QtTranslations qt_in_het_nederlands;
     twips::zet_ontwerpfont();
     QApplication::setApplicationName(QStringLiteral("Veldorine"));
     QtUi ui;

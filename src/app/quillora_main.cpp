@@ -3,6 +3,7 @@
 #include "platform/QtTranslations.h"
 #include "platform/ui/QtUi.h"
 #include "platform/ui/TwipsPlaatsing.h"
+#include "platform/ui/WindowFocus.h"
 #include "viewer/codeQuillora.h"
 #include "viewer/ui/frmQuillora.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QtTranslations qt_in_het_nederlands;
+    const WindowFocus vensters_nemen_de_toetsen;
     twips::zet_ontwerpfont();
     QApplication::setApplicationName(QStringLiteral("Quillora"));
     QtUi ui;

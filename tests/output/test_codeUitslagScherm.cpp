@@ -357,6 +357,7 @@ TEST(UitslagSchermVenster, ResizePlacesGridAndButton)
     frmUitslagSchermModel m;
     m.Form_Resize(18000, 10000);
     EXPECT_EQ(m.grdSchermUitslag_Plaats.breedte, 18000 - 120 - 120);
+    EXPECT_EQ(m.lblRubriek_Plaats.breedte, 18000 - 120 - 120);
     EXPECT_EQ(m.grdSchermUitslag_Plaats.hoogte, 10000 - 480 - 720);
     EXPECT_EQ(m.btnCancel_Plaats.links, 18000 - 120 - 1215);
     EXPECT_EQ(m.btnCancel_Plaats.boven, 10000 - 120 - 375);

@@ -12,6 +12,7 @@ public:
     QStringList geinstalleerde_printers() override { return {QStringLiteral("PDF")}; }
     QString huidige_printer() override { return QStringLiteral("PDF"); }
     bool maak_huidig(const QString&) override { return true; }
+    void zet_pdf_bestand(const QString& pad) override { doel = QtPrintDevice::pdf_printer(pad); }
     std::optional<QString> haal_printerstatus(const QString&) override { return std::nullopt; }
     std::unique_ptr<PrintDevice> apparaat(bool tellen, int16_t) override
     {

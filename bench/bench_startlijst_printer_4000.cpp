@@ -62,7 +62,7 @@ void BM_Startlijst4000NaarPdf(benchmark::State& state)
     QTemporaryDir map;
     rooster_vullen(map.path());
     Uitvoeropties::registreer_uitvoeropties_venster([](QWidget*) { codeHippodar::geannuleerd = false; });
-    codeStartlijstafdruk::registreer_printerkeuze_venster([](QWidget*) { codeHippodar::geannuleerd = false; });
+    codeStartlijstafdruk::registreer_printerkeuze_venster([](QWidget*, const QString&) { codeHippodar::geannuleerd = false; });
     for (auto _ : state) {
         PdfPrinters pdf(map.filePath(QStringLiteral("lijst.pdf")));
         Printers::install(&pdf);

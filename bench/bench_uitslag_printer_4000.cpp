@@ -24,7 +24,7 @@ void uitslag_naar_pdf(benchmark::State& state, bool dressuur)
     QTemporaryDir map;
     bouw_rooster(dressuur);
     Uitvoeropties::registreer_uitvoeropties_venster([](QWidget*) { codeHippodar::geannuleerd = false; });
-    codeStartlijstafdruk::registreer_printerkeuze_venster([](QWidget*) { codeHippodar::geannuleerd = false; });
+    codeStartlijstafdruk::registreer_printerkeuze_venster([](QWidget*, const QString&) { codeHippodar::geannuleerd = false; });
     for (auto _ : state) {
         PdfPrinters pdf(map.filePath(QStringLiteral("uitslag.pdf")));
         Printers::install(&pdf);

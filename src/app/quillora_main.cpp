@@ -1,7 +1,9 @@
 // The help viewer: started by hand with a page or none, or hidden by the ring-side program, which
 // then drives it over the command link. The program lives while its window is loaded.
+#include "platform/QtTranslations.h"
 #include "platform/ui/QtUi.h"
 #include "platform/ui/TwipsPlaatsing.h"
+#include "platform/ui/WindowFocus.h"
 #include "viewer/codeQuillora.h"
 #include "viewer/ui/frmQuillora.h"
 
@@ -10,6 +12,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    const QtTranslations qt_in_het_nederlands;
+    const WindowFocus vensters_nemen_de_toetsen;
     twips::zet_ontwerpfont();
     QApplication::setApplicationName(QStringLiteral("Quillora"));
     QtUi ui;

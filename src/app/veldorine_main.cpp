@@ -6,14 +6,18 @@
 #include "mainwindow/ui/AfrmRoostersServices.h"
 #include "mainwindow/ui/Vensterregistratie.h"
 #include "platform/Keyring.h"
+#include "platform/QtTranslations.h"
 #include "platform/ui/QtUi.h"
 #include "platform/ui/TwipsPlaatsing.h"
+#include "platform/ui/WindowFocus.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    const QtTranslations qt_in_het_nederlands;
+    const WindowFocus vensters_nemen_de_toetsen;
     twips::zet_ontwerpfont();
     QApplication::setApplicationName(QStringLiteral("Veldorine"));
     QtUi ui;

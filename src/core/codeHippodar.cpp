@@ -170,8 +170,9 @@ void init_kolomnummers()
 void init_kolombreedtes()
 {
     const auto& k = kolommen;
+    // The start number column holds "4000--14:57" (number and time) uncut in the grid's font.
     const std::pair<int16_t, int16_t> breedtes[] = {
-        {k.nr, 900},        {k.live, 480},      {k.inr, 540},       {k.hnr, 540},     {k.cnr, 1020},
+        {k.nr, 1050},        {k.live, 480},      {k.inr, 540},       {k.hnr, 540},     {k.cnr, 1020},
         {k.ruiter, 2400},   {k.pklasse, 660},   {k.land, 510},      {k.hc, 480},      {k.paard, 1680},
         {k.vader, 1680},    {k.vereniging, 1680}, {k.kring, 1680},  {k.klasse, 660},  {k.categorie, 660},
         {k.lcat, 600},      {k.hoogte, 600},    {k.proef, 960},     {k.hinspr, 780},  {k.restbedrag, 780},

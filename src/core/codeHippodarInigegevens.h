@@ -24,8 +24,8 @@ QString inigegevens_pad();
 // The 79 lines of the file in their order, over the program's settings.
 Instellingstabel inigegevensregels();
 
-// Writes every setting, atomically; a file that cannot be written is left as it was, without a
-// message. The FTP password goes to the keyring.
+// Writes every setting, atomically; a file that cannot be written is left as it was and the failure
+// is reported. The FTP password goes to the keyring.
 void schrijf_inigegevens(const QString& pad);
 
 // Sets the defaults, then the values found in the file. A password still stored in the file (older

@@ -1,6 +1,7 @@
 #include "core/codeHippodarPaden.h"
 
 #include "core/Conversions.h"
+#include "core/codeHippodar.h"
 #include "core/codeStringbewerkingen.h"
 #include "core/codeSystemFSO.h"
 #include "platform/Environment.h"
@@ -149,6 +150,12 @@ QString haal_documentenmap()
                       QStringLiteral("Controleer of er bij 'Bestand | Instellingen' op het tabblad 'Mappen' een juiste "
                                      "'Map voor documenten' is opgegeven."),
                       true);
+}
+
+QString pdf_voorstel(const QString& uitvoer)
+{
+    return haal_documentenmap() + uitvoer + (QStringLiteral("000") + QString::number(roosternummer)).right(3) +
+           QStringLiteral(".pdf");
 }
 
 QString haal_htmlmap() { return uitvoermap(PAD_GEBRUIKER_HTML, PAD_HTML, htmlmap_hint(), false); }

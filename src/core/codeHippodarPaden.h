@@ -55,6 +55,9 @@ QString haal_speciale_map(QWidget* venster, const QString& naam);
 // The folder for rich-text documents (the user's folder, else the default), closed with "/" and
 // created when missing; a folder that still does not exist is reported and returned all the same.
 QString haal_documentenmap();
+// The path proposed for a PDF of an output of the open schedule: the documents folder, the output's
+// name and the schedule's number in three digits ("uitslag007.pdf").
+QString pdf_voorstel(const QString& uitvoer);
 // The same for web pages.
 QString haal_htmlmap();
 // The same, with the message added to `meldingen` instead of shown: automatic runs show no boxes.

@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <map>
 #include <set>
 #include <vector>
@@ -41,6 +42,9 @@ namespace codeRingmeester {
 QString ringmeester_rapport;
 
 namespace {
+
+// Mutation files the secretary was told could not be marked as applied: told once per file.
+QSet<QString> ongemarkeerd_gemeld;
 
 const QString CRLF = QStringLiteral("\r\n");
 const QString mutatiestaart = QStringLiteral("-ringmeester-s.mut");
@@ -466,6 +470,13 @@ bool ringmeester_apply_mutation(const QString& pad)
     if (!fileattributes::write(pad, fileattributes::Marks{false, true})) {
         // Applying a file that cannot be marked would apply it again on every tick.
         spoor(procedure, QStringLiteral("cannot mark as applied: ") + pad);
+        if (!ongemarkeerd_gemeld.contains(pad)) {
+            ongemarkeerd_gemeld.insert(pad);
+            Ui::instance().msgbox(QStringLiteral("De ringmeester wijzigingen in het bestand '") + pad
+                                      + QStringLiteral("' zijn niet doorgevoerd: het bestand kan niet als verwerkt "
+                                                       "gemarkeerd worden."),
+                                  vb::vbOKOnly + vb::vbExclamation);
+        }
         return false;
     }
     Mutatie m = *gelezen;
@@ -547,6 +558,10 @@ void verbind()
     v.ringmeester_check_for_mutations = [] { (void)ringmeester_check_for_mutations(); };
 }
 
-void reset_ringmeester_rapport() { ringmeester_rapport.clear(); }
+void reset_ringmeester_rapport()
+{
+    ringmeester_rapport.clear();
+    ongemarkeerd_gemeld.clear();
+}
 
 } // namespace codeRingmeester

@@ -39,6 +39,7 @@ Mutatiekeuze kies_mutatiebestand(const QStringList& namen, const QString& rid, c
 // Connects the open command's calls to this module.
 void verbind();
 
+// Puts the report and the files already named as unmarkable back to their start values.
 void reset_ringmeester_rapport();
 
 } // namespace codeRingmeester

@@ -16,6 +16,7 @@
 #include "files/codeRoosterbestandFormaat.h"
 #include "files/codeRoosterbestandImporteerDeelnemers.h"
 #include "files/codeRoosterbestandRoosterscherm.h"
+#include "files/codeRoosterbestandRubriekenBuitenGroepen.h"
 #include "files/codeRoosterbestandVervolgaanroepen.h"
 #include "model/codeExtraKolommen.h"
 #include "model/codeRubriekHerberekening.h"
@@ -243,6 +244,13 @@ void BestandOpenenOpdracht()
         return;
     }
 
+    // The refresh after reading put the current cell on the head number, where a typed digit is
+    // lost: the open ends on the first score cell of row 1.
+    if (grid.Rows() > 1) {
+        grid.set_current_cell(1, kolommen.a[1]);
+        scherm.kleur_myFormGridSelectie(grid, false);
+    }
+
     grid.setColWidth(kolommen.restbedrag, rooster_toon_restbedrag == 1 ? kolombreedtes[size_t(kolommen.restbedrag)] : 0);
 
     vervolgaanroepen().ringmeester_verwijder_exportbestand();
@@ -252,6 +260,8 @@ void BestandOpenenOpdracht()
     vervolgaanroepen().ringmeester_check_for_mutations();
 
     gewijzigd = false;
+    if (const QString melding = melding_rubrieken_buiten_groepen(roosterbestand_pad); !melding.isEmpty())
+        meldingen.teksten << melding;
     for (const QString& tekst : meldingen.teksten)
         meld(tekst);
 }

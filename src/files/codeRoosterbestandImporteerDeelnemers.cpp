@@ -239,6 +239,8 @@ void voeg_rijen_samen(const Bestandsgegevens& bestand)
             rijen_van[n].push_back(r);
     }
     QHash<int32_t, size_t> gebruikt_van;
+    // Entry numbers the file named before: a second row of one never brings the file's detail.
+    QSet<int32_t> in_bestand;
 
     std::vector<int> volgorde{0};
     std::vector<bool> geplaatst(size_t(oude_rijen), false);
@@ -260,6 +262,8 @@ void voeg_rijen_samen(const Bestandsgegevens& bestand)
             rooster.setRowData(nieuw, import.RowData(i));
             continue;
         }
+        const bool dubbel = in_bestand.contains(n);
+        in_bestand.insert(n);
         const auto kandidaten = rijen_van.constFind(n);
         size_t& gebruikt = gebruikt_van[n];
         if (kandidaten != rijen_van.cend() && gebruikt < kandidaten->size()) {
@@ -270,7 +274,7 @@ void voeg_rijen_samen(const Bestandsgegevens& bestand)
             continue;
         }
         rij_van_import(i);
-        if (n <= MAX_INSCHRIJVINGEN) {
+        if (!dubbel && n <= MAX_INSCHRIJVINGEN) {
             const auto detail = [n](const std::unordered_map<int, QString>& tabel) {
                 const auto gevonden = tabel.find(n);
                 return gevonden == tabel.end() ? QString() : gevonden->second;
@@ -278,7 +282,8 @@ void voeg_rijen_samen(const Bestandsgegevens& bestand)
             juryscoresregels[size_t(n)] = detail(bestand.dptn);
             scoresregels[size_t(n)] = detail(bestand.sptn);
         }
-        QString regel = QStringLiteral("toegevoegd\t") + logcellen(import, i);
+        QString regel =
+            QStringLiteral("toegevoegd\t") + (dubbel ? QStringLiteral("dubbel") : QString()) + logcellen(import, i);
         for (size_t a = 1; a <= 6; ++a)
             regel += u'\t' + import.TextMatrix(i, k.a[a]);
         codeImportLog::importlog_toegevoegd += crlf + regel;

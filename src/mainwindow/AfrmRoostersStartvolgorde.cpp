@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <unordered_set>
@@ -125,6 +126,80 @@ template <typename Voor> void sorteer_stabiel(Voor voor)
     herschik(volgorde);
 }
 
+// Rank of every key among the distinct keys (equal keys share a rank, the smallest is 0).
+template <typename Sleutel, typename Kleiner>
+std::vector<int> rangen_van(const std::vector<Sleutel>& sleutel, Kleiner kleiner)
+{
+    std::vector<Sleutel> verschillend = sleutel;
+    std::sort(verschillend.begin(), verschillend.end(), kleiner);
+    verschillend.erase(std::unique(verschillend.begin(), verschillend.end(),
+                                   [&](const Sleutel& a, const Sleutel& b) { return !kleiner(a, b) && !kleiner(b, a); }),
+                       verschillend.end());
+    std::vector<int> rang;
+    rang.reserve(sleutel.size());
+    for (const Sleutel& k : sleutel)
+        rang.push_back(int(std::lower_bound(verschillend.begin(), verschillend.end(), k, kleiner) - verschillend.begin()));
+    return rang;
+}
+
+constexpr int BLIJFT_STAAN = std::numeric_limits<int>::max();
+
+// The exchange sort of the start orders on rows 1..last by rank (element 0 unused): each position
+// in turn changes places with the lowest rank below it when that is lower than its own, the higher
+// row winning among equal ranks; a row of rank BLIJFT_STAAN neither moves nor is taken. Rows of
+// equal keys end up where this sort puts them, as in the orders the other stations make. The
+// lowest rank below a position comes from a segment tree instead of a scan. Gives the order for
+// herschik.
+std::vector<int> uitwisselvolgorde(std::vector<int> rang)
+{
+    const int laatste = int(rang.size()) - 1;
+    std::vector<int> volgorde(size_t(laatste) + 1);
+    for (int r = 0; r <= laatste; ++r)
+        volgorde[size_t(r)] = r;
+    int breedte = 1;
+    while (breedte < laatste + 1)
+        breedte *= 2;
+    // Each node holds the position with the lowest rank below it (0 for none).
+    std::vector<int> boom(size_t(2 * breedte), 0);
+    const auto beter = [&](int a, int b) {
+        if (a == 0 || b == 0)
+            return a == 0 ? b : a;
+        if (rang[size_t(a)] != rang[size_t(b)])
+            return rang[size_t(a)] < rang[size_t(b)] ? a : b;
+        return std::min(a, b);
+    };
+    const auto zet = [&](int positie) {
+        size_t knoop = size_t(breedte + positie);
+        boom[knoop] = rang[size_t(positie)] == BLIJFT_STAAN ? 0 : positie;
+        for (knoop /= 2; knoop >= 1; knoop /= 2)
+            boom[knoop] = beter(boom[2 * knoop], boom[2 * knoop + 1]);
+    };
+    const auto zoek = [&](int van, int tot) {
+        int best = 0;
+        for (int l = van + breedte, r = tot + breedte + 1; l < r; l /= 2, r /= 2) {
+            if (l & 1)
+                best = beter(best, boom[size_t(l++)]);
+            if (r & 1)
+                best = beter(best, boom[size_t(--r)]);
+        }
+        return best;
+    };
+    for (int r = 1; r <= laatste; ++r)
+        zet(r);
+    for (int i = 1; i < laatste; ++i) {
+        if (rang[size_t(i)] == BLIJFT_STAAN)
+            continue;
+        const int best = zoek(i + 1, laatste);
+        if (best != 0 && rang[size_t(best)] < rang[size_t(i)]) {
+            std::swap(rang[size_t(i)], rang[size_t(best)]);
+            std::swap(volgorde[size_t(i)], volgorde[size_t(best)]);
+            zet(i);
+            zet(best);
+        }
+    }
+    return std::vector<int>(volgorde.begin() + 1, volgorde.end());
+}
+
 // Chosen rows first, in their order, then the others in theirs.
 void verplaats_naar_boven(const std::vector<bool>& gekozen)
 {
@@ -214,20 +289,15 @@ void rooster_startvolgorde_hoofdstelnummer(bool vragen)
                                    "De originele startvolgorde is hierna niet weer terug te halen."})))
         return;
     frame_start();
-    // Numbered rows first, ascending; empty or non-numeric head numbers after them, in their order.
-    std::vector<std::optional<double>> sleutel(size_t(laatste_rij()) + 1);
-    for (int r = 1; r <= laatste_rij(); ++r) {
+    // Numbered rows first, ascending; empty or non-numeric head numbers after them as one key.
+    const int laatste = laatste_rij();
+    std::vector<double> sleutel(size_t(laatste) + 1, std::numeric_limits<double>::infinity());
+    for (int r = 1; r <= laatste; ++r) {
         const QString tekst = grdRooster().TextMatrix(r, kolommen.hnr);
         if (conv::is_number(tekst))
             sleutel[size_t(r)] = conv::leading_number(tekst);
     }
-    sorteer_stabiel([&](int a, int b) {
-        const auto& x = sleutel[size_t(a)];
-        const auto& y = sleutel[size_t(b)];
-        if (x && y)
-            return *x < *y;
-        return x.has_value() && !y.has_value();
-    });
+    herschik(uitwisselvolgorde(rangen_van(sleutel, std::less<double>())));
     frame_einde(false);
 }
 
@@ -256,77 +326,22 @@ void rooster_startvolgorde_rubriek(const QString& richting, bool vragen)
     frame_start();
     const bool oplopend = richting.compare(QStringLiteral("oplopend"), Qt::CaseInsensitive) == 0;
     const int laatste = laatste_rij();
-    // Keys and rows exchanged as data, the grid reordered once at the end.
-    std::vector<int> volgorde;
-    std::vector<QString> sleutel;
-    volgorde.push_back(0);
-    sleutel.emplace_back();
+    std::vector<QString> sleutel(size_t(laatste) + 1);
     for (int r = 1; r <= laatste; ++r) {
-        volgorde.push_back(r);
         const double inr = conv::round_half_even(inschrijvingswaarde(r));
-        sleutel.push_back(inr >= 1 && inr <= MAX_INSCHRIJVINGEN
-                              ? haal_veld(QStringLiteral("rubi"), regelrecords[size_t(inr)], TAB)
-                              : QString());
+        if (inr >= 1 && inr <= MAX_INSCHRIJVINGEN)
+            sleutel[size_t(r)] = haal_veld(QStringLiteral("rubi"), regelrecords[size_t(inr)], TAB);
     }
-    // The exchange sort as the secretary knows it (first of equal keys taken, rows swapped), with
-    // the best row below each position found in a segment tree of key ranks instead of a scan.
-    std::vector<QString> verschillend;
-    for (const QString& k : sleutel)
-        if (!k.isEmpty())
-            verschillend.push_back(k);
-    const auto kleiner = [](const QString& a, const QString& b) { return QString::compare(a, b) < 0; };
-    std::sort(verschillend.begin(), verschillend.end(), kleiner);
-    verschillend.erase(std::unique(verschillend.begin(), verschillend.end()), verschillend.end());
-    constexpr int GEEN = std::numeric_limits<int>::max();
-    std::vector<int> rang(size_t(laatste) + 1, GEEN);
-    for (int r = 1; r <= laatste; ++r)
-        if (!sleutel[size_t(r)].isEmpty()) {
-            const int plaats = int(std::lower_bound(verschillend.begin(), verschillend.end(), sleutel[size_t(r)], kleiner) -
-                                   verschillend.begin());
-            rang[size_t(r)] = oplopend ? plaats : -plaats;
-        }
-    int breedte = 1;
-    while (breedte < laatste + 1)
-        breedte *= 2;
-    // Each node holds the position with the lowest rank below it, the higher row winning ties.
-    std::vector<int> boom(size_t(2 * breedte), 0);
-    const auto beter = [&](int a, int b) {
-        if (a == 0 || b == 0)
-            return a == 0 ? b : a;
-        if (rang[size_t(a)] != rang[size_t(b)])
-            return rang[size_t(a)] < rang[size_t(b)] ? a : b;
-        return std::min(a, b);
-    };
-    const auto zet = [&](int positie) {
-        size_t knoop = size_t(breedte + positie);
-        boom[knoop] = rang[size_t(positie)] == GEEN ? 0 : positie;
-        for (knoop /= 2; knoop >= 1; knoop /= 2)
-            boom[knoop] = beter(boom[2 * knoop], boom[2 * knoop + 1]);
-    };
-    const auto zoek = [&](int van, int tot) {
-        int best = 0;
-        for (int l = van + breedte, r = tot + breedte + 1; l < r; l /= 2, r /= 2) {
-            if (l & 1)
-                best = beter(best, boom[size_t(l++)]);
-            if (r & 1)
-                best = beter(best, boom[size_t(--r)]);
-        }
-        return best;
-    };
-    for (int r = 1; r <= laatste; ++r)
-        zet(r);
-    for (int i = 1; i < laatste; ++i) {
-        if (rang[size_t(i)] == GEEN)
-            continue;
-        const int best = zoek(i + 1, laatste);
-        if (best != 0 && rang[size_t(best)] < rang[size_t(i)]) {
-            std::swap(rang[size_t(i)], rang[size_t(best)]);
-            std::swap(volgorde[size_t(i)], volgorde[size_t(best)]);
-            zet(i);
-            zet(best);
-        }
+    // Keys compare as text by character code; rows without a key stay where they are.
+    std::vector<int> rang = rangen_van(sleutel, [](const QString& a, const QString& b) { return QString::compare(a, b) < 0; });
+    for (int r = 1; r <= laatste; ++r) {
+        int& rang_van_rij = rang[size_t(r)];
+        if (sleutel[size_t(r)].isEmpty())
+            rang_van_rij = BLIJFT_STAAN;
+        else if (!oplopend)
+            rang_van_rij = -rang_van_rij;
     }
-    herschik(std::vector<int>(volgorde.begin() + 1, volgorde.end()));
+    herschik(uitwisselvolgorde(rang));
     frame_einde(false);
 }
 

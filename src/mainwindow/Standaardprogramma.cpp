@@ -25,7 +25,7 @@ QString bestandsextensie(const QString& pad)
 
 } // namespace
 
-void toon_shellfout(int32_t code, const QString& extensie)
+void toon_shellfout(int32_t code, const QString& pad)
 {
     static const std::map<int32_t, const char*> meldingen = {
         {0, "System was out of memory, executable file was corrupt, or relocations were invalid."},
@@ -46,9 +46,13 @@ void toon_shellfout(int32_t code, const QString& extensie)
         {21, "Application requires Microsoft Windows 32-bit extensions."},
     };
     QString melding;
-    if (code == GEEN_PROGRAMMA)
-        melding = QStringLiteral("There is no program linked with the extension '") + extensie + u'\'' + u'.';
-    else if (const auto gevonden = meldingen.find(code); gevonden != meldingen.end())
+    if (code == GEEN_PROGRAMMA) {
+        // The file was made all the same: say where it is, so it can be opened by hand.
+        const codeFiles::Paddelen delen = codeFiles::deel_pad(pad, u"/\\");
+        melding = QStringLiteral("Er is geen programma gekoppeld aan bestanden met de extensie '") + bestandsextensie(pad) +
+                  QStringLiteral("'.\r\n\r\nHet bestand '") + delen.naam + QStringLiteral("' is bewaard in de map '") +
+                  delen.map + QStringLiteral("'.");
+    } else if (const auto gevonden = meldingen.find(code); gevonden != meldingen.end())
         melding = QString::fromLatin1(gevonden->second);
     if (!melding.isEmpty())
         Ui::instance().msgbox(melding, vb::vbOKOnly);
@@ -56,14 +60,13 @@ void toon_shellfout(int32_t code, const QString& extensie)
 
 int32_t open_met_standaardprogramma(const QString& pad)
 {
-    const QString extensie = bestandsextensie(pad);
     int32_t code = GEOPEND;
     if (!QFileInfo::exists(pad))
         code = BESTAND_NIET_GEVONDEN;
     else if (!Shell::instance().open_with_associated_program(pad))
         code = GEEN_PROGRAMMA;
     if (code <= 32) {
-        toon_shellfout(code, extensie);
+        toon_shellfout(code, pad);
         return 0;
     }
     return code;

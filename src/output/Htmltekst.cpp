@@ -58,9 +58,7 @@ qsizetype referentielengte(const QString& tekst, qsizetype begin)
     return i < einde && tekst[i] == u';' ? i + 1 - begin : 0;
 }
 
-} // namespace
-
-QString html_codeer(const QString& tekst)
+QString codeer(const QString& tekst, bool aanhalingstekens)
 {
     QString uit;
     uit.reserve(tekst.size() + 8);
@@ -79,12 +77,17 @@ QString html_codeer(const QString& tekst)
         }
         case u'<': uit += QStringLiteral("&lt;"); break;
         case u'>': uit += QStringLiteral("&gt;"); break;
-        case u'\'': uit += QStringLiteral("&#39;"); break;
-        case u'"': uit += QStringLiteral("&quot;"); break;
+        case u'\'': uit += aanhalingstekens ? QStringLiteral("&#39;") : QStringLiteral("'"); break;
+        case u'"': uit += aanhalingstekens ? QStringLiteral("&quot;") : QStringLiteral("\""); break;
         default: uit += c;
         }
     }
     return uit;
 }
+
+} // namespace
+
+QString html_codeer(const QString& tekst) { return codeer(tekst, true); }
+QString html_codeer_tekst(const QString& tekst) { return codeer(tekst, false); }
 
 } // namespace Htmltekst

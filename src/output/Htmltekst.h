@@ -14,5 +14,8 @@ bool html_is_leeg(const QString& tekst);
 // references. An "&" that already begins a character reference ("&nbsp;", "&#233;") is kept, so
 // entities stored in the schedule show as they did.
 QString html_codeer(const QString& tekst);
+// The same for text between tags only: & < > become references and quotes stay, so that a
+// converter that knows only the basic entities (the rich-text one) shows the text as typed.
+QString html_codeer_tekst(const QString& tekst);
 
 } // namespace Htmltekst

@@ -370,10 +370,11 @@ void notities_schrijven(RTFbestand& bestand, const std::vector<int16_t>& notitie
         if (tekst.isEmpty())
             continue;
         const QString record = inr <= MAX_INSCHRIJVINGEN ? regelrecords[size_t(inr)] : QString();
-        const QString combinatie = QStringList{haal_veld(QStringLiteral("co"), record, TAB),
-                                               haal_veld(QStringLiteral("na"), record, TAB),
-                                               haal_veld(QStringLiteral("pa"), record, TAB)}
-                                       .join(QStringLiteral(", "));
+        // Plain text before it joins the HTML note, so a name shows as typed.
+        const QString combinatie = Htmltekst::html_codeer_tekst(QStringList{haal_veld(QStringLiteral("co"), record, TAB),
+                                                                            haal_veld(QStringLiteral("na"), record, TAB),
+                                                                            haal_veld(QStringLiteral("pa"), record, TAB)}
+                                                                    .join(QStringLiteral(", ")));
         rtf_tekstblok(bestand, combinatie + QChar(BEL) + tekst);
     }
     rtf_par(bestand, 1);

@@ -121,7 +121,7 @@ bool vragen(QWidget* venster)
 {
     if (!Uitvoeropties::toon_uitvoeropties(QStringLiteral("afdruk_startlijst"), venster))
         return false;
-    if (!kies_printer(venster))
+    if (!kies_printer(venster, QStringLiteral("startlijst")))
         return false;
 
     auto& v = publicatie_instellingen;
@@ -162,11 +162,11 @@ int16_t orientatie()
     return publicatie_instellingen.papierstand == u"portrait" ? 1 : 2;
 }
 
-bool kies_printer(QWidget* venster)
+bool kies_printer(QWidget* venster, const QString& uitvoer)
 {
     if (!printerkeuze_venster)
         qFatal("The printer choice was asked for before the window library registered it");
-    printerkeuze_venster(venster);
+    printerkeuze_venster(venster, uitvoer);
     return !geannuleerd;
 }
 

@@ -23,8 +23,9 @@ bool startlijst_naar_printer_uitvoeren(QWidget* venster, const QString& soort, i
 // How many score columns a start list with scores carries for a competition method.
 int puntenkolommen_voor_methode(int16_t rcom);
 
-// Shows frmChoosePrinter modally over the owner. The window library registers it at start.
-using PrinterkeuzeVenster = void (*)(QWidget* eigenaar);
+// Shows frmChoosePrinter modally over the owner; a PDF file is named after the output
+// ("startlijst", "uitslag"). The window library registers it at start.
+using PrinterkeuzeVenster = void (*)(QWidget* eigenaar, const QString& uitvoer);
 void registreer_printerkeuze_venster(PrinterkeuzeVenster opener);
 
 // What the printed result shares with this job.
@@ -33,8 +34,8 @@ void registreer_printerkeuze_venster(PrinterkeuzeVenster opener);
 void marges_zetten(const tOPMAAK& opmaak, const PrintDevice& apparaat);
 // 1 portrait, 2 landscape, by the output settings.
 int16_t orientatie();
-// Shows the printer choice; false when the secretary cancelled it.
-bool kies_printer(QWidget* venster);
+// Shows the printer choice for the output; false when the secretary cancelled it.
+bool kies_printer(QWidget* venster, const QString& uitvoer);
 // Ends the real pass's document; a printer that failed is reported and gives false.
 bool document_afsluiten(const QString& printernaam);
 

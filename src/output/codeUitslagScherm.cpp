@@ -84,8 +84,18 @@ void groep_toevoegen(FlexGrid& grid, int16_t g, int16_t laatste_groep, int16_t s
 {
     using namespace codeHippodar;
     int16_t gestart = 0, niet_gestart = 0, aantal_prijzen = 0;
-    if (!codeBepaalRangorde::bepaalvolgorde(groepen[size_t(g)], gestart, niet_gestart, aantal_prijzen, 0, false, 1))
-        return; // another run is filling the table: it holds nothing of this group
+    if (!codeBepaalRangorde::bepaalvolgorde(groepen[size_t(g)], gestart, niet_gestart, aantal_prijzen, 0, false, 1)) {
+        // Another run is filling the table: it holds nothing of this group, which says so in its place.
+        const QString groep = laatste_groep >= 1
+                                  ? rubrieken_omschrijving(groepen[size_t(g)], standaard_methode).trimmed()
+                                  : QStringLiteral("Deze groep");
+        const int rij = grid.Rows();
+        grid.setRows(rij + 2);
+        grid.setTextMatrix(rij + 1, schermkolommen.ruiter,
+                           groep + QStringLiteral(" ontbreekt: er werd op dat moment al een andere rangorde bepaald. "
+                                                  "Toon de uitslag opnieuw."));
+        return;
+    }
 
     const Sorteertabel& tabel = grdBepaalVolgorde();
     if (tabel.Rows() == 0)

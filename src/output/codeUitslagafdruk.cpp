@@ -175,7 +175,7 @@ bool uitslag_naar_printer_uitvoeren(QWidget* eigenaar, const QString& soort, int
             return false;
         if (!Uitvoeropties::toon_uitvoeropties(QStringLiteral("afdruk_uitslag"), eigenaar))
             return false;
-        if (!codeStartlijstafdruk::kies_printer(eigenaar))
+        if (!codeStartlijstafdruk::kies_printer(eigenaar, QStringLiteral("uitslag")))
             return false;
     }
     codePuntenkolommen::bepaal_puntenkolomvlaggen();

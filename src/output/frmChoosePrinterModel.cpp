@@ -1,6 +1,7 @@
 #include "output/frmChoosePrinterModel.h"
 
 #include "core/codeHippodar.h"
+#include "core/codeHippodarPaden.h"
 #include "platform/Printers.h"
 #include "platform/Ui.h"
 #include "platform/VbColor.h"
@@ -35,11 +36,12 @@ void frmChoosePrinterModel::Form_Load()
     const bool met_status = namen.isEmpty() || printers.haal_printerstatus(namen.front()).has_value();
     if (!met_status)
         g.setTextMatrix(0, 2, QString());
-    for (const QString& naam : namen) {
+    // The PDF file asks no spooler: it is always ready.
+    for (const QString& naam : namen + QStringList{Printers::pdf_bestand()}) {
         QString merk;
         if (naam == standaard_printer)
             merk += QStringLiteral(", Standaard");
-        if (met_status) {
+        if (met_status && naam != Printers::pdf_bestand()) {
             const QString status = printers.haal_printerstatus(naam).value_or(QStringLiteral("Not connected"));
             if (status != u"Ready")
                 merk += QStringLiteral(", ") + status;
@@ -66,6 +68,13 @@ void frmChoosePrinterModel::btnOK_Click()
     gekozen_printer = gridPrinters.TextMatrix(rij, 1);
     if (gekozen_printer.isEmpty())
         return;
+    if (gekozen_printer == Printers::pdf_bestand()) {
+        // Cancelling the file's name cancels the print.
+        if (kies_pdf_bestand(nullptr, codeHippodar::pdf_voorstel(uitvoer)))
+            codeHippodar::geannuleerd = false;
+        sluiten = true;
+        return;
+    }
     // A printer that went away since the list was made is said so; the dialog stays.
     if (!Printers::instance().maak_huidig(gekozen_printer)) {
         Ui::instance().msgbox(QStringLiteral("De printer '") + gekozen_printer + QStringLiteral("' is niet gevonden."),

@@ -18,8 +18,11 @@ void frmUitslagSchermModel::Form_Resize(double binnenbreedte, double binnenhoogt
     Plaats& grid = grdSchermUitslag_Plaats;
     const double breedte = binnenbreedte - grid.links - 120;
     const double hoogte = binnenhoogte - grid.boven - 720;
-    if (breedte >= 0)
+    if (breedte >= 0) {
         grid.breedte = breedte;
+        // The class's name above the grid is as wide as the grid, not cut off by the window's edge.
+        lblRubriek_Plaats.breedte = breedte;
+    }
     if (hoogte >= 0)
         grid.hoogte = hoogte;
     Plaats& knop = btnCancel_Plaats;

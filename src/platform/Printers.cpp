@@ -1,6 +1,7 @@
 #include "platform/Printers.h"
 
 #include "platform/QtPrintDevice.h"
+#include "platform/Ui.h"
 
 #include <QPrinterInfo>
 
@@ -14,15 +15,22 @@ class SysteemPrinters : public Printers {
 public:
     QStringList geinstalleerde_printers() override { return QPrinterInfo::availablePrinterNames(); }
 
-    QString huidige_printer() override { return doel()->printerName(); }
+    QString huidige_printer() override { return pdf_huidig() ? pdf_bestand() : doel()->printerName(); }
 
     bool maak_huidig(const QString& naam) override
     {
+        if (naam == pdf_bestand()) {
+            pdf_gekozen = true;
+            return true;
+        }
         if (!QPrinterInfo::availablePrinterNames().contains(naam))
             return false;
         doel()->setPrinterName(naam);
+        pdf_gekozen = false;
         return true;
     }
+
+    void zet_pdf_bestand(const QString& pad) override { pdf = QtPrintDevice::pdf_printer(pad); }
 
     std::optional<QString> haal_printerstatus(const QString& naam) override
     {
@@ -53,12 +61,21 @@ public:
 
     std::unique_ptr<PrintDevice> apparaat(bool tellen, int16_t orientatie) override
     {
-        doel()->setPageOrientation(orientatie == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
-        return std::make_unique<QtPrintDevice>(doel(), tellen ? QtPrintDevice::Mode::Count
-                                                              : QtPrintDevice::Mode::Draw);
+        // Both passes of a run measure on the same printer object, so they lay out alike.
+        std::shared_ptr<QPrinter> op = doel();
+        if (pdf_huidig()) {
+            if (!pdf)
+                pdf = QtPrintDevice::pdf_printer(QString());
+            op = pdf;
+        }
+        op->setPageOrientation(orientatie == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+        return std::make_unique<QtPrintDevice>(op, tellen ? QtPrintDevice::Mode::Count : QtPrintDevice::Mode::Draw);
     }
 
 private:
+    // Without any printer of the system's the PDF file is the one there is.
+    bool pdf_huidig() { return pdf_gekozen || doel()->printerName().isEmpty(); }
+
     // One printer object for the program's run, so the choice lasts until the next one.
     std::shared_ptr<QPrinter> doel()
     {
@@ -67,6 +84,8 @@ private:
         return printer;
     }
     std::shared_ptr<QPrinter> printer;
+    std::shared_ptr<QPrinter> pdf;
+    bool pdf_gekozen = false;
 };
 
 Printers* geinstalleerd = nullptr;
@@ -81,6 +100,18 @@ Printers& Printers::instance()
         return *geinstalleerd;
     static SysteemPrinters systeem;
     return systeem;
+}
+
+bool kies_pdf_bestand(QWidget* eigenaar, const QString& voorstel)
+{
+    const std::optional<QString> pad = Ui::instance().save_file(
+        eigenaar, QStringLiteral("Afdrukken naar PDF-bestand"), voorstel, QStringLiteral("PDF-bestanden [pdf]|*.pdf"));
+    if (!pad)
+        return false;
+    Printers& printers = Printers::instance();
+    printers.zet_pdf_bestand(*pad);
+    printers.maak_huidig(Printers::pdf_bestand());
+    return true;
 }
 
 QString printerstatus_tekst(const QString& staat, const QStringList& redenen)

@@ -3,9 +3,14 @@
 #include <QFile>
 #include <QFontMetricsF>
 
+#include <cstdio>
+#include <utility>
+
 namespace {
 constexpr double TWIPS_PER_INCH = 1440.0;
-}
+
+QString tijdelijk_pdf(const QString& bestemming) { return bestemming + QStringLiteral(".part"); }
+} // namespace
 
 QtPrintDevice::QtPrintDevice(std::shared_ptr<QPrinter> printer, Mode mode)
     : doel(std::move(printer))
@@ -15,8 +20,10 @@ QtPrintDevice::QtPrintDevice(std::shared_ptr<QPrinter> printer, Mode mode)
 
 QtPrintDevice::~QtPrintDevice()
 {
-    if (painter.isActive())
+    if (painter.isActive()) {
         painter.end();
+        pdf_afronden(false);
+    }
 }
 
 std::shared_ptr<QPrinter> QtPrintDevice::default_printer()
@@ -78,7 +85,28 @@ bool QtPrintDevice::begin()
 {
     if (modus == Mode::Count || painter.isActive())
         return true;
-    return painter.begin(doel.get());
+    if (doel->outputFormat() == QPrinter::PdfFormat && !doel->outputFileName().isEmpty()) {
+        pdf_bestemming = doel->outputFileName();
+        doel->setOutputFileName(tijdelijk_pdf(pdf_bestemming));
+    }
+    if (painter.begin(doel.get()))
+        return true;
+    pdf_afronden(false);
+    return false;
+}
+
+bool QtPrintDevice::pdf_afronden(bool geschreven)
+{
+    if (pdf_bestemming.isEmpty())
+        return geschreven;
+    const QString tijdelijk = doel->outputFileName();
+    doel->setOutputFileName(pdf_bestemming);
+    const QString bestemming = std::exchange(pdf_bestemming, QString());
+    // rename() replaces the old file in one step.
+    if (geschreven && std::rename(QFile::encodeName(tijdelijk).constData(), QFile::encodeName(bestemming).constData()) == 0)
+        return true;
+    QFile::remove(tijdelijk);
+    return false;
 }
 
 bool QtPrintDevice::draw_text(double x, double y, const QString& text, const PrinterFont& font,
@@ -141,7 +169,7 @@ bool QtPrintDevice::end_doc()
 {
     if (modus == Mode::Count || !painter.isActive())
         return true;
-    return painter.end();
+    return pdf_afronden(painter.end());
 }
 
 void QtPrintDevice::kill_doc()
@@ -150,6 +178,5 @@ void QtPrintDevice::kill_doc()
         return;
     doel->abort();
     painter.end();
-    if (doel->outputFormat() == QPrinter::PdfFormat && !doel->outputFileName().isEmpty())
-        QFile::remove(doel->outputFileName());
+    pdf_afronden(false);
 }

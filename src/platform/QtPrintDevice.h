@@ -1,6 +1,7 @@
 #pragma once
 // A print device over QPainter on a QPrinter: a printer of the system (through CUPS) or a PDF
-// file. In counting mode it measures with the same printer's metrics and draws nothing, so a
+// file, which is written beside its place and renamed over it when the document ends, so that a
+// failed or cancelled print leaves the old file as it was. In counting mode it measures with the same printer's metrics and draws nothing, so a
 // print run can lay out its pages first and print them afterwards with identical positions.
 #include "platform/Printer.h"
 
@@ -43,6 +44,9 @@ public:
 
 private:
     bool begin();
+    // After the document: the PDF goes to its place (when written) or away, and the printer
+    // takes its own file name back.
+    bool pdf_afronden(bool geschreven);
     QFont qfont(const PrinterFont& font) const;
     // Lists measure the same few fonts thousands of times: the last one's metrics are kept.
     const QFontMetricsF& metrics(const PrinterFont& font) const;
@@ -52,6 +56,7 @@ private:
     std::shared_ptr<QPrinter> doel;
     Mode modus;
     QPainter painter;
+    QString pdf_bestemming; // while a PDF is written beside it
     mutable std::optional<PrinterFont> gemeten_font;
     mutable std::optional<QFontMetricsF> gemeten_maten;
 };

@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <zip.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -43,6 +44,17 @@ bool veilige_naam(const QString& doelmap, const QString& naam)
     return true;
 }
 
+// An entry that an archiver on Unix stored as a symbolic link; written out, it would be a file
+// holding the link's target, or lead a later entry out of the folder.
+bool is_link(zip_t* archief, zip_uint64_t index)
+{
+    zip_uint8_t systeem = 0;
+    zip_uint32_t kenmerken = 0;
+    if (zip_file_get_external_attributes(archief, index, 0, &systeem, &kenmerken) != 0)
+        return true; // unknown: not trusted
+    return systeem == ZIP_OPSYS_UNIX && ((kenmerken >> 16) & 0170000) == 0120000;
+}
+
 } // namespace
 
 int uitpakken(const QString& archief, const QString& doelmap, const std::function<void(int procent)>& voortgang)
@@ -59,7 +71,7 @@ int uitpakken(const QString& archief, const QString& doelmap, const std::functio
         if (zip_stat_index(zip.get(), zip_uint64_t(i), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
             return 0;
         const QString naam = QString::fromUtf8(stat.name);
-        if (!veilige_naam(doelmap, naam))
+        if (!veilige_naam(doelmap, naam) || is_link(zip.get(), zip_uint64_t(i)))
             return 0; // refused whole: nothing written yet
         const bool map = naam.endsWith(u'/');
         items.push_back({zip_uint64_t(i), naam, map, (stat.valid & ZIP_STAT_SIZE) ? stat.size : 0});
@@ -87,8 +99,9 @@ int uitpakken(const QString& archief, const QString& doelmap, const std::functio
             if (doel.write(buffer.data(), gelezen) != gelezen)
                 return 0;
             gedaan += zip_uint64_t(gelezen);
+            // The declared sizes may be wrong: the bar never passes 100.
             if (totaal > 0)
-                voortgang(int(gedaan * 100 / totaal));
+                voortgang(int(std::min<zip_uint64_t>(gedaan * 100 / totaal, 100)));
         }
         if (gelezen < 0 || !doel.commit())
             return 0;

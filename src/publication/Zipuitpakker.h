@@ -1,7 +1,8 @@
 #pragma once
 // Unpacks a zip archive into a folder, reporting its progress from 0 to 100. Every entry is written
 // to a temporary file and renamed, and an archive with an entry that would land outside the folder
-// (an absolute path, "..", or through a symbolic link) is refused whole before anything is written.
+// (an absolute path, "..", or through a symbolic link) or that is itself a symbolic link is refused
+// whole before anything is written.
 #include <QString>
 #include <functional>
 

@@ -5,6 +5,7 @@
 #include "core/codeHippodarBestandsfout.h"
 #include "output/Afbeeldingen.h"
 #include "output/Eenheden.h"
+#include "platform/Ui.h"
 #include "publication/codeExcelBestand.h"
 
 #include <QHash>
@@ -157,10 +158,19 @@ bool excel_zichtbaar()
 {
     if (!xls_applicatie || !xls_werkmap)
         return false;
-    const textfile::Result bewaard = codeExcelBestand::bewaar_werkmap(*xls_werkmap, xls_werkmap->bestand);
+    QStringList ingekort;
+    const textfile::Result bewaard = codeExcelBestand::bewaar_werkmap(*xls_werkmap, xls_werkmap->bestand, ingekort);
     if (!bewaard.ok()) {
         codeHippodar::meld_fout_bestand_maken(bewaard.number, xls_werkmap->bestand, QString());
         return false;
+    }
+    if (!ingekort.isEmpty()) {
+        const QString cellen = (ingekort.size() == 1 ? QStringLiteral("cel ") : QStringLiteral("de cellen "))
+                               + ingekort.join(QStringLiteral(", "));
+        Ui::instance().msgbox(QStringLiteral("De tekst van ") + cellen
+                                  + QStringLiteral(" was langer dan een cel kan bevatten en is ingekort tot ")
+                                  + QString::number(codeExcelBestand::max_celtekst) + QStringLiteral(" tekens."),
+                              vb::vbOKOnly + vb::vbExclamation);
     }
     xls_applicatie->Visible = true;
     // The open command reports a missing program itself.

@@ -38,6 +38,53 @@ uint8_t lxw_rand(int8_t gewicht)
     }
 }
 
+// The library keeps this many bytes of a font name or number format and cuts longer ones by bytes.
+constexpr qsizetype max_opmaakveld = LXW_FORMAT_FIELD_LEN - 1;
+
+bool is_xml_teken(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
+           || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// The text without the characters XML 1.0 cannot hold (lone surrogates included): the library
+// writes font names, formats and sheet names into the XML parts as they come.
+QString xml_tekst(const QString& tekst)
+{
+    QString uit;
+    uit.reserve(tekst.size());
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const QChar c = tekst[i];
+        if (c.isHighSurrogate() && i + 1 < tekst.size() && tekst[i + 1].isLowSurrogate()) {
+            uit += c;
+            uit += tekst[++i];
+        } else if (!c.isSurrogate() && is_xml_teken(c.unicode())) {
+            uit += c;
+        }
+    }
+    return uit;
+}
+
+// UTF-8 of at most `max` bytes, never cut inside a character.
+QByteArray utf8_tot(const QString& tekst, qsizetype max)
+{
+    QByteArray bytes = tekst.toUtf8();
+    if (bytes.size() <= max)
+        return bytes;
+    qsizetype einde = max;
+    while (einde > 0 && (uchar(bytes[einde]) & 0xC0) == 0x80)
+        --einde;
+    bytes.truncate(einde);
+    return bytes;
+}
+
+QString celnaam(lxw_row_t rij, lxw_col_t kolom)
+{
+    char naam[LXW_MAX_CELL_NAME_LENGTH];
+    lxw_rowcol_to_cell(naam, rij, kolom);
+    return QString::fromLatin1(naam);
+}
+
 // Windows colours hold red in the lowest byte.
 lxw_color_t lxw_kleur(int32_t kleur)
 {
@@ -70,7 +117,7 @@ public:
             format_set_bg_color(f, lxw_kleur(o.achtergrond));
         }
         if (!o.getalnotatie.isEmpty())
-            format_set_num_format(f, o.getalnotatie.toUtf8().constData());
+            format_set_num_format(f, utf8_tot(xml_tekst(o.getalnotatie), max_opmaakveld).constData());
         format_set_left(f, lxw_rand(o.randen[rand_links]));
         format_set_top(f, lxw_rand(o.randen[rand_boven]));
         format_set_right(f, lxw_rand(o.randen[rand_rechts]));
@@ -98,6 +145,22 @@ public:
         return *beelden_.insert(bestand, bytes);
     }
 
+    // Keeps the first refused write, named by `waar` only then; the workbook is not written.
+    template <typename Waar>
+    void controleer(lxw_error uitkomst, const Waar& waar)
+    {
+        if (uitkomst != LXW_NO_ERROR)
+            weiger(QString::fromUtf8(lxw_strerror(uitkomst)) + QStringLiteral(" (") + waar() + u')');
+    }
+    void weiger(const QString& reden)
+    {
+        if (fout.isEmpty())
+            fout = reden;
+    }
+
+    QString fout;
+    QStringList ingekorte_cellen;
+
 private:
     lxw_workbook* boek_;
     QByteArray fontnaam_;
@@ -107,15 +170,19 @@ private:
 
 void schrijf_blad(lxw_workbook* boek, const Werkblad& blad, Schrijver& schrijver)
 {
-    lxw_worksheet* ws = workbook_add_worksheet(boek, blad.Name.isEmpty() ? nullptr : blad.Name.toUtf8().constData());
-    if (!ws)
+    const QByteArray naam = xml_tekst(blad.Name).toUtf8();
+    lxw_worksheet* ws = workbook_add_worksheet(boek, naam.isEmpty() ? nullptr : naam.constData());
+    if (!ws) {
+        schrijver.weiger(QStringLiteral("The sheet could not be added (") + QString::fromUtf8(naam) + u')');
         return;
+    }
     for (const auto& [kolom, k] : blad.kolommen) {
         Opmaak o;
         o.gecentreerd = k.gecentreerd;
         o.getalnotatie = k.getalnotatie;
-        worksheet_set_column(ws, lxw_col_t(kolom - 1), lxw_col_t(kolom - 1), k.breedte < 0 ? LXW_DEF_COL_WIDTH : k.breedte,
-                             schrijver.formaat(o));
+        schrijver.controleer(worksheet_set_column(ws, lxw_col_t(kolom - 1), lxw_col_t(kolom - 1),
+                                                  k.breedte < 0 ? LXW_DEF_COL_WIDTH : k.breedte, schrijver.formaat(o)),
+                             [kolom] { return QStringLiteral("column ") + QString::number(kolom); });
     }
     std::map<int32_t, std::pair<double, bool>> rijen;
     for (const auto& [rij, hoogte] : blad.rijhoogtes)
@@ -127,7 +194,8 @@ void schrijf_blad(lxw_workbook* boek, const Werkblad& blad, Schrijver& schrijver
     for (const auto& [rij, r] : rijen) {
         Opmaak o;
         o.vet = r.second;
-        worksheet_set_row(ws, lxw_row_t(rij - 1), r.first, schrijver.formaat(o));
+        schrijver.controleer(worksheet_set_row(ws, lxw_row_t(rij - 1), r.first, schrijver.formaat(o)),
+                             [rij] { return QStringLiteral("row ") + QString::number(rij); });
     }
     for (const auto& [rij, cellen] : blad.cellen) {
         for (const auto& [kolom, c] : cellen) {
@@ -143,12 +211,19 @@ void schrijf_blad(lxw_workbook* boek, const Werkblad& blad, Schrijver& schrijver
             lxw_format* f = schrijver.formaat(o);
             const auto r = lxw_row_t(rij - 1);
             const auto kol = lxw_col_t(kolom - 1);
-            if (c.getal)
-                worksheet_write_number(ws, r, kol, c.tekst.toDouble(), f);
-            else if (c.tekst.isEmpty())
-                worksheet_write_blank(ws, r, kol, f);
-            else
-                worksheet_write_string(ws, r, kol, c.tekst.toUtf8().constData(), f);
+            const auto waar = [r, kol] { return QStringLiteral("cell ") + celnaam(r, kol); };
+            if (c.getal) {
+                schrijver.controleer(worksheet_write_number(ws, r, kol, c.tekst.toDouble(), f), waar);
+            } else if (c.tekst.isEmpty()) {
+                schrijver.controleer(worksheet_write_blank(ws, r, kol, f), waar);
+            } else {
+                QString tekst = xml_tekst(c.tekst);
+                if (tekst.size() > max_celtekst) {
+                    tekst.truncate(tekst[max_celtekst - 1].isHighSurrogate() ? max_celtekst - 1 : max_celtekst);
+                    schrijver.ingekorte_cellen << celnaam(r, kol);
+                }
+                schrijver.controleer(worksheet_write_string(ws, r, kol, tekst.toUtf8().constData(), f), waar);
+            }
         }
     }
     for (const Afbeelding& a : blad.afbeeldingen) {
@@ -158,15 +233,16 @@ void schrijf_blad(lxw_workbook* boek, const Werkblad& blad, Schrijver& schrijver
         lxw_image_options opties{};
         opties.x_scale = a.schaal;
         opties.y_scale = a.schaal;
-        worksheet_insert_image_buffer_opt(ws, lxw_row_t(a.rij - 1), lxw_col_t(a.kolom - 1),
-                                          reinterpret_cast<const unsigned char*>(png.constData()), size_t(png.size()),
-                                          &opties);
+        schrijver.controleer(worksheet_insert_image_buffer_opt(ws, lxw_row_t(a.rij - 1), lxw_col_t(a.kolom - 1),
+                                                               reinterpret_cast<const unsigned char*>(png.constData()),
+                                                               size_t(png.size()), &opties),
+                             [&a] { return a.bestand; });
     }
 }
 
 } // namespace
 
-QByteArray werkmap_bytes(const Werkmap& werkmap, QString& fout)
+QByteArray werkmap_bytes(const Werkmap& werkmap, QString& fout, QStringList& ingekorte_cellen)
 {
     QTemporaryDir map;
     if (!map.isValid()) {
@@ -184,13 +260,13 @@ QByteArray werkmap_bytes(const Werkmap& werkmap, QString& fout)
     }
     lxw_doc_properties eigenschappen{};
     eigenschappen.created = time_t(codeHippodar::nu().toSecsSinceEpoch());
-    workbook_set_properties(boek, &eigenschappen);
 
     QByteArray fontnaam;
     if (!werkmap.Sheets.empty())
-        fontnaam = werkmap.Sheets.front().fontnaam.toUtf8();
+        fontnaam = utf8_tot(xml_tekst(werkmap.Sheets.front().fontnaam), max_opmaakveld);
     {
         Schrijver schrijver(boek, fontnaam);
+        schrijver.controleer(workbook_set_properties(boek, &eigenschappen), [] { return QStringLiteral("properties"); });
         for (const Werkblad& blad : werkmap.Sheets)
             schrijf_blad(boek, blad, schrijver);
         const lxw_error uitkomst = workbook_close(boek);
@@ -198,6 +274,11 @@ QByteArray werkmap_bytes(const Werkmap& werkmap, QString& fout)
             fout = QString::fromUtf8(lxw_strerror(uitkomst));
             return {};
         }
+        if (!schrijver.fout.isEmpty()) {
+            fout = schrijver.fout;
+            return {};
+        }
+        ingekorte_cellen = schrijver.ingekorte_cellen;
     }
     QFile bestand(QFile::decodeName(werkmapnaam));
     if (!bestand.open(QIODevice::ReadOnly)) {
@@ -207,10 +288,10 @@ QByteArray werkmap_bytes(const Werkmap& werkmap, QString& fout)
     return bestand.readAll();
 }
 
-textfile::Result bewaar_werkmap(const Werkmap& werkmap, const QString& pad)
+textfile::Result bewaar_werkmap(const Werkmap& werkmap, const QString& pad, QStringList& ingekorte_cellen)
 {
     QString fout;
-    const QByteArray bytes = werkmap_bytes(werkmap, fout);
+    const QByteArray bytes = werkmap_bytes(werkmap, fout, ingekorte_cellen);
     if (bytes.isEmpty())
         return {57, fout};
     return textfile::save_file(pad, [&bytes](QFileDevice& bestand) { return textfile::write_bytes(bestand, bytes); });

@@ -162,9 +162,11 @@ void notities_schrijven(const QString& notities)
         if (tekst.isEmpty())
             continue;
         const QString& record = regelrecords[size_t(inr)];
-        html_naar_kolom1(haal_veld(QStringLiteral("co"), record, tab) + QStringLiteral(", ") +
-                         haal_veld(QStringLiteral("na"), record, tab) + QStringLiteral(", ") +
-                         haal_veld(QStringLiteral("pa"), record, tab) + regelteken + tekst);
+        // Plain text before it joins the HTML note, so a name shows as typed.
+        const QString combinatie = haal_veld(QStringLiteral("co"), record, tab) + QStringLiteral(", ") +
+                                   haal_veld(QStringLiteral("na"), record, tab) + QStringLiteral(", ") +
+                                   haal_veld(QStringLiteral("pa"), record, tab);
+        html_naar_kolom1(Htmltekst::html_codeer_tekst(combinatie) + regelteken + tekst);
     }
 }
 

@@ -4,7 +4,6 @@
 #include "core/codeFiles.h"
 #include "core/codeHippodar.h"
 #include "core/codeHippodarPaden.h"
-#include "core/codeNotatiesSecretariaat.h"
 #include "core/codeStringbewerkingen.h"
 #include "output/Htmltekst.h"
 #include "output/Uitvoeropties.h"
@@ -12,6 +11,8 @@
 #include "platform/VbKeys.h"
 #include "publication/codeHTMLnaarXHTML.h"
 #include "publication/codeHtmlOpschonen.h"
+
+#include <QRegularExpression>
 
 using codeHippodar::paden;
 using codeHippodar::publicatie_instellingen;
@@ -22,6 +23,18 @@ namespace {
 const QString standaard_stylesheet = QStringLiteral("hippodar.css");
 
 bool html_uitslag() { return Uitvoeropties::uitvoersoort == u"html_uitslag"; }
+
+// The stored text marks its line breaks with character 7 (the page writer makes each a "<br>"); the
+// editor shows them as line breaks and OK stores its line breaks as those marks again.
+const QString regelteken(QChar(7));
+
+QString regeltekens_naar_br(QString tekst) { return tekst.replace(regelteken, QStringLiteral("<br>")); }
+
+QString br_naar_regeltekens(QString tekst)
+{
+    static const QRegularExpression br(QStringLiteral("<br\\s*/?>"), QRegularExpression::CaseInsensitiveOption);
+    return tekst.replace(br, regelteken);
+}
 
 void toetsfilter(int16_t& KeyAscii, const QString& klasse, const QString& tekst)
 {
@@ -51,7 +64,7 @@ void frmOpmaakHTMLModel::Form_Load()
     if (html_uitslag()) {
         Caption = QStringLiteral("Opmaak | Uitslag");
         if (editor_gereed)
-            codeHTMLwysiwyg::laad_html_in_editor(wbrTekst, codeNotatiesSecretariaat::bel_naar_crlf(p.html_uitslag_tekst));
+            codeHTMLwysiwyg::laad_html_in_editor(wbrTekst, regeltekens_naar_br(p.html_uitslag_tekst));
         txtCSS = trim_blanks(p.html_uitslag_stylesheet).isEmpty() ? standaard_stylesheet : p.html_uitslag_stylesheet;
         optNaamgeving_Caption = {QStringLiteral("uitslag<roosternummer>.html"),
                                  QStringLiteral("uitslag<roosternummer> <roosteromschrijving>.html"),
@@ -131,6 +144,7 @@ void frmOpmaakHTMLModel::btnOK_Click()
         tekst = codeHTMLnaarXHTML::html_naar_xhtml(codeHtmlOpschonen::html_opschonen(tekst));
         if (Htmltekst::html_is_leeg(tekst))
             tekst.clear();
+        tekst = br_naar_regeltekens(tekst);
         if (html_uitslag())
             p.html_uitslag_tekst = tekst;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The main window of the file tests: empties and fills the grid in the plainest way (one row per
-// "dnr:" group of the header line with its six score cells), records the calls and the caption,
+// "dnr:" group of the header line with its six score cells; of the header only rid, roms and
+// rrubi), records the calls and the caption,
 // and asks the scripted Ui for the file to open.
 #include "core/codeHippodar.h"
 #include "core/codeHippodarRoostergrids.h"
@@ -44,12 +45,15 @@ struct NepRoosterscherm : codeRoosterbestand::Roosterscherm {
         grid.setRows(1);
         codeHippodar::roosterinfo.rid.clear();
         codeHippodar::roosterinfo.roms.clear();
+        codeHippodar::roosterinfo.rrubi.clear();
         const QStringList items = regel.split(u'\t');
         for (qsizetype i = 0; i < items.size(); ++i) {
             if (items[i].startsWith(QStringLiteral("rid:")))
                 codeHippodar::roosterinfo.rid = items[i].mid(4);
             if (items[i].startsWith(QStringLiteral("roms:")))
                 codeHippodar::roosterinfo.roms = items[i].mid(5);
+            if (items[i].startsWith(QStringLiteral("rrubi:")))
+                codeHippodar::roosterinfo.rrubi = items[i].mid(6);
             if (!items[i].startsWith(QStringLiteral("dnr:")))
                 continue;
             const int rij = grid.Rows();

@@ -64,6 +64,7 @@ protected:
     }
     void TearDown() override
     {
+        fileattributes::set_store(fileattributes::Store::Automatic);
         fileattributes::set_record_folder({});
         SchoneToestand::TearDown();
     }
@@ -299,6 +300,32 @@ TEST_F(Ringmeester, AnUnreadableFileStaysNewForTheNextTick)
     ASSERT_TRUE(QDir().mkpath(pad)); // a folder by that name cannot be read as a file
     EXPECT_FALSE(ringmeester_apply_mutation(pad));
     EXPECT_TRUE(fileattributes::read(pad).archive);
+}
+
+TEST_F(Ringmeester, AFileThatCannotBeMarkedIsNamedToTheSecretaryOnce)
+{
+    rij(QStringLiteral("1"), QStringLiteral("Jansen"));
+    rij(QStringLiteral("2"), QStringLiteral("Pietersen"));
+    // Neither an attribute nor the list file can hold the mark: the lists folder runs through a file.
+    fileattributes::set_store(fileattributes::Store::Record);
+    ASSERT_TRUE(testfiles::write_bytes(lijsten.filePath(QStringLiteral("bestand")), "x"));
+    paden[PAD_LIJSTEN] = lijsten.filePath(QStringLiteral("bestand")) + u'/';
+    const QString eerste =
+        mutatie(QStringLiteral("20240406-101500-R7-ringmeester-s.mut"), "order:1\t2\r\nnotstarted:2\r\n");
+
+    for (int tik = 0; tik < 3; ++tik)
+        EXPECT_FALSE(ringmeester_check_for_mutations());
+    EXPECT_EQ(kolom(kolommen.a[1]), QStringLiteral(","));
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages()[0].contains(eerste)) << ui.messages()[0].toStdString();
+
+    // A newer file is a file of its own and is named as well.
+    const QString tweede = mutatie(QStringLiteral("20240406-111500-R7-ringmeester-s.mut"), "order:2\t1\r\n");
+    EXPECT_FALSE(ringmeester_check_for_mutations());
+    EXPECT_FALSE(ringmeester_check_for_mutations());
+    ASSERT_EQ(ui.messages().size(), 2);
+    EXPECT_TRUE(ui.messages()[1].contains(tweede));
+    EXPECT_EQ(kolom(kolommen.inr), QStringLiteral("1,2"));
 }
 
 TEST_F(Ringmeester, NotStartedAndStartedByDiscipline)

@@ -248,6 +248,43 @@ TEST_F(Openen, OneMessageForEntryNumbersOutOfRangeAndOneForUtf8)
     EXPECT_EQ(werkkopie_pad, pad("x.rsts"));
 }
 
+TEST_F(Openen, ClassesPastTheLastGroupAreNamedOnceAtOpen)
+{
+    const auto groepen = [](int van, int tot) {
+        QStringList lijst;
+        for (int i = van; i <= tot; ++i)
+            lijst << QStringLiteral(",%1,").arg(i);
+        return lijst.join(u'/');
+    };
+    const QString tekst = QStringLiteral("' heeft meer groepen dan de 101 die gerangschikt kunnen worden.\r\n");
+    const QString gevolg = QStringLiteral(" niet gerangschikt of gepubliceerd (monitor, web, Excel en afdrukken): ");
+    struct Geval {
+        const char* naam;
+        int singlesignin;
+        QString rrubi;
+        QString melding; // after the path
+    };
+    const Geval gevallen[] = {
+        {"precies.rst", 1, groepen(1, 101), {}},
+        {"een.rst", 1, groepen(1, 102), tekst + u"1 rubriek valt daarbuiten en wordt"_qs + gevolg + u"102."_qs},
+        // Class 200 has a group within the limit; 102 is listed twice past it.
+        {"meer.rst", 1, u",1,,200,/"_qs + groepen(2, 108) + u"/,200,,102,"_qs,
+         tekst + u"7 rubrieken vallen daarbuiten en worden"_qs + gevolg + u"102, 103, 104, 105, 106 enzovoort."_qs},
+        {"kop.rst", 0, groepen(1, 150), {}},
+    };
+    for (const Geval& g : gevallen) {
+        const qsizetype eerder = ui.messages().size();
+        open(g.naam, QByteArray("[Hippodar 3.4]\r\norganisatie:VAVU\r\nsinglesignin:") + QByteArray::number(g.singlesignin)
+                         + "\r\ndnr:1\tri:Jansen\r\nrnr:7\trid:R7\trrubi:" + g.rrubi.toLatin1() + "\tdnr:1\t\t\t\t\t\t\r\n");
+        ASSERT_EQ(werkkopie_pad, pad(g.naam) + u's');
+        const QStringList nieuw = ui.messages().mid(eerder);
+        if (g.melding.isEmpty())
+            EXPECT_TRUE(nieuw.isEmpty()) << g.naam << ": " << nieuw.join(u'|').toStdString();
+        else
+            EXPECT_EQ(nieuw, QStringList{u"Het rooster '"_qs + pad(g.naam) + g.melding}) << g.naam;
+    }
+}
+
 TEST_F(Openen, AFailedSaveExplainsAndKeepsTheOldCopy)
 {
     open("x.rst");

@@ -230,4 +230,22 @@ TEST_F(ImporteerDeelnemers, AnUnchangedFileListsNothingButMarksTheScheduleChange
     EXPECT_TRUE(gewijzigd);
 }
 
+TEST_F(ImporteerDeelnemers, AnEntryNamedTwiceKeepsTheRingsDetailAndIsListedAsDouble)
+{
+    const QByteArray dubbel = "[Hippodar 3.4]\r\n"
+                              "dnr:1\tco:101\tna:Anna\tpa:Bliksem\tsk:L\r\n"
+                              "dnr:4\tco:104\tna:Dirk\tpa:Wind\tsk:M\r\n"
+                              "sptn:4\tdetail uit het bestand\r\n"
+                              "rnr:7\trdis:S\tdnr:4\t\t\t\t\t\t\tdnr:1\t\t\t\t\t\t\tdnr:4\t\t\t\t\t\t\r\n";
+    ASSERT_TRUE(testfiles::write_bytes(pad(), dubbel));
+    ASSERT_TRUE(importeer_deelnemers(pad()));
+
+    // The grid follows the file; the detail typed at the ring stays for both rows of entry 4.
+    EXPECT_EQ(inrs(), (QStringList{"4", "1", "4"}));
+    EXPECT_EQ(scoresregels[4], "detail van vier");
+    EXPECT_EQ(cel(2, kolommen.a[1]), "0");
+    EXPECT_EQ(logregels(importlog_toegevoegd), (QStringList{tabs("toegevoegd|dubbel|104|Dirk||Wind|||M|||||||")}));
+    EXPECT_TRUE(importlog_gewijzigd.isEmpty());
+}
+
 } // namespace

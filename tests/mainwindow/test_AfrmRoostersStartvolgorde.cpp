@@ -1,5 +1,6 @@
 #include "mainwindow/AfrmRoostersStartvolgorde.h"
 
+#include "core/Conversions.h"
 #include "core/codeHippodar.h"
 #include "mainwindow/frmBeste25ProcentModel.h"
 #include "model/codeHippodarGridselectie.h"
@@ -11,6 +12,7 @@
 #include "support/ScriptedUi.h"
 
 #include <QStringList>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace codeHippodar;
@@ -98,55 +100,70 @@ TEST_F(Startvolgorde, SortsByColumnAndReversal)
     rooster_startvolgorde_rubriek("aflopend", false);
     EXPECT_EQ(namen(), QStringList({"A", "P", "C", "B"}));
 
-    // Numbered head numbers first; empty and text keep their order after them.
+    // Numbered head numbers first; empty and text after them, as equal keys.
     rooster_startvolgorde_hoofdstelnummer(false);
-    EXPECT_EQ(namen(), QStringList({"B", "A", "P", "C"}));
+    EXPECT_EQ(namen(), QStringList({"B", "A", "C", "P"}));
 
     rooster_startvolgorde_omdraaien(false, -1, -1);
-    EXPECT_EQ(namen(), QStringList({"C", "P", "A", "B"}));
+    EXPECT_EQ(namen(), QStringList({"P", "C", "A", "B"}));
     rooster_startvolgorde_omdraaien(false, 2, 3);
-    EXPECT_EQ(namen(), QStringList({"C", "A", "P", "B"}));
+    EXPECT_EQ(namen(), QStringList({"P", "A", "C", "B"}));
     // Bounds outside the grid are clamped.
     rooster_startvolgorde_omdraaien(false, 0, 99);
-    EXPECT_EQ(namen(), QStringList({"B", "P", "A", "C"}));
+    EXPECT_EQ(namen(), QStringList({"B", "C", "A", "P"}));
+}
+
+// The exchange sort written out as the secretary's start orders define it: for each position the
+// first row below it with the smallest key takes its place when that key is smaller; rows without
+// a key (`vast`) neither move nor are taken. Gives the row names (their first positions) in the end order.
+template <typename Sleutel, typename Kleiner, typename Vast>
+QStringList uitwisselsortering(std::vector<Sleutel> sleutels, Kleiner kleiner, Vast vast)
+{
+    std::vector<int> rijen;
+    for (size_t i = 0; i < sleutels.size(); ++i)
+        rijen.push_back(int(i));
+    for (size_t i = 0; i < sleutels.size(); ++i) {
+        if (vast(sleutels[i]))
+            continue;
+        size_t best = i;
+        for (size_t j = i + 1; j < sleutels.size(); ++j)
+            if (!vast(sleutels[j]) && kleiner(sleutels[j], sleutels[best]))
+                best = j;
+        std::swap(sleutels[i], sleutels[best]);
+        std::swap(rijen[i], rijen[best]);
+    }
+    QStringList namen_;
+    for (int r : rijen)
+        namen_ << QString::number(r);
+    return namen_;
+}
+
+// Random keys 1..soorten as text, about one in eight empty; few kinds give many ties.
+std::vector<QString> toevallige_sleutels(int aantal, int soorten, unsigned zaad)
+{
+    std::vector<QString> sleutels;
+    for (int i = 0; i < aantal; ++i) {
+        zaad = zaad * 1103515245u + 12345u;
+        const unsigned k = (zaad >> 16) % unsigned(soorten * 8);
+        sleutels.push_back(k % 8 == 0 ? QString() : QString::number(k / 8 + 1));
+    }
+    return sleutels;
 }
 
 TEST_F(Startvolgorde, ByClassIsTheExchangeSort)
 {
-    // The plain exchange sort of the keys, pauses (empty keys) staying put.
-    const auto verwacht = [](std::vector<QString> sleutels, bool oplopend) {
-        std::vector<int> rijen;
-        for (size_t i = 0; i < sleutels.size(); ++i)
-            rijen.push_back(int(i));
-        for (size_t i = 0; i < sleutels.size(); ++i) {
-            if (sleutels[i].isEmpty())
-                continue;
-            size_t best = i;
-            for (size_t j = i + 1; j < sleutels.size(); ++j)
-                if (!sleutels[j].isEmpty() && (oplopend ? sleutels[j] < sleutels[best] : sleutels[j] > sleutels[best]))
-                    best = j;
-            std::swap(sleutels[i], sleutels[best]);
-            std::swap(rijen[i], rijen[best]);
+    const auto leeg = [](const QString& k) { return k.isEmpty(); };
+    for (const int soorten : {1, 2, 3, 13, 400}) {
+        const std::vector<QString> sleutels = toevallige_sleutels(300, soorten, 12345u + unsigned(soorten));
+        for (bool oplopend : {true, false}) {
+            schoon_roostergrid();
+            for (size_t i = 0; i < sleutels.size(); ++i)
+                rij(QString::number(i), sleutels[i].isEmpty() ? QStringLiteral("P") : QString::number(i + 1),
+                    QStringLiteral("rubi:") + sleutels[i]);
+            rooster_startvolgorde_rubriek(oplopend ? "oplopend" : "aflopend", false);
+            const auto kleiner = [oplopend](const QString& a, const QString& b) { return oplopend ? a < b : a > b; };
+            EXPECT_EQ(namen(), uitwisselsortering(sleutels, kleiner, leeg)) << soorten << " " << oplopend;
         }
-        QStringList namen_;
-        for (int r : rijen)
-            namen_ << QString::number(r);
-        return namen_;
-    };
-    std::vector<QString> sleutels;
-    unsigned toeval = 12345;
-    for (int i = 0; i < 300; ++i) {
-        toeval = toeval * 1103515245u + 12345u;
-        const unsigned k = (toeval >> 16) % 13;
-        sleutels.push_back(k == 0 ? QString() : QString::number(k));
-    }
-    for (bool oplopend : {true, false}) {
-        schoon_roostergrid();
-        for (size_t i = 0; i < sleutels.size(); ++i)
-            rij(QString::number(i), sleutels[i].isEmpty() ? QStringLiteral("P") : QString::number(i + 1),
-                QStringLiteral("rubi:") + sleutels[i]);
-        rooster_startvolgorde_rubriek(oplopend ? "oplopend" : "aflopend", false);
-        EXPECT_EQ(namen(), verwacht(sleutels, oplopend)) << oplopend;
     }
 
     schoon_roostergrid();
@@ -155,6 +172,25 @@ TEST_F(Startvolgorde, ByClassIsTheExchangeSort)
     rij("9", "3", "rubi:9");
     rooster_startvolgorde_rubriek("oplopend", false);
     EXPECT_EQ(namen(), QStringList({"10", "2", "9"}));
+}
+
+TEST_F(Startvolgorde, ByHeadNumberEqualNumbersEndWhereTheExchangeSortPutsThem)
+{
+    // Head numbers read as numbers; empty and text ones are one key after every number, and every
+    // row takes part.
+    const auto getal = [](const QString& k) { return conv::is_number(k) ? conv::leading_number(k) : HUGE_VAL; };
+    const auto kleiner = [&](const QString& a, const QString& b) { return getal(a) < getal(b); };
+    const auto nooit = [](const QString&) { return false; };
+    for (const int soorten : {2, 3, 13, 400}) {
+        std::vector<QString> sleutels = toevallige_sleutels(300, soorten, 777u + unsigned(soorten));
+        for (size_t i = 0; i < sleutels.size(); i += 11)
+            sleutels[i] = i % 2 ? QStringLiteral("x") : QStringLiteral("0") + sleutels[i]; // "x" and "05" next to "5"
+        schoon_roostergrid();
+        for (size_t i = 0; i < sleutels.size(); ++i)
+            rij(QString::number(i), QString::number(i + 1), {}, {}, kolommen.hnr, sleutels[i]);
+        rooster_startvolgorde_hoofdstelnummer(false);
+        EXPECT_EQ(namen(), uitwisselsortering(sleutels, kleiner, nooit)) << soorten;
+    }
 }
 
 TEST_F(Startvolgorde, ReversalOfAPartAndOfASingleRow)

@@ -3,6 +3,7 @@
 #include "support/ScriptedUi.h"
 #include "support/TestFiles.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ using Standaardprogramma::open_met_standaardprogramma;
 TEST(Standaardprogramma, OpensAnExistingFileAndReportsFailures)
 {
     QTemporaryDir map;
-    const QString met_punt = map.filePath("uitslag001.rtf");
+    const QString met_punt = map.filePath("uitslag001.xlsx");
     const QString zonder_punt = map.filePath("leesmij");
     ASSERT_TRUE(testfiles::write_bytes(met_punt, "x"));
     ASSERT_TRUE(testfiles::write_bytes(zonder_punt, "x"));
@@ -27,6 +28,12 @@ TEST(Standaardprogramma, OpensAnExistingFileAndReportsFailures)
     shell.succeeds = false;
     EXPECT_EQ(open_met_standaardprogramma(met_punt), 0);
     EXPECT_EQ(open_met_standaardprogramma(zonder_punt), 0);
-    EXPECT_EQ(ui.messages(), (QStringList{"File was not found.", "There is no program linked with the extension 'rtf'.",
-                                          "There is no program linked with the extension ''."}));
+    const QString waar = QStringLiteral("' is bewaard in de map '") + map.path() + QStringLiteral("/'.");
+    EXPECT_EQ(ui.messages(),
+              (QStringList{"File was not found.",
+                           "Er is geen programma gekoppeld aan bestanden met de extensie 'xlsx'.\r\n\r\n"
+                           "Het bestand 'uitslag001.xlsx" + waar,
+                           "Er is geen programma gekoppeld aan bestanden met de extensie ''.\r\n\r\n"
+                           "Het bestand 'leesmij" + waar}));
+    EXPECT_TRUE(QFile::exists(met_punt)); // the file stays for the secretary to open by hand
 }

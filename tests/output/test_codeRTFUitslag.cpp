@@ -9,6 +9,7 @@
 #include "model/tROOSTERINFO.h"
 #include "model/tWEDSTRIJD.h"
 #include "output/Uitvoeropties.h"
+#include "output/codeRTF.h"
 #include "ranking/codeRangPerJury.h"
 #include "ranking/codeScoresSpringen.h"
 #include "support/FailDevice.h"
@@ -327,6 +328,20 @@ TEST_F(RtfUitslag, NotesOfWrittenEntriesInOrderOnlyWithTheSetting)
     uitslag_naar_RTF(nullptr);
     EXPECT_FALSE(notities().contains(QStringLiteral("Ruiter 4")));
     EXPECT_TRUE(notities().contains(QStringLiteral("Ruiter 1")));
+}
+
+TEST_F(RtfUitslag, NotesShowTheCombinationLineAsTypedAndTheNoteAsHtml)
+{
+    publicatie_instellingen.notitiessecretariaatvlag = true;
+    regelrecords[1] = QStringLiteral("sk:L\tca:B\tco:1<2\tna:Jan <de> & {Vries}\tpa:'t \"Paard\" <i>Co</i>");
+    codeScoresSpringen::zet_scoresregel(1, QStringLiteral("not:Viel <b>hard</b>"));
+    uitslag_naar_RTF(nullptr);
+    const QString tekst = regels().join(u'\n');
+    const QString notities = tekst.mid(tekst.indexOf(QStringLiteral("Notities secretariaat")));
+    const QString regel =
+        rtf_escape(QStringLiteral("1<2, Jan <de> & {Vries}, 't \"Paard\" <i>Co</i>")) + QStringLiteral("\\par");
+    EXPECT_TRUE(notities.contains(regel)) << notities.toStdString();
+    EXPECT_TRUE(notities.contains(QStringLiteral("Viel \\b hard\\b0"))) << notities.toStdString();
 }
 
 TEST_F(RtfUitslag, StartOrderFormOneTablePerMethodOwnMethodFirst)

@@ -43,7 +43,7 @@ protected:
         printerkeuze_annuleren = false;
         printerkeuzes = 0;
         Uitvoeropties::registreer_uitvoeropties_venster([](QWidget*) { geannuleerd = false; });
-        codeStartlijstafdruk::registreer_printerkeuze_venster([](QWidget*) {
+        codeStartlijstafdruk::registreer_printerkeuze_venster([](QWidget*, const QString&) {
             ++printerkeuzes;
             geannuleerd = printerkeuze_annuleren;
         });

@@ -8,6 +8,8 @@
 #include "output/codeUitslag.h"
 #include "output/frmUitslagSchermModel.h"
 
+#include "ranking/UiMetTik.h"
+#include "ranking/codeBepaalRangorde.h"
 #include "support/RecordingMainWindowServices.h"
 #include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
@@ -216,6 +218,35 @@ TEST_F(UitslagScherm, NoGroupsLeaveAnEmptyListWithItsCaptionAndAllScoreColumnsHi
     EXPECT_EQ(diensten.calls.last(), QStringLiteral("grdRooster_SetFocus"));
 }
 
+TEST_F(UitslagScherm, AGroupWhoseRankingIsRefusedLeavesALineSayingWhy)
+{
+    singlesignin = 1;
+    roosterinfo.rrubi = QStringLiteral("1");
+    for (const auto& [nummer, code] : {std::pair{1, "2"}, std::pair{2, "3"}}) {
+        codeRubrieken::rubrieken[size_t(nummer)].discode = QStringLiteral("S");
+        codeRubrieken::rubrieken[size_t(nummer)].cpc = QString::fromLatin1(code);
+    }
+    rij(1, "A", "rubi:1", "0|60");
+    rij(2, "B", "rubi:2", "4|60");
+
+    // The list is asked for while another run keeps the ranking busy with its warning open.
+    UiMetTik tik;
+    tik.tijdens_box = [&tik] {
+        tik.tijdens_box = nullptr;
+        uitslag_naar_scherm(false);
+    };
+    int16_t gestart = 0, niet_gestart = 0, prijzen = 0;
+    ASSERT_TRUE(codeBepaalRangorde::bepaalvolgorde(QStringLiteral("1,2"), gestart, niet_gestart, prijzen, 0, false, 1));
+    ASSERT_FALSE(tik.messages().isEmpty());
+    EXPECT_EQ(kolom(4), QStringList({"", "Deze groep ontbreekt: er werd op dat moment al een andere rangorde bepaald. "
+                                         "Toon de uitslag opnieuw."}));
+    EXPECT_EQ(lijst().ColWidth(22), 0);
+
+    // Asked for again, the group is there.
+    uitslag_naar_scherm(false);
+    EXPECT_EQ(kolom(4), QStringList({"", "", "Ruiter", "A"}));
+}
+
 TEST_F(UitslagScherm, CancelInTheJudgesPointsQuestionBuildsNothing)
 {
     roosterinfo.rdis = QStringLiteral("D");
@@ -326,6 +357,7 @@ TEST(UitslagSchermVenster, ResizePlacesGridAndButton)
     frmUitslagSchermModel m;
     m.Form_Resize(18000, 10000);
     EXPECT_EQ(m.grdSchermUitslag_Plaats.breedte, 18000 - 120 - 120);
+    EXPECT_EQ(m.lblRubriek_Plaats.breedte, 18000 - 120 - 120);
     EXPECT_EQ(m.grdSchermUitslag_Plaats.hoogte, 10000 - 480 - 720);
     EXPECT_EQ(m.btnCancel_Plaats.links, 18000 - 120 - 1215);
     EXPECT_EQ(m.btnCancel_Plaats.boven, 10000 - 120 - 375);

@@ -46,7 +46,7 @@ protected:
             gevraagd << Uitvoeropties::uitvoersoort;
             geannuleerd = opties_annuleren;
         });
-        codeStartlijstafdruk::registreer_printerkeuze_venster([](QWidget*) {
+        codeStartlijstafdruk::registreer_printerkeuze_venster([](QWidget*, const QString&) {
             gevraagd << QStringLiteral("printer");
             geannuleerd = printerkeuze_annuleren;
         });

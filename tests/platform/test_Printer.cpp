@@ -2,6 +2,7 @@
 #include "platform/QtPrintDevice.h"
 #include "support/RecordingPrintDevice.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -128,15 +129,34 @@ TEST_F(PdfPrinter, WritesAPdfFile)
     QFile pdf(pad());
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
+    EXPECT_EQ(QDir(map.path()).entryList(QDir::Files), QStringList{"uit.pdf"});
     printer().set_device(nullptr);
 }
 
-TEST_F(PdfPrinter, KillDocLeavesNoFile)
+TEST_F(PdfPrinter, AnUnfinishedDocumentLeavesNoFileAndTheOldOneAsItWas)
 {
     printer().set_device(std::make_unique<QtPrintDevice>(QtPrintDevice::pdf_printer(pad()), QtPrintDevice::Mode::Draw));
     printer().Print(QStringLiteral("half"));
     printer().KillDoc();
     EXPECT_FALSE(QFile::exists(pad()));
+    EXPECT_EQ(QDir(map.path()).entryList(QDir::Files), QStringList());
+
+    QFile oud(pad());
+    ASSERT_TRUE(oud.open(QIODevice::WriteOnly));
+    oud.write("oude uitslag");
+    oud.close();
+    for (bool afbreken : {true, false}) {
+        printer().set_device(std::make_unique<QtPrintDevice>(QtPrintDevice::pdf_printer(pad()), QtPrintDevice::Mode::Draw));
+        printer().Print(QStringLiteral("half"));
+        if (afbreken)
+            printer().KillDoc();
+        else
+            printer().set_device(nullptr); // a device that goes away mid-document
+        ASSERT_TRUE(oud.open(QIODevice::ReadOnly));
+        EXPECT_EQ(oud.readAll(), "oude uitslag");
+        oud.close();
+        EXPECT_EQ(QDir(map.path()).entryList(QDir::Files), QStringList{"uit.pdf"});
+    }
     printer().set_device(nullptr);
 }
 

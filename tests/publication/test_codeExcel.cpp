@@ -11,7 +11,9 @@
 
 #include <QFile>
 #include <QImage>
+#include <QStringDecoder>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -50,8 +52,8 @@ protected:
     QTemporaryDir map;
 };
 
-// The text of a member of the zip file.
-QString zipdeel(const QString& pad, const char* naam)
+// The bytes of a member of the zip file.
+QByteArray zipbytes(const QString& pad, const char* naam)
 {
     int fout = 0;
     zip_t* zip = zip_open(QFile::encodeName(pad).constData(), ZIP_RDONLY, &fout);
@@ -67,7 +69,36 @@ QString zipdeel(const QString& pad, const char* naam)
         }
     }
     zip_close(zip);
-    return QString::fromUtf8(inhoud);
+    return inhoud;
+}
+
+QString zipdeel(const QString& pad, const char* naam) { return QString::fromUtf8(zipbytes(pad, naam)); }
+
+// The parse error of a member of the zip file as XML 1.0 in UTF-8; empty when it is well-formed.
+QString xmlfout(const QString& pad, const char* naam)
+{
+    const QByteArray bytes = zipbytes(pad, naam);
+    if (bytes.isEmpty())
+        return QStringLiteral("missing");
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    (void)utf8.decode(bytes);
+    if (utf8.hasError())
+        return QStringLiteral("not UTF-8");
+    QXmlStreamReader xml(bytes);
+    while (!xml.atEnd())
+        xml.readNext();
+    return xml.hasError() ? xml.errorString() : QString();
+}
+
+// The texts of the shared strings, in order.
+QStringList gedeelde_teksten(const QString& pad)
+{
+    QStringList teksten;
+    QXmlStreamReader xml(zipbytes(pad, "xl/sharedStrings.xml"));
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"t")
+            teksten << xml.readElementText();
+    return teksten;
 }
 
 int zipdelen(const QString& pad, const QString& begin)
@@ -243,7 +274,9 @@ TEST_F(Excel, WrittenWorkbookHoldsWhatTheModelHoldsAndEqualRunsGiveEqualBytes)
     xls_vlag_invoegen(b, 4, 6, vlag);
 
     const QString pad = map.filePath(QStringLiteral("uitslag007.xlsx"));
-    ASSERT_TRUE(codeExcelBestand::bewaar_werkmap(*xls_werkmap, pad).ok());
+    QStringList ingekort;
+    ASSERT_TRUE(codeExcelBestand::bewaar_werkmap(*xls_werkmap, pad, ingekort).ok());
+    EXPECT_TRUE(ingekort.isEmpty());
     const QString blad1 = zipdeel(pad, "xl/worksheets/sheet1.xml");
     const QString stijlen = zipdeel(pad, "xl/styles.xml");
     const QString teksten = zipdeel(pad, "xl/sharedStrings.xml");
@@ -265,7 +298,7 @@ TEST_F(Excel, WrittenWorkbookHoldsWhatTheModelHoldsAndEqualRunsGiveEqualBytes)
     const QByteArray eerste = testfiles::read_bytes(pad);
 
     const QString pad2 = map.filePath(QStringLiteral("nogmaals.xlsx"));
-    ASSERT_TRUE(codeExcelBestand::bewaar_werkmap(*xls_werkmap, pad2).ok());
+    ASSERT_TRUE(codeExcelBestand::bewaar_werkmap(*xls_werkmap, pad2, ingekort).ok());
     EXPECT_EQ(testfiles::read_bytes(pad2), eerste);
 }
 
@@ -288,4 +321,87 @@ TEST_F(Excel, AFileThatCannotBeWrittenIsReportedAndNotOpened)
     excel_vrijgeven();
     EXPECT_FALSE(xls_applicatie);
     EXPECT_EQ(xls_werkblad, nullptr);
+}
+
+TEST_F(Excel, ATextLongerThanACellHoldsIsCutAtTheLimitAndTold)
+{
+    ScriptedUi ui;
+    RecordingMainWindowServices diensten;
+    constexpr int grens = 32767;
+    const QString lach = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
+    struct Geval {
+        const char* naam;
+        QString tekst;
+        QString geschreven;
+    };
+    const Geval gevallen[] = {
+        {"letters past the limit", QString(grens + 10, u'a'), QString(grens, u'a')},
+        {"letters outside ASCII", QString(grens + 1, QChar(0xE9)), QString(grens, QChar(0xE9))},
+        {"a pair across the limit", QString(grens - 1, u'b') + lach + u'c', QString(grens - 1, u'b')},
+        {"exactly the limit", QString(grens - 2, u'd') + lach, QString(grens - 2, u'd') + lach},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        blad().cellen.clear();
+        blad().zet_waarde(1, 1, QStringLiteral("kop"));
+        blad().zet_waarde(4, 3, g.tekst);
+        const qsizetype meldingen = ui.messages().size();
+        xls_werkmap->bestand = map.filePath(QStringLiteral("uitslag007.xlsx"));
+        EXPECT_TRUE(excel_zichtbaar());
+        EXPECT_EQ(xmlfout(xls_werkmap->bestand, "xl/sharedStrings.xml"), QString());
+        EXPECT_EQ(gedeelde_teksten(xls_werkmap->bestand), QStringList({QStringLiteral("kop"), g.geschreven}));
+        if (g.tekst == g.geschreven) {
+            EXPECT_EQ(ui.messages().size(), meldingen);
+        } else {
+            ASSERT_EQ(ui.messages().size(), meldingen + 1);
+            EXPECT_TRUE(ui.messages().last().contains(QStringLiteral("C4"))) << ui.messages().last().toStdString();
+        }
+    }
+    EXPECT_EQ(diensten.geopend.size(), qsizetype(std::size(gevallen)));
+}
+
+TEST_F(Excel, AWriteTheSheetRefusesIsAReportedFailureAndKeepsTheOldFile)
+{
+    ScriptedUi ui;
+    RecordingMainWindowServices diensten;
+    xls_werkmap->bestand = map.filePath(QStringLiteral("uitslag007.xlsx"));
+    ASSERT_TRUE(testfiles::write_bytes(xls_werkmap->bestand, "oud"));
+    blad().zet_waarde(1, 1, QStringLiteral("x"));
+    blad().zet_waarde(2000000, 1, QStringLiteral("past the last row"));
+    EXPECT_FALSE(excel_zichtbaar());
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages()[0].contains(xls_werkmap->bestand));
+    EXPECT_EQ(testfiles::read_bytes(xls_werkmap->bestand), "oud");
+    EXPECT_TRUE(diensten.geopend.isEmpty());
+}
+
+TEST_F(Excel, TextsInTheXmlPartsHoldOnlyWhatXmlCanAndLongFontNamesAreCutBetweenCharacters)
+{
+    const QString pad = map.filePath(QStringLiteral("uitslag007.xlsx"));
+    const QString verboden =
+        QString(QChar(0x01)) + QChar(0x0B) + QChar(0x1F) + QChar(0xFFFE) + QChar(0xFFFF) + QChar(0xDC00);
+    blad().Name = QStringLiteral("Uit") + verboden + QStringLiteral("slag");
+    blad().fontnaam = QStringLiteral("Ver") + verboden + QStringLiteral("dana");
+    blad().zet_waarde(1, 1, QStringLiteral("a") + verboden + QStringLiteral("\tb"));
+    blad().Cells(2, 1).getalnotatie = QStringLiteral("0") + verboden + QStringLiteral(".00");
+    blad().zet_waarde(2, 1, QStringLiteral("1.5"));
+    QStringList ingekort;
+    ASSERT_TRUE(codeExcelBestand::bewaar_werkmap(*xls_werkmap, pad, ingekort).ok());
+    for (const char* deel : {"xl/workbook.xml", "xl/styles.xml", "xl/sharedStrings.xml", "xl/worksheets/sheet1.xml"})
+        EXPECT_EQ(xmlfout(pad, deel), QString()) << deel;
+    EXPECT_TRUE(zipdeel(pad, "xl/workbook.xml").contains(QStringLiteral("name=\"Uitslag\"")));
+    EXPECT_TRUE(zipdeel(pad, "xl/styles.xml").contains(QStringLiteral("<name val=\"Verdana\"/>")));
+    EXPECT_TRUE(zipdeel(pad, "xl/styles.xml").contains(QStringLiteral("formatCode=\"0.00\"")));
+    EXPECT_EQ(gedeelde_teksten(pad), QStringList({QStringLiteral("a\tb")}));
+
+    // The library keeps 127 bytes of a font name: a name cut there would end inside a character.
+    for (const int voor : {125, 126}) {
+        SCOPED_TRACE(voor);
+        blad().fontnaam = QString(voor, u'f') + QString(10, QChar(0xE9));
+        ASSERT_TRUE(codeExcelBestand::bewaar_werkmap(*xls_werkmap, pad, ingekort).ok());
+        EXPECT_EQ(xmlfout(pad, "xl/styles.xml"), QString());
+        const QString heel = QString(voor, u'f') + QString((127 - voor) / 2, QChar(0xE9));
+        const QString naam = QStringLiteral("<name val=\"") + heel + QStringLiteral("\"/>");
+        EXPECT_TRUE(zipdeel(pad, "xl/styles.xml").contains(naam));
+    }
 }

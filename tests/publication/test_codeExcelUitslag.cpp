@@ -219,6 +219,18 @@ TEST_F(Excelblad, NotesOfWrittenEntriesThenTheLegendAndTheFooter)
     EXPECT_FALSE(kolom1().contains(QStringLiteral("Notities secretariaat")));
 }
 
+TEST_F(Excelblad, NotesShowTheCombinationLineAsTypedAndTheNoteAsHtml)
+{
+    publicatie_instellingen.notitiessecretariaatvlag = true;
+    regelrecords[2] = QStringLiteral("sk:L\tca:B\tco:1<2\tna:Jan <de> & {Vries}\tpa:'t \"Paard\" <i>Co</i>");
+    codeScoresSpringen::zet_scoresregel(2, QStringLiteral("not:Viel <b>hard</b>"));
+    uitslag_naar_XLS_rooster(nullptr);
+    const QStringList k = kolom1();
+    const qsizetype kop = k.indexOf(QStringLiteral("Notities secretariaat"));
+    ASSERT_GE(kop, 0);
+    EXPECT_EQ(k.mid(kop + 1, 2), QStringList({"1<2, Jan <de> & {Vries}, 't \"Paard\" <i>Co</i>", "Viel hard"}));
+}
+
 TEST_F(Excelblad, StartOrderTablesListEveryEntryWithoutPauseRows)
 {
     roosterinfo.rmeet = 1;

@@ -48,7 +48,7 @@ TEST_F(OpmaakHTML, LoadShowsTheSettingsAndTheTextWithRealLineEnds)
     EXPECT_EQ(m.Caption, "Opmaak | Uitslag");
     EXPECT_TRUE(m.editor_gereed);
     EXPECT_TRUE(m.wbrTekst_Visible);
-    EXPECT_TRUE(m.wbrTekst.writtenPage().contains(QStringLiteral("<BODY><p>regel 1\r\nregel 2</p></BODY>\r\n")));
+    EXPECT_TRUE(m.wbrTekst.writtenPage().contains(QStringLiteral("<BODY><p>regel 1<br>regel 2</p></BODY>\r\n")));
     EXPECT_EQ(m.txtCSS, "hippodar.css");
     EXPECT_EQ(m.txtLogo, "/nergens/logo.png");
     EXPECT_EQ(m.txtLogo_BackColor, lichtrood);
@@ -94,6 +94,28 @@ TEST_F(OpmaakHTML, OkCleansAndStoresEveryBox)
     EXPECT_TRUE(ui.messages().isEmpty()); // body only is off
     EXPECT_TRUE(codeHippodar::gewijzigd);
     EXPECT_FALSE(codeHippodar::geannuleerd);
+}
+
+TEST_F(OpmaakHTML, LineMarksOpenAsLineBreaksAndOkWithoutAnEditStoresThemUnchanged)
+{
+    const QString bel(QChar(7));
+    const std::pair<QString, QString> gevallen[] = {
+        {QStringLiteral("<p>Regel 1") + bel + QStringLiteral("Regel 2</p>"), QStringLiteral("Regel 1\nRegel 2")},
+        {QStringLiteral("<p><b>Vet</b>") + bel + bel + QStringLiteral("na een lege regel</p><p>Alinea</p>"),
+         QStringLiteral("Vet\n\nna een lege regel\nAlinea")},
+        {QStringLiteral("Regel 1") + bel + QStringLiteral("Regel 2"), QStringLiteral("Regel 1\nRegel 2")},
+    };
+    for (const auto& [tekst, getoond] : gevallen) {
+        SCOPED_TRACE(tekst.toStdString());
+        publicatie_instellingen.html_uitslag_tekst = tekst;
+        frmOpmaakHTMLModel m;
+        m.Form_Load();
+        EXPECT_EQ(m.wbrTekst.document().toPlainText(), getoond);
+        m.btnOK_Click();
+        const QString opgeslagen = publicatie_instellingen.html_uitslag_tekst;
+        EXPECT_EQ(opgeslagen.count(bel), tekst.count(bel));
+        EXPECT_EQ(opgeslagen, tekst.startsWith(u'<') ? tekst : QStringLiteral("<p>") + tekst + QStringLiteral("</p>"));
+    }
 }
 
 TEST_F(OpmaakHTML, AnEditorShowingNothingStoresAnEmptyText)

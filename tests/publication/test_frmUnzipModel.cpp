@@ -1,4 +1,5 @@
 #include "publication/frmUnzipModel.h"
+#include "publication/Zipuitpakker.h"
 
 #include "core/codeHippodarPaden.h"
 #include "core/codeHippodarPauzeer.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <zip.h>
@@ -29,6 +31,19 @@ void maak_zip(const QString& pad, const std::vector<std::pair<const char*, QByte
         zip_source_t* bron = zip_source_buffer(zip, kopie, zip_uint64_t(inhoud.size()), 1);
         ASSERT_GE(zip_file_add(zip, naam, bron, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8), 0);
     }
+    ASSERT_EQ(zip_close(zip), 0);
+}
+
+// Marks an entry of the archive as a symbolic link, as an archiver on Unix stores one.
+void als_link(const QString& pad, const char* naam)
+{
+    int fout = 0;
+    zip_t* zip = zip_open(QFile::encodeName(pad).constData(), 0, &fout);
+    ASSERT_NE(zip, nullptr);
+    const zip_int64_t index = zip_name_locate(zip, naam, 0);
+    ASSERT_GE(index, 0);
+    const zip_uint32_t link = zip_uint32_t(0120777) << 16; // file type and mode in the upper half
+    ASSERT_EQ(zip_file_set_external_attributes(zip, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, link), 0);
     ASSERT_EQ(zip_close(zip), 0);
 }
 
@@ -124,6 +139,45 @@ TEST_F(Unzip, AnArchiveLeavingTheFolderIsRefusedWholeAndStays)
     draai();
     EXPECT_FALSE(QFile::exists(map.filePath("via.txt")));
     EXPECT_TRUE(QFile::exists(zipmap() + "link.zip"));
+}
+
+TEST_F(Unzip, AnArchiveWithASymbolicLinkIsRefusedWholeBeforeAnythingIsWritten)
+{
+    const std::vector<std::pair<const char*, QByteArray>> gevallen[] = {
+        {{"goed.txt", "x"}, {"link", "/etc"}},
+        {{"goed.txt", "x"}, {"link", map.path().toUtf8()}, {"link/via.txt", "z"}},
+    };
+    for (const auto& items : gevallen) {
+        SCOPED_TRACE(items.size());
+        maak_zip(zipmap() + "link.zip", items);
+        als_link(zipmap() + "link.zip", "link");
+        draai();
+        EXPECT_FALSE(QFile::exists(zipmap() + "goed.txt"));
+        EXPECT_FALSE(QFileInfo(zipmap() + "link").exists() || QFileInfo(zipmap() + "link").isSymLink());
+        EXPECT_FALSE(QFile::exists(map.filePath("via.txt")));
+        EXPECT_TRUE(QFile::exists(zipmap() + "link.zip"));
+        EXPECT_EQ(ui.messages().mid(ui.messages().size() - 2),
+                  QStringList({"Geen van de ZIP-bestanden is uitgepakt.", "Niet alle ZIP-bestanden zijn uitgepakt."}));
+    }
+}
+
+TEST_F(Unzip, ProgressStaysWithinTheBarWhenDeclaredSizesDisagreeWithTheData)
+{
+    const QString archief = map.filePath(QStringLiteral("maat.zip"));
+    maak_zip(archief, {{"groot.txt", QByteArray(300000, 'x')}, {"klein.txt", "k"}});
+    // The central directory says the first entry holds one byte.
+    QByteArray bytes = testfiles::read_bytes(archief);
+    const qsizetype centraal = bytes.indexOf(QByteArray("PK\x01\x02", 4));
+    ASSERT_GT(centraal, 0);
+    bytes.replace(centraal + 24, 4, QByteArray("\x01\x00\x00\x00", 4));
+    ASSERT_TRUE(testfiles::write_bytes(archief, bytes));
+
+    std::vector<int> standen;
+    const auto voortgang = [&standen](int procent) { standen.push_back(procent); };
+    (void)Zipuitpakker::uitpakken(archief, map.filePath(QStringLiteral("uit")), voortgang);
+    ASSERT_FALSE(standen.empty());
+    for (const int procent : standen)
+        EXPECT_TRUE(procent >= 0 && procent <= 100) << procent;
 }
 
 TEST_F(Unzip, NoArchiveUnpackedStaysAndOnlySomeGivesOneMessage)

@@ -1,7 +1,7 @@
 #pragma once
 // Installed printers for tests: a fixed list with statuses, a current one, and devices that record
-// what is drawn (tests/support/RecordingPrintDevice.h) or, once a PDF file is made the current
-// printer, that write that file. Constructing one installs it; destroying it uninstalls it.
+// what is drawn (tests/support/RecordingPrintDevice.h) or, while the PDF printer is current, that
+// write its file. Constructing one installs it; destroying it uninstalls it.
 #include "platform/Printers.h"
 #include "platform/QtPrintDevice.h"
 #include "support/RecordingPrintDevice.h"
@@ -29,7 +29,11 @@ public:
     std::vector<std::pair<bool, int16_t>> gevraagd; // counting?, orientation
     std::vector<PrintOperation> getekend;
 
-    void maak_pdf_huidig(const QString& pad) { pdf = pad; }
+    void maak_pdf_huidig(const QString& pad)
+    {
+        zet_pdf_bestand(pad);
+        huidig = pdf_bestand();
+    }
 
     // The page texts of the footers drawn ("1/2"), in order.
     QStringList paginavoeten() const
@@ -49,10 +53,15 @@ public:
     QString huidige_printer() override { return huidig; }
     bool maak_huidig(const QString& naam) override
     {
-        if (!namen.contains(naam))
+        if (!namen.contains(naam) && naam != pdf_bestand())
             return false;
         huidig = naam;
         return true;
+    }
+    void zet_pdf_bestand(const QString& pad) override
+    {
+        pdf = pad;
+        pdf_printer.reset();
     }
     std::optional<QString> haal_printerstatus(const QString& naam) override
     {
@@ -63,7 +72,7 @@ public:
     std::unique_ptr<PrintDevice> apparaat(bool tellen, int16_t orientatie) override
     {
         gevraagd.emplace_back(tellen, orientatie);
-        if (!pdf.isEmpty()) {
+        if (huidig == pdf_bestand()) {
             if (!pdf_printer) {
                 pdf_printer = QtPrintDevice::pdf_printer(pdf);
                 pdf_printer->setResolution(300);

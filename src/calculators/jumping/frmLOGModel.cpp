@@ -2,9 +2,11 @@
 
 #include "core/Conversions.h"
 #include "core/codeHippodar.h"
+#include "core/codeHippodarPaden.h"
 #include "model/codeHippodarGridselectie.h"
 #include "model/tLOG.h"
 #include "platform/Printer.h"
+#include "platform/Printers.h"
 #include "platform/TextFile.h"
 #include "platform/Ui.h"
 
@@ -120,7 +122,13 @@ void frmLOGModel::MSFlexGrid1_MouseMove(int Button)
 
 void frmLOGModel::btnPrint_Click()
 {
+    // On the current printer; the PDF file asks its name first, and Cancel prints nothing.
+    Printers& printers = Printers::instance();
+    if (printers.huidige_printer() == Printers::pdf_bestand() &&
+        !kies_pdf_bestand(eigenaar, codeHippodar::pdf_voorstel(QStringLiteral("log"))))
+        return;
     Printer& p = printer();
+    p.set_device(printers.apparaat(false, p.Orientation));
     p.FontName = QStringLiteral("Arial");
     p.FontSize = 10;
     p.FontBold = p.FontItalic = p.FontUnderline = false;

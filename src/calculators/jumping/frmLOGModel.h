@@ -1,6 +1,6 @@
 #pragma once
 // The change log window without its widgets: the log's lines in a grid under the log's own column
-// captions, widths and alignments, printed on the default printer or exported as a TAB-separated
+// captions, widths and alignments, printed on the current printer or exported as a TAB-separated
 // text file; OK confirms. However the window closes, the log is emptied.
 #include "platform/FlexGrid.h"
 

@@ -45,13 +45,17 @@ QString als_getal_tekst(const QString& tekst)
 }
 double waarde(const QString& tekst) { return conv::leading_number(als_getal_tekst(tekst)); }
 
-// Stored values live in a TAB-separated one-line record.
-QString zonder_scheidingstekens(QString tekst)
+// Stored values live in a TAB-separated one-line record; a CR LF line break is one blank.
+QString zonder_scheidingstekens(const QString& tekst)
 {
-    tekst.replace(u'\t', u' ');
-    tekst.replace(u'\r', u' ');
-    tekst.replace(u'\n', u' ');
-    return tekst;
+    return codeStringbewerkingen::regeleinden_naar_spatie(tekst).replace(u'\t', u' ');
+}
+
+// Removing a round empties its items where they stand; the round comes back at the end, so the
+// empty items go, or every store of the same round would leave more of them.
+QString zonder_lege_items(const QString& record)
+{
+    return record.split(TAB, Qt::SkipEmptyParts).join(TAB);
 }
 
 bool is_s8(const QString& jurypart)
@@ -505,31 +509,39 @@ QString frmRekenmachineSpringenV5Model::toetsklasse(const Tekstvak& vak) const
     return QStringLiteral("cijfers-1punt");
 }
 
+QString frmRekenmachineSpringenV5Model::volgende_na_enter(const Tekstvak& vak) const
+{
+    for (size_t i = 1; i <= 3; ++i)
+        if (&vak == &txtJongePaarden[i])
+            return QStringLiteral("txtJongePaarden(%1)").arg(i + 1);
+    if (&vak == &txtJongePaarden[4] || &vak == &txtJongePaarden2[2] || &vak == &txtStijl[3])
+        return QStringLiteral("txtSpringFouten");
+    if (&vak == &txtJongePaarden2[1])
+        return QStringLiteral("txtJongePaarden2(2)");
+    if (&vak == &txtStijl[1])
+        return QStringLiteral("txtStijl(2)");
+    if (&vak == &txtStijl[2])
+        return QStringLiteral("txtStijl(3)");
+    if (&vak == &txtPunten || &vak == &txtTijdFouten)
+        return QStringLiteral("txtBasisTijd");
+    if (&vak == &txtSpringFouten)
+        return QStringLiteral("txtTijdFouten");
+    if (&vak == &txtBasisTijd)
+        return QStringLiteral("txtStrafTijd");
+    if (&vak == &txtStrafTijd)
+        return QStringLiteral("btnOK");
+    return {};
+}
+
 void frmRekenmachineSpringenV5Model::KeyPress(Tekstvak& vak, int& KeyAscii)
 {
     if (KeyAscii == 13) {
-        QString volgende;
-        for (size_t i = 1; i <= 3; ++i)
-            if (&vak == &txtJongePaarden[i])
-                volgende = QStringLiteral("txtJongePaarden(%1)").arg(i + 1);
-        if (&vak == &txtJongePaarden[4] || &vak == &txtJongePaarden2[2] || &vak == &txtStijl[3])
-            volgende = QStringLiteral("txtSpringFouten");
-        else if (&vak == &txtJongePaarden2[1])
-            volgende = QStringLiteral("txtJongePaarden2(2)");
-        else if (&vak == &txtStijl[1])
-            volgende = QStringLiteral("txtStijl(2)");
-        else if (&vak == &txtStijl[2])
-            volgende = QStringLiteral("txtStijl(3)");
-        else if (&vak == &txtPunten || &vak == &txtTijdFouten)
-            volgende = QStringLiteral("txtBasisTijd");
-        else if (&vak == &txtSpringFouten)
-            volgende = QStringLiteral("txtTijdFouten");
-        else if (&vak == &txtBasisTijd)
-            volgende = QStringLiteral("txtStrafTijd");
-        else if (&vak == &txtStrafTijd)
-            volgende = QStringLiteral("btnOK");
         if (&vak == &txtAlgemeneNotitie)
             return; // a new line in the note
+        QString volgende = volgende_na_enter(vak);
+        // A locked box takes no keys: what is typed after Enter belongs to the box after it.
+        for (const Tekstvak* doel = vak_van_naam(volgende); doel && doel->Locked; doel = vak_van_naam(volgende))
+            volgende = volgende_na_enter(*doel);
         if (!volgende.isEmpty())
             ActiveControl = volgende;
         KeyAscii = 0;
@@ -903,7 +915,7 @@ bool frmRekenmachineSpringenV5Model::frmRekenmachineSpringen_opslag(bool control
 
     const int16_t ronde = actieve_omloop;
     codeScoresSpringen::wis_scores_springen(huidige_inr, ronde);
-    QString s = codeScoresSpringen::haal_scoresregel(huidige_inr);
+    QString s = zonder_lege_items(codeScoresSpringen::haal_scoresregel(huidige_inr));
 
     QString b = txtBasisTijd.Text, p = txtStrafTijd.Text, e = txtEindTijd.Text;
     if (b.isEmpty())
@@ -974,18 +986,20 @@ bool frmRekenmachineSpringenV5Model::frmRekenmachineSpringen_opslag(bool control
             const QString letter = codeSoortTabel::soort_tabel(manier, ronde);
             QString cel1, cel2;
             bool schrijven = true;
+            // The time cell shows the end time the string holds, also where the box held none
+            // and the base time stood in for it.
             if (letter == u"S") {
                 cel1 = txtFoutenTotaal.Text;
                 cel2 = txtStijlTotaal.Text;
             } else if (letter == u"J" || letter == u"P") {
                 cel1 = txtEindTotaal.Text;
-                cel2 = txtEindTijd.Text;
+                cel2 = e;
             } else if (letter == u"A") {
                 cel1 = txtFoutenTotaal.Text;
-                cel2 = txtEindTijd.Text;
+                cel2 = e;
             } else if (letter == u"C") {
                 cel1 = codeHippodar::tijd_naar_seconden(txtBasisTijd.Text);
-                cel2 = txtEindTijd.Text;
+                cel2 = e;
             } else {
                 schrijven = false;
             }

@@ -144,6 +144,8 @@ private:
     QString discipline() const;
     bool voor_1_april_2024() const;
     QString toetsklasse(const Tekstvak& vak) const;
+    // The control that Enter in the box moves to by the fixed path ("" for none).
+    QString volgende_na_enter(const Tekstvak& vak) const;
     bool tarief_bruikbaar() const;
     bool controleer_cijfers();
     void kleur_rooster_selectie();

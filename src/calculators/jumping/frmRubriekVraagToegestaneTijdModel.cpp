@@ -105,9 +105,8 @@ void frmRubriekVraagToegestaneTijdModel::tekst_getypt(Veld veld, int omloop, con
 {
     if (omloop < 1 || omloop > 3)
         return;
-    // The class line is TAB-separated: a pasted TAB or line break becomes a blank.
-    QString schoon = tekst;
-    schoon.replace(u'\t', u' ').replace(u'\r', u' ').replace(u'\n', u' ');
+    // The class line is TAB-separated: a pasted TAB or line break (CR LF as one) becomes a blank.
+    const QString schoon = codeStringbewerkingen::regeleinden_naar_spatie(tekst).replace(u'\t', u' ');
     QString& t = vak(veld, omloop);
     if (t == schoon)
         return;

@@ -18,6 +18,7 @@
 #include "mainwindow/AfrmRoostersTekstverwerker.h"
 #include "mainwindow/AfrmRoostersTimerImportExport.h"
 #include "mainwindow/AfrmRoostersZoeken.h"
+#include "mainwindow/ui/AfrmRoostersKnopbeelden.h"
 #include "mainwindow/ui/frmHandleidingen.h"
 #include "mainwindow/ui/frmInfo.h"
 #include "mainwindow/ui/frmIntro.h"
@@ -52,7 +53,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPainter>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -161,8 +161,14 @@ AfrmRoosters::AfrmRoosters(QWidget* parent)
         connect(knop, &QPushButton::clicked, this, [i] { codeMonitor::btnMonitorbestand_Click(int16_t(i)); });
         btnMonitorbestand.push_back(knop);
     }
-    for (int i = 0; i <= 1; ++i)
+    imgMonitorPublicatieEnabled = AfrmRoostersKnopbeelden::afbeelding(QStringLiteral("monitorplaatsen"));
+    imgMonitorPublicatieDisabled = AfrmRoostersKnopbeelden::uitgeschakeld(imgMonitorPublicatieEnabled);
+    imgMonitorVerwijderenEnabled = AfrmRoostersKnopbeelden::afbeelding(QStringLiteral("monitorverwijderen"));
+    imgMonitorVerwijderenDisabled = AfrmRoostersKnopbeelden::uitgeschakeld(imgMonitorVerwijderenEnabled);
+    for (int i = 0; i <= 1; ++i) {
         connect(chkMonitor[size_t(i)], &QCheckBox::clicked, this, [this, i] { chkMonitor_Click(i); });
+        monitorknoppen_tonen(i, false);
+    }
     btnOverzichtPublicaties = maak<QPushButton>(werkvlak, QStringLiteral("btnOverzichtPublicaties"), QStringLiteral("Overzicht"));
     connect(btnOverzichtPublicaties, &QPushButton::clicked, this, [this] { codeMonitor::btnOverzichtPublicaties_Click(this); });
     chkWeb = {nullptr, maak<QCheckBox>(werkvlak, QStringLiteral("chkWeb_1"), QStringLiteral("Uitslag uploaden naar eigen website"))};
@@ -292,28 +298,6 @@ std::optional<QString> AfrmRoosters::CmDialog1_ShowOpen(const QString& beginmap,
 
 namespace {
 
-// A small picture per image key: a coloured tile with the key's initial, as the images are ours to choose.
-QIcon afbeelding(const QString& sleutel, int nummer)
-{
-    static const QColor kleuren[] = {QColor(40, 110, 190), QColor(30, 140, 70), QColor(150, 90, 30), QColor(20, 120, 60),
-                                     QColor(170, 40, 40), QColor(90, 90, 90), QColor(60, 60, 160), QColor(120, 60, 150),
-                                     QColor(60, 60, 160), QColor(120, 60, 150), QColor(0, 130, 140)};
-    QPixmap beeld(16, 16);
-    beeld.fill(Qt::transparent);
-    QPainter schilder(&beeld);
-    schilder.setRenderHint(QPainter::Antialiasing);
-    schilder.setBrush(kleuren[nummer % 11]);
-    schilder.setPen(Qt::NoPen);
-    schilder.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
-    schilder.setPen(Qt::white);
-    QFont letter = schilder.font();
-    letter.setPixelSize(10);
-    letter.setBold(true);
-    schilder.setFont(letter);
-    schilder.drawText(beeld.rect(), Qt::AlignCenter, sleutel.left(1).toUpper());
-    return QIcon(beeld);
-}
-
 QKeySequence sneltoets(const MenuBarRoostersTabel::MenuItem& item)
 {
     using namespace MenuBarRoostersTabel;
@@ -366,10 +350,9 @@ void AfrmRoosters::maak_menubalk()
     using namespace MenuBarRoostersTabel;
     MenuBarRoosters = menuBar();
     MenuBarRoosters->setObjectName(QStringLiteral("MenuBarRoosters"));
-    int nummer = 0;
     for (const char16_t* sleutel : imagelist_sleutels()) {
         const QString naam = QString::fromUtf16(sleutel);
-        ImageList1[naam] = afbeelding(naam, nummer++);
+        ImageList1[naam] = AfrmRoostersKnopbeelden::afbeelding(naam);
     }
 
     // The quick buttons and the HC button show the picture of their menu item.
@@ -382,6 +365,13 @@ void AfrmRoosters::maak_menubalk()
     };
     for (const auto& [knop, beeld] : knopbeelden)
         knop->setIcon(ImageList1[QString::fromUtf16(beeld)]);
+    // The buttons without a menu item have pictures of their own.
+    const std::pair<QPushButton*, const char16_t*> eigen_beelden[] = {
+        {snelknop[7], u"uitslaghtml"}, {snelknop[8], u"uitslaguploaden"}, {btnZoek, u"zoeken"},
+        {btnRekenmachine, u"rekenmachine"}, {btnCNR, u"combinatienummer"},
+    };
+    for (const auto& [knop, beeld] : eigen_beelden)
+        knop->setIcon(AfrmRoostersKnopbeelden::afbeelding(QString::fromUtf16(beeld)));
 
     mnuRegelPopup = new QMenu(this);
     mnuRegelPopup->setObjectName(QString::fromUtf16(popupmenu));
@@ -656,9 +646,17 @@ void AfrmRoosters::chkRangEnScoresVerbergen_Click()
 void AfrmRoosters::chkMonitor_Click(int index)
 {
     codeMonitor::chkMonitor_Click(int16_t(index), chkMonitor[size_t(index)]->isChecked() ? 1 : 0);
-    const bool aan = codeMonitor::monitor_knoppen_aan(int16_t(index));
-    btnMonitorbestand[size_t(2 * index)]->setEnabled(aan);
-    btnMonitorbestand[size_t(2 * index + 1)]->setEnabled(aan);
+    monitorknoppen_tonen(index, codeMonitor::monitor_knoppen_aan(int16_t(index)));
+}
+
+void AfrmRoosters::monitorknoppen_tonen(int index, bool aan)
+{
+    QPushButton* plaatsen = btnMonitorbestand[size_t(2 * index)];
+    QPushButton* verwijderen = btnMonitorbestand[size_t(2 * index + 1)];
+    plaatsen->setEnabled(aan);
+    verwijderen->setEnabled(aan);
+    plaatsen->setIcon(aan ? imgMonitorPublicatieEnabled : imgMonitorPublicatieDisabled);
+    verwijderen->setIcon(aan ? imgMonitorVerwijderenEnabled : imgMonitorVerwijderenDisabled);
 }
 
 void AfrmRoosters::snelknop_Click(int index) { model.menubalk.snelknop_Click(index); }

@@ -65,6 +65,9 @@ public:
     QCheckBox* chkBarrageIngebouwd = nullptr;
     std::vector<QCheckBox*> chkMonitor;          // 0 start list, 1 result
     std::vector<QPushButton*> btnMonitorbestand; // 0..3
+    // The monitor buttons' pictures: placing and deleting, for the enabled and the disabled state.
+    QIcon imgMonitorPublicatieEnabled, imgMonitorPublicatieDisabled, imgMonitorVerwijderenEnabled,
+        imgMonitorVerwijderenDisabled;
     QPushButton* btnOverzichtPublicaties = nullptr;
     std::vector<QCheckBox*> chkWeb;              // element 1
     QCheckBox* chkRangEnScoresVerbergen = nullptr;
@@ -126,6 +129,9 @@ private:
     void maak_menubalk();
     void registreer_commandos();
     void menuitem_bijwerken(const QString& sleutel);
+    // Enables the place and delete buttons of monitor file `index` (0 start list, 1 result), with
+    // their picture for that state.
+    void monitorknoppen_tonen(int index, bool aan);
     void zet_ontwerp();
     void plaats_controls();
 };

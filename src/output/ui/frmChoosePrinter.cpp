@@ -51,7 +51,12 @@ frmChoosePrinter::frmChoosePrinter(QWidget* eigenaar)
 void frmChoosePrinter::btnOK_Click()
 {
     model.btnOK_Click();
-    if (model.sluiten)
+    if (!model.sluiten)
+        return;
+    // The PDF file's name cancelled: the print stops as by Cancel.
+    if (codeHippodar::geannuleerd)
+        reject();
+    else
         accept();
 }
 
@@ -63,8 +68,9 @@ void frmChoosePrinter::btnCancel_Click()
 
 void frmChoosePrinter::registreer_als_venster()
 {
-    codeStartlijstafdruk::registreer_printerkeuze_venster([](QWidget* eigenaar) {
+    codeStartlijstafdruk::registreer_printerkeuze_venster([](QWidget* eigenaar, const QString& uitvoer) {
         frmChoosePrinter venster(eigenaar);
+        venster.model.uitvoer = uitvoer;
         Ui::instance().show_modal(venster);
     });
 }

@@ -56,15 +56,27 @@ frmTekstverwerker1::frmTekstverwerker1(QWidget* eigenaar) : QDialog(eigenaar)
     lblToelichting->setObjectName(QStringLiteral("lblToelichting"));
     lblToelichting->setWordWrap(true);
     lblToelichting->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    twips::plaats(*lblToelichting, 120, 225, 9015, 375);
+    // Two lines of the dialog's font, descenders included.
+    twips::plaats(*lblToelichting, 120, 210, 9015, 390);
 
-    // The top row: each box as wide as the room up to the next.
-    const int bovenste_links[] = {240, 2400, 4320, 5520, 6600, 7680, 9375};
-    int i = 0;
+    // The top row from 240 to 9375 twips: each box as wide as its caption needs in the dialog's font,
+    // the room left over shared out between them, so that no caption is cut off.
+    std::vector<QCheckBox*> bovenste_rij;
+    int nodig = 0;
     for (const frmTekstverwerker1Model::Benoemd& benoemd : model.bovenste_rij()) {
         QCheckBox* vak = maak_vinkvak(this, benoemd);
-        twips::plaats(*vak, bovenste_links[i], 840, bovenste_links[i + 1] - bovenste_links[i], VAKHOOGTE);
-        ++i;
+        vak->setText(benoemd.vak->Caption);
+        nodig += vak->sizeHint().width();
+        bovenste_rij.push_back(vak);
+    }
+    const int rijbreedte = twips::to_pixels(9375) - twips::to_pixels(240);
+    const double tussenruimte =
+        bovenste_rij.size() > 1 ? std::max(0, rijbreedte - nodig) / double(bovenste_rij.size() - 1) : 0;
+    double x = twips::to_pixels(240);
+    for (QCheckBox* vak : bovenste_rij) {
+        const int breedte = vak->sizeHint().width();
+        vak->setGeometry(int(x + 0.5), twips::to_pixels(840), breedte, twips::to_pixels(VAKHOOGTE));
+        x += breedte + tussenruimte;
     }
 
     sevFrame1 = new QGroupBox(QStringLiteral("Aantal regels per deelnemer"), this);
@@ -123,14 +135,15 @@ frmTekstverwerker1::frmTekstverwerker1(QWidget* eigenaar) : QDialog(eigenaar)
     maak_label(framePrinterinstelling, QStringLiteral("papierstand:"), 240, 300, 1200);
     maak_keuzes<2>(optPrinterStand, model.optPrinterStand, framePrinterinstelling, QStringLiteral("optPrinterStand"),
                    {QStringLiteral("staand"), QStringLiteral("liggend")}, {{{1440, 300}, {2520, 300}}}, 1020);
-    maak_label(framePrinterinstelling, QStringLiteral("aantal afdrukken"), 240, 690, 1440);
+    // The label keeps just its caption's room, so the button beside the copies has room for its own.
+    maak_label(framePrinterinstelling, QStringLiteral("aantal afdrukken"), 240, 690, 1320);
     Text1 = new QLineEdit(framePrinterinstelling);
     Text1->setObjectName(QStringLiteral("Text1"));
-    twips::plaats(*Text1, 1680, 660, 420, 300);
+    twips::plaats(*Text1, 1560, 660, 420, 300);
     connect(Text1, &QLineEdit::textEdited, this, [this](const QString& tekst) { model.Text1 = tekst; });
     btnPrinterinstelling = maak_knop(framePrinterinstelling, QStringLiteral("btnPrinterinstelling"),
                                      QStringLiteral("Printerinstelling"));
-    twips::plaats(*btnPrinterinstelling, 2160, 630, 1335, 345);
+    twips::plaats(*btnPrinterinstelling, 2040, 630, 1455, 345);
     connect(btnPrinterinstelling, &QPushButton::clicked, this, [this] {
         model.btnPrinterinstelling_Click(this);
         vernieuw();

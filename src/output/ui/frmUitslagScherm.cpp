@@ -32,8 +32,8 @@ frmUitslagScherm::frmUitslagScherm(frmUitslagSchermModel& model_, QWidget* eigen
     grdSchermUitslag->setObjectName(QStringLiteral("grdSchermUitslag"));
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     setWindowTitle(model.Caption);
-    lblRubriek->setText(model.lblRubriek);
     plaats(*lblRubriek, model.lblRubriek_Plaats);
+    toon_rubriek();
     plaats(*grdSchermUitslag, model.grdSchermUitslag_Plaats);
     plaats(*btnCancel, model.btnCancel_Plaats);
     connect(btnCancel, &QPushButton::clicked, this, &frmUitslagScherm::btnCancel_Click);
@@ -51,8 +51,19 @@ void frmUitslagScherm::Form_Load()
 void frmUitslagScherm::Form_Resize()
 {
     model.Form_Resize(twips::from_pixels(width()), twips::from_pixels(height()));
+    plaats(*lblRubriek, model.lblRubriek_Plaats);
     plaats(*grdSchermUitslag, model.grdSchermUitslag_Plaats);
     plaats(*btnCancel, model.btnCancel_Plaats);
+    toon_rubriek();
+}
+
+void frmUitslagScherm::toon_rubriek()
+{
+    // The classes of a whole schedule make a line longer than any window: it ends in "…" and the
+    // tooltip holds all of it.
+    const QString ingekort = lblRubriek->fontMetrics().elidedText(model.lblRubriek, Qt::ElideRight, lblRubriek->width());
+    lblRubriek->setText(ingekort);
+    lblRubriek->setToolTip(ingekort == model.lblRubriek ? QString() : model.lblRubriek);
 }
 
 void frmUitslagScherm::Form_Unload()

@@ -33,5 +33,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The class description in the label, shortened to its width.
+    void toon_rubriek();
+
     bool ontladen = false;
 };

@@ -239,6 +239,8 @@ FlexGridView::FlexGridView(FlexGrid& grid, QWidget* parent)
             show_position();
     });
     connect(&grid, &FlexGrid::position_changed, this, &FlexGridView::show_position);
+    // Before SelChange, which shows the position: a current cell that moved is brought into view.
+    connect(&grid, &FlexGrid::RowColChange, this, [this] { current_cell_moved_ = true; });
     connect(&grid, &FlexGrid::RowColChange, this, &FlexGridView::RowColChange);
     connect(&grid, &FlexGrid::SelChange, this, &FlexGridView::SelChange);
     connect(&grid, &QObject::destroyed, this, &FlexGridView::rebuild);
@@ -386,6 +388,14 @@ void FlexGridView::show_position()
     if (left >= 0)
         horizontalScrollBar()->setValue(std::max(left - frozen_width(), 0));
     syncing_ = false;
+
+    // Wherever code or a key moved the current cell (Enter, a search, a calculator), the grid
+    // follows it, so that what is typed next lands in a cell in sight. A view not yet shown has no
+    // size to scroll by; it follows when it is.
+    if (current_cell_moved_ && isVisible()) {
+        current_cell_moved_ = false;
+        ensure_visible(grid_->Row(), grid_->Col());
+    }
 }
 
 // ---- from the screen to the grid ----

@@ -29,7 +29,8 @@ public:
     int MouseRow() const { return mouse_row_; }
     int MouseCol() const { return mouse_col_; }
 
-    // Scrolls so that the cell is in view and not under the fixed columns.
+    // Scrolls so that the cell is in view and not under the fixed columns. The view does this by
+    // itself whenever the grid's current cell moves.
     void ensure_visible(int row, int col);
 
     // The control's tooltip text is the widget's toolTip(): shown while the pointer rests on the
@@ -82,6 +83,7 @@ private:
     bool syncing_ = false;
     bool dragging_ = false;
     bool after_double_click_ = false;
+    bool current_cell_moved_ = false;
     int mouse_row_ = -1;
     int mouse_col_ = -1;
 };

@@ -18,6 +18,9 @@ void zet_ontwerpfont()
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(8.25);
     QApplication::setFont(font);
+    // The grids' "MS Sans Serif" is not on Linux, and the font the system takes for it is far wider:
+    // the same face as the forms keeps the grids' columns as wide as their texts need.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
 
 } // namespace twips

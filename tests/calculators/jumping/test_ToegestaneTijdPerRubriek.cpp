@@ -5,12 +5,14 @@
 #include "model/codeHippodarGridselectie.h"
 
 #include "core/codeHippodar.h"
+#include "core/codeHippodarPaden.h"
 #include "core/codeHippodarTekstrecords.h"
 #include "model/codeRubrieken.h"
 #include "model/tLOG.h"
 
 #include "support/RecordingMainWindowServices.h"
-#include "support/RecordingPrintDevice.h"
+#include "support/PdfTekst.h"
+#include "support/RecordingPrinters.h"
 #include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 
@@ -103,6 +105,17 @@ TEST_F(ToegestaneTijd, DerivationsFollowTheEdits)
     EXPECT_EQ(m.txtToegestaneTijd[1], QStringLiteral("80"));
     m.tekst_getypt(Veld::Lengte, 2, QStringLiteral("300\t20"));
     EXPECT_EQ(m.txtLengte[2], QStringLiteral("300 20"));
+}
+
+TEST_F(ToegestaneTijd, ALineBreakBecomesOneBlank)
+{
+    m.Form_Load();
+    const std::pair<const char*, const char*> gevallen[] = {
+        {"300\r\n20", "300 20"}, {"300\r\r20", "300  20"}, {"300\n\r\t20", "300   20"}};
+    for (const auto& [getypt, wordt] : gevallen) {
+        m.tekst_getypt(Veld::Lengte, 2, QString::fromLatin1(getypt));
+        EXPECT_EQ(m.txtLengte[2], QString::fromLatin1(wordt));
+    }
 }
 
 TEST_F(ToegestaneTijd, LoadingShowsTheStoredTextsAndAnUneditedOkChangesNothing)
@@ -330,9 +343,15 @@ TEST_F(LogVenster, PrintAlignsColumnsAndBreaksPagesWithoutRepeatingHeadings)
     for (int i = 4; i <= 60; ++i)
         codeWijzigingenlog::log_regel_toevoegen("4", QStringLiteral("R%1 met P%1").arg(i), "1", "6", "7");
     m.Form_Load(10395);
-    RecordingPrinter p(11000, 6000);
+    RecordingPrinters printers;
+    printers.namen = QStringList{"Kantoor"};
+    printers.huidig = QStringLiteral("Kantoor");
+    printers.hoogte = 6000;
     m.btnPrint_Click();
-    const auto teksten = p.texts();
+    std::vector<PrintOperation> teksten;
+    for (const auto& o : printers.getekend)
+        if (o.kind == PrintOperation::Kind::Text)
+            teksten.push_back(o);
     ASSERT_FALSE(teksten.empty());
     EXPECT_EQ(teksten[0].text, QStringLiteral("Rooster"));
     EXPECT_DOUBLE_EQ(teksten[0].y, 567);
@@ -340,10 +359,10 @@ TEST_F(LogVenster, PrintAlignsColumnsAndBreaksPagesWithoutRepeatingHeadings)
     // "Omloop" ends at the right edge of its column.
     for (const auto& t : teksten)
         if (t.text == u"Omloop") {
-            EXPECT_DOUBLE_EQ(t.x + p.device->text_width(t.text, t.font), 567 + 780 + 6030 + 750);
+            EXPECT_DOUBLE_EQ(t.x + t.text.size() * RecordingPrintDevice::char_width(t.font), 567 + 780 + 6030 + 750);
         }
     int koppen = 0, paginas = 0;
-    for (const auto& o : p.operations) {
+    for (const auto& o : printers.getekend) {
         if (o.kind == PrintOperation::Kind::Text && o.text == u"Rooster")
             ++koppen;
         if (o.kind == PrintOperation::Kind::NewPage)
@@ -351,6 +370,31 @@ TEST_F(LogVenster, PrintAlignsColumnsAndBreaksPagesWithoutRepeatingHeadings)
     }
     EXPECT_EQ(koppen, 1);
     EXPECT_GE(paginas, 1);
+}
+
+TEST_F(LogVenster, OnThePdfPrinterThePagesGoToTheFileNamedInTheSaveDialog)
+{
+    m.Form_Load(10395);
+    RecordingPrinters printers;
+    printers.huidig = Printers::pdf_bestand();
+    codeHippodar::roosternummer = 4;
+    QTemporaryDir map;
+    codeHippodar::paden[codeHippodar::PAD_DOCUMENTEN] = map.path() + u'/';
+    const QString pad = map.filePath(QStringLiteral("log004.pdf"));
+
+    ui.cancel_file();
+    m.btnPrint_Click();
+    EXPECT_TRUE(printers.gevraagd.empty());
+    EXPECT_FALSE(QFile::exists(pad));
+
+    ui.pick_file(pad);
+    m.btnPrint_Click();
+    ASSERT_EQ(ui.shown().size(), 2u);
+    EXPECT_EQ(ui.shown()[1].file_name, pad);
+    const std::optional<QString> tekst = pdf_tekst(pad);
+    ASSERT_TRUE(tekst) << "poppler-utils is not installed or the PDF is unreadable";
+    EXPECT_TRUE(tekst->contains(QStringLiteral("Oude score")));
+    EXPECT_TRUE(tekst->contains(QStringLiteral("R3 met P3")));
 }
 
 // ---------------------------------------------------------------------------------------------

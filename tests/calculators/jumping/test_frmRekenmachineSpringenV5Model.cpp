@@ -64,6 +64,27 @@ TEST_F(RekenmachineSpringen, TableARoundStoresTimeAndZeroFaults)
     EXPECT_TRUE(codeHippodar::gewijzigd);
 }
 
+TEST_F(RekenmachineSpringen, StoredEndTimeWithoutOneInTheStringReachesTheGrid)
+{
+    // Table A, points, table C and young horses show the end time in the round's second cell.
+    const struct {
+        int16_t methode;
+        bool oud;
+    } gevallen[] = {{2, false}, {3, false}, {4, false}, {17, false}, {2, true}, {4, true}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(testing::Message() << "method " << g.methode << (g.oud ? " older window" : ""));
+        maak_rooster(g.methode, 1);
+        grdRooster().setTextMatrix(1, kolommen.a[2], {});
+        zet_scoresregel(1, tabs(u"not:n|r_tijd1:70"));
+        frmRekenmachineSpringenV5Model model(g.oud ? variant_v4() : variant_v5());
+        model.Form_Load();
+        ASSERT_TRUE(model.frmRekenmachineSpringen_opslag(true));
+        EXPECT_EQ(codeHippodar::haal_veld(QStringLiteral("r_eindtijd1"), haal_scoresregel(1), codeHippodar::TAB),
+                  QStringLiteral("70"));
+        EXPECT_EQ(cel(1, 2), QStringLiteral("70"));
+    }
+}
+
 TEST_F(RekenmachineSpringen, UnchangedRoundClosesWithoutStore)
 {
     zet_scoresregel(1, tabs(u"r_tijd1:70|not:a<br>b"));
@@ -328,6 +349,40 @@ TEST_F(RekenmachineSpringen, ObstacleGridFeedsAndLocksTheFaultBoxes)
     EXPECT_EQ(m.txtFoutenTotaal.Text, QStringLiteral("8"));
 }
 
+TEST_F(RekenmachineSpringen, StoringAnUnchangedRoundKeepsTheStringByteForByte)
+{
+    // Strings as a store writes them: the round's items after the others, in the store's order;
+    // without a note the string ends in one TAB.
+    const struct {
+        bool oud;
+        int16_t methode, omloop;
+        const char16_t* scoresregel;
+    } gevallen[] = {
+        {false, 6, 1, u"not:hallo|r_tijd2:60|r_sprftn2:4|r_sprftn1:0|r_tijdftn1:0|r_ftntot1:0|r_tijd1:70|r_eindtijd1:70"},
+        {false, 6, 2,
+         u"r_sprftn1:4|r_ftntot1:4|r_tijd1:71|r_eindtijd1:71|r_sprftn2:4|r_tijdftn2:0|r_ftntot2:4|r_tijd2:65.2|"
+         u"r_eindtijd2:65.2|r_code2:Vrijw|r_codetekst2:Vrijwillig verlaten|r_hinp_2_1:5|r_hins_2_1:4|"},
+        {false, 14, 2,
+         u"r_wvr1:8|r_sprftn1:0|r_wvr2:7|r_hez2:7|r_alg2:7|r_stijltot2:70.0|r_wvr1tt2:1|r_alg2tt2:13|"
+         u"r_tiptop2:Mooi rondje|r_sprftn2:0|r_tijdftn2:0|r_ftntot2:0|r_tijd2:75|r_eindtijd2:75|"},
+        {true, 1, 1,
+         u"co:12|r_tijd2:61|not:x|r_wvr1:7|r_hez1:6.5|r_alg1:8|r_stijltot1:69.0|r_sprftn1:0|r_tijdftn1:0|"
+         u"r_ftntot1:0|r_tijd1:80|r_eindtijd1:80"},
+    };
+    for (const auto& g : gevallen) {
+        const QString scoresregel = tabs(g.scoresregel);
+        SCOPED_TRACE(scoresregel.toStdString());
+        maak_rooster(g.methode, 2, 1, g.omloop);
+        zet_scoresregel(1, scoresregel);
+        frmRekenmachineSpringenV5Model model(g.oud ? variant_v4() : variant_v5());
+        model.Form_Load();
+        for (int keer = 1; keer <= 2; ++keer) {
+            ASSERT_TRUE(model.frmRekenmachineSpringen_opslag(true));
+            EXPECT_EQ(haal_scoresregel(1), scoresregel) << "store " << keer;
+        }
+    }
+}
+
 TEST_F(RekenmachineSpringen, StoredBoxesStayUntilTheGridChanges)
 {
     zet_scoresregel(1, tabs(u"r_sprftn1:12|r_hinp_1_1:3|r_hins_1_1:4"));
@@ -546,6 +601,31 @@ TEST_F(RekenmachineSpringen, NoSeparatorsReachTheStoredRound)
     EXPECT_EQ(codeHippodar::haal_veld(QStringLiteral("not"), s, codeHippodar::TAB), QStringLiteral("a b<br>c"));
 }
 
+TEST_F(RekenmachineSpringen, ALineBreakBecomesOneBlankInBoxesAndGridTexts)
+{
+    const struct {
+        const char* getypt;
+        const char* wordt;
+    } gevallen[] = {
+        {"Goed\r\ngereden", "Goed gereden"},
+        {"Goed\r\rgereden", "Goed  gereden"},
+        {"Goed\n\r\tgereden", "Goed   gereden"},
+    };
+    for (const auto& g : gevallen) {
+        const QString getypt = QString::fromLatin1(g.getypt), wordt = QString::fromLatin1(g.wordt);
+        SCOPED_TRACE(g.wordt);
+        zet_scoresregel(1, {});
+        m.Form_Load();
+        m.tekst_getypt(m.txtTipTop, getypt);
+        EXPECT_EQ(m.txtTipTop.Text, wordt);
+        m.gridHindernissen.setTextMatrix(3, 1, getypt);
+        ASSERT_TRUE(m.frmRekenmachineSpringen_opslag(true));
+        const QString s = haal_scoresregel(1);
+        EXPECT_EQ(codeHippodar::haal_veld(QStringLiteral("r_tiptop1"), s, codeHippodar::TAB), wordt);
+        EXPECT_EQ(codeHippodar::haal_veld(QStringLiteral("r_hino_1_1"), s, codeHippodar::TAB), wordt);
+    }
+}
+
 TEST_F(RekenmachineSpringen, KeysFilterAndEnterMoves)
 {
     m.Form_Load();
@@ -575,6 +655,27 @@ TEST_F(RekenmachineSpringen, KeysFilterAndEnterMoves)
         m.KeyPress(*vak, enter);
         EXPECT_EQ(enter, 0);
         EXPECT_EQ(m.ActiveControl, QString::fromLatin1(naar));
+    }
+}
+
+TEST_F(RekenmachineSpringen, EnterPassesOverLockedBoxes)
+{
+    met_rubriek(QStringLiteral("72"), QStringLiteral("1/4")); // computed time faults
+    m.Form_Load();
+    typ_in_grid(0, 1, QStringLiteral("1")); // the obstacle's points fill the jumping faults
+    typ_in_grid(2, 1, QStringLiteral("3")); // and its seconds the penalty time
+    ASSERT_TRUE(m.txtSpringFouten.Locked && m.txtTijdFouten.Locked && m.txtStrafTijd.Locked);
+    const std::pair<Tekstvak*, const char*> paden[] = {
+        {&m.txtStijl[3], "txtBasisTijd"},
+        {&m.txtJongePaarden2[2], "txtBasisTijd"},
+        {&m.txtSpringFouten, "txtBasisTijd"},
+        {&m.txtBasisTijd, "btnOK"},
+    };
+    for (const auto& [vak, naar] : paden) {
+        int enter = 13;
+        m.KeyPress(*vak, enter);
+        EXPECT_EQ(enter, 0);
+        EXPECT_EQ(m.ActiveControl, QString::fromLatin1(naar)) << m.naam_van(*vak).toStdString();
     }
 }
 

@@ -26,7 +26,7 @@ TEST(AfrmRoosters, LoadShowsTheEmptyScheduleGrid)
     EXPECT_EQ(grid.FixedRows(), 1);
     EXPECT_EQ(grid.FixedCols(), 6);
     const struct { int kolom; const char16_t* kop; int breedte; int uitlijning; } kolommen_[] = {
-        {0, u"nr.", 900, flex::flexAlignRightCenter},     {5, u"Ruiter", 2400, flex::flexAlignLeftCenter},
+        {0, u"nr.", 1050, flex::flexAlignRightCenter},    {5, u"Ruiter", 2400, flex::flexAlignLeftCenter},
         {9, u"Paard/Pony", 1680, flex::flexAlignLeftCenter}, {17, u"Proef", 960, flex::flexAlignCenterCenter},
         {20, u"", 150, flex::flexAlignCenterCenter},      {21, u"ptn", 660, flex::flexAlignRightCenter},
         {26, u"xq3", 660, flex::flexAlignRightCenter},    {29, u"", 660, flex::flexAlignRightCenter},

@@ -4,7 +4,9 @@
 #include "core/codeHippodarPaden.h"
 #include "core/codeHippodarRoostergrids.h"
 #include "files/codeRoosterbestandVervolgaanroepen.h"
+#include "mainwindow/codeRoosterbestandVervolgkoppeling.h"
 #include "mainwindow/ui/AfrmRoosters.h"
+#include "mainwindow/ui/AfrmRoostersServices.h"
 #include "mainwindow/ui/Vensterregistratie.h"
 #include "output/ui/frmUitslagScherm.h"
 #include "model/codeRubrieken.h"
@@ -77,5 +79,50 @@ TEST(AfrmRoostersBestand, CtrlOOpensTheScheduleIntoTheGridAndCtrlSSavesTheWorkin
     // Closing removes the lock.
     venster.close();
     EXPECT_FALSE(QFile::exists(werkkopie + QStringLiteral(".lock")));
+    SchoneToestand::reset();
+}
+
+// With the program's own services, as it runs: the refresh after reading recomputes the start
+// times, which leaves the current cell on the head number; the open ends on a(1) of row 1.
+TEST(AfrmRoostersBestand, ADigitTypedStraightAfterOpeningLandsInTheFirstScoreCell)
+{
+    SchoneToestand::reset();
+    init_kolomnummers();
+    init_kolombreedtes();
+    zet_klok_voor_test(QDateTime(QDate(2024, 4, 6), QTime(9, 0, 0)));
+    QTemporaryDir map;
+    const QString rooster = map.filePath(QStringLiteral("ring1.rst"));
+    ASSERT_TRUE(testfiles::write_bytes(rooster, "[Hippodar 3.4]\r\n"
+                                                "organisatie:VAVU\r\n"
+                                                "dnr:1\tna:Jansen\r\n"
+                                                "dnr:2\tna:Pietersen\r\n"
+                                                "rnr:7\trid:R7\tdnr:1\t\t\t\t\t\t\tdnr:2\t\t\t\t\t\t\r\n"));
+    ScriptedUi ui;
+    registreer_vensters();
+    {
+        AfrmRoostersServices diensten;
+        register_main_window_services(&diensten);
+        struct Afmelden {
+            ~Afmelden() { register_main_window_services(nullptr); }
+        } afmelden;
+        codeRoosterbestand::verbind_vervolgaanroepen();
+        diensten.toon_hoofdvenster();
+        AfrmRoosters& venster = *diensten.hoofdvenster();
+        venster.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&venster));
+        venster.grdRooster->setFocus();
+        bestandspad = map.path() + u'/';
+
+        ui.pick_file(rooster);
+        QTest::keyClick(venster.grdRooster, Qt::Key_O, Qt::ControlModifier);
+        ASSERT_EQ(venster.windowTitle(), rooster) << ui.messages().join(u'|').toStdString();
+        const FlexGrid& grid = grdRooster();
+        EXPECT_EQ(grid.Row(), 1);
+        EXPECT_EQ(grid.Col(), kolommen.a[1]);
+        QTest::keyClick(venster.grdRooster, '7');
+        EXPECT_EQ(grid.TextMatrix(1, kolommen.a[1]), "7");
+        EXPECT_TRUE(gewijzigd);
+        venster.close();
+    }
     SchoneToestand::reset();
 }

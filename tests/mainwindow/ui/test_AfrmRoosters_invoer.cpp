@@ -388,6 +388,52 @@ TEST_F(Invoer, AFoundRowOutOfViewIsScrolledIntoView)
     EXPECT_TRUE(view->viewport()->rect().contains(cel.center()));
 }
 
+TEST_F(Invoer, TheCurrentCellStaysInViewAfterSearchEnterArrowsAndTheCalculator)
+{
+    FlexGrid& grid = grdRooster();
+    const auto& a = kolommen.a;
+    grid.setRows(400);
+    for (int r = 5; r < 400; ++r)
+        grid.setTextMatrix(r, kolommen.inr, QString::number(r));
+    grid.setTextMatrix(60, kolommen.paard, u"Verstopt"_qs);
+    methode(1); // Enter: a(1), a(2), then a(1) of the next row
+    FlexGridView* view = venster->grdRooster;
+    const auto in_beeld = [&] {
+        const QRect cel = view->visualRect(view->model()->index(grid.Row() - 1, grid.Col()));
+        return view->viewport()->rect().contains(cel);
+    };
+
+    // The search brings row 60 onto the last line in sight.
+    ui.on_dialog<frmZoekDeel>([](frmZoekDeel& dialoog) {
+        dialoog.Text1->setText(u"verstopt"_qs);
+        dialoog.btnOK->click();
+    });
+    toets(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_EQ(grid.Row(), 60);
+    ASSERT_TRUE(in_beeld());
+    const int top_na_zoeken = grid.TopRow();
+
+    for (int i = 0; i < 6; ++i) {
+        toets(Qt::Key_Return);
+        EXPECT_TRUE(in_beeld()) << "Enter " << i << " on row " << grid.Row();
+    }
+    EXPECT_EQ(grid.Row(), 63);
+    EXPECT_GT(grid.TopRow(), top_na_zoeken);
+    toets(Qt::Key_Down);
+    toets(Qt::Key_Down);
+    EXPECT_EQ(grid.Row(), 65);
+    EXPECT_TRUE(in_beeld());
+
+    // A calculator that goes on to a later combination before it is stored.
+    using AfrmRoostersRekenmachine::Rekenmachine;
+    for (Rekenmachine r : {Rekenmachine::SpringenV4, Rekenmachine::SpringenV5})
+        AfrmRoostersRekenmachine::registreer_rekenmachine(r, [&](QWidget*) { grid.set_current_cell(90, a[1]); });
+    typ(u"4"_qs);
+    AfrmRoostersRekenmachine::reset_rekenmachines();
+    EXPECT_EQ(grid.Row(), 90);
+    EXPECT_TRUE(in_beeld());
+}
+
 TEST_F(Invoer, AClickOnARoundLabelShowsItsTooltip)
 {
     QLabel* label = venster->lblActieveOmloop[2];

@@ -6,6 +6,7 @@
 #include "output/Uitvoeropties.h"
 #include "platform/Printer.h"
 #include "platform/Twips.h"
+#include "support/Afgekapt.h"
 #include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 
@@ -137,4 +138,14 @@ TEST_F(Uitvoeropties, AStoredSelectorOutsideTheOptionsShowsNoneAndIsKept)
         EXPECT_FALSE(optie->isChecked());
     QTest::mouseClick(venster->btnOK, Qt::LeftButton);
     EXPECT_EQ(publicatie_instellingen.uitslag_combinatiesvlag, 9);
+}
+
+TEST_F(Uitvoeropties, NoCaptionIsCutOffInTheFormFontForAnyOutput)
+{
+    const MetOntwerpfont ontwerpfont;
+    for (const char* soort : {"afdruk_startlijst", "afdruk_uitslag", "tekstverwerker_startlijst", "tekstverwerker_uitslag",
+                              "html_uitslag", "xls_uitslag"}) {
+        const auto venster = toon(QString::fromLatin1(soort));
+        EXPECT_EQ(afgekapte_teksten(*venster).join(u'\n').toStdString(), "") << soort;
+    }
 }

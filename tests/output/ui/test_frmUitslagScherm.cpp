@@ -4,6 +4,7 @@
 #include "output/frmUitslagSchermModel.h"
 #include "platform/Twips.h"
 #include "platform/ui/FlexGridView.h"
+#include "support/Afgekapt.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -37,4 +38,30 @@ TEST(frmUitslagScherm, OpensAtTheKeptGeometryAndKeepsWhereItWasLeft)
     }
     EXPECT_EQ(schermpositie.breedte, 12000);
     EXPECT_EQ(schermpositie.hoogte, 7500);
+}
+
+TEST(frmUitslagScherm, TheClassNameIsNotCutOffInANarrowWindow)
+{
+    const MetOntwerpfont ontwerpfont;
+    schermpositie = {150, 300, 9000, 6000};
+    frmUitslagSchermModel model;
+    model.Caption = QStringLiteral("Uitslag rooster 3672");
+    model.lblRubriek = QStringLiteral("Rubriek 3672: Springen klasse L, ponycategorie D/E, hoogte 1.10 m - Jachtspringen");
+    frmUitslagScherm venster(model);
+    venster.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(venster.lblRubriek->text(), model.lblRubriek);
+    EXPECT_EQ(afgekapte_teksten(venster).join(u'\n').toStdString(), "");
+
+    // The classes of a whole schedule cannot fit: the line ends in "…", the tooltip holds it all.
+    QStringList rubrieken;
+    for (int i = 1; i <= 300; ++i)
+        rubrieken << QStringLiteral("Springen klasse L, categorie %1").arg(i);
+    model.lblRubriek = rubrieken.join(QStringLiteral(" / "));
+    frmUitslagScherm alle(model);
+    alle.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(alle.lblRubriek->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(alle.lblRubriek->toolTip(), model.lblRubriek);
+    EXPECT_EQ(afgekapte_teksten(alle).join(u'\n').toStdString(), "");
 }

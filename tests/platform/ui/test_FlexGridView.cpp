@@ -213,6 +213,38 @@ TEST_F(FlexGridViewTest, FixedColumnsStayInViewWhenTheGridScrollsSideways)
 
 namespace {
 
+TEST_F(FlexGridViewTest, ACurrentCellMovedByCodeIsBroughtIntoView)
+{
+    const auto in_view = [&] {
+        const QRect cell = view.visualRect(view.model()->index(grid.Row() - grid.FixedRows(), grid.Col()));
+        return view.viewport()->rect().contains(cell) && cell.left() >= 200; // right of the fixed columns
+    };
+    struct Move {
+        const char* how;
+        int row, col;
+        bool redraw_off;
+    };
+    const Move moves[] = {
+        {"down past the last line", 20, 3, false}, {"one row further", 21, 3, false}, {"back to the top", 1, 2, false},
+        {"far right", 2, 9, false},               {"with redraw off", 30, 8, true},  {"left again", 30, 2, false},
+    };
+    for (const Move& move : moves) {
+        if (move.redraw_off)
+            grid.setRedraw(false);
+        grid.set_current_cell(move.row, move.col);
+        grid.setRedraw(true);
+        EXPECT_TRUE(in_view()) << move.how;
+        EXPECT_LE(grid.TopRow(), move.row) << move.how;
+    }
+
+    // Scrolled away by the user, the view stays put until the current cell moves again.
+    view.verticalScrollBar()->setValue(0);
+    grid.set_selection_end(29, 2);
+    EXPECT_EQ(grid.TopRow(), 1);
+    grid.set_current_cell(29, 2);
+    EXPECT_TRUE(in_view());
+}
+
 TEST_F(FlexGridViewTest, MouseEventsGiveButtonShiftAndTwipsInOrder)
 {
     QStringList events;

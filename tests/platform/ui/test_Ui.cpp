@@ -1,4 +1,5 @@
 #include "support/ScriptedUi.h"
+#include "platform/QtTranslations.h"
 #include "platform/ui/QtUi.h"
 
 #include <QApplication>
@@ -181,6 +182,35 @@ TEST(QtUi, MessageBoxButtonsGiveTheVbAnswers)
                               &title);
     EXPECT_EQ(ui.msgbox("Fout", vb::vbAbortRetryIgnore + vb::vbCritical, "Schijf"), vb::vbRetry);
     EXPECT_EQ(title, "Schijf");
+}
+
+TEST(QtUi, QtsOwnButtonsSpeakDutchAndStayEnglishWithoutTheTranslations)
+{
+    QtUi ui;
+    const auto knoppen_van_een_vraag = [&ui] {
+        QStringList teksten;
+        QString title;
+        press_in_next_message_box(
+            [&teksten](QMessageBox& box) {
+                for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+                    teksten << box.button(b)->text().remove(u'&');
+                return box.button(QMessageBox::Yes);
+            },
+            &title);
+        EXPECT_EQ(ui.msgbox("Opslaan?", vb::vbYesNoCancel + vb::vbQuestion), vb::vbYes);
+        return teksten;
+    };
+    {
+        const QtTranslations ontbrekend(QStringLiteral("/nonexistent"));
+        EXPECT_FALSE(ontbrekend.loaded());
+        EXPECT_EQ(knoppen_van_een_vraag(), (QStringList{"Yes", "No", "Cancel"}));
+    }
+    {
+        const QtTranslations nederlands;
+        ASSERT_TRUE(nederlands.loaded()) << "qt6-translations-l10n is not installed";
+        EXPECT_EQ(knoppen_van_een_vraag(), (QStringList{"Ja", "Nee", "Annuleren"}));
+    }
+    EXPECT_EQ(knoppen_van_een_vraag(), (QStringList{"Yes", "No", "Cancel"}));
 }
 
 TEST(QtUi, InputBoxGivesTheTextOrEmptyOnCancel)

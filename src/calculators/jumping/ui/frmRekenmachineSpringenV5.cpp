@@ -368,6 +368,8 @@ void frmRekenmachineSpringenV5::vernieuw()
         if (box->focusPolicy() == Qt::NoFocus)
             continue;
         box->setReadOnly(it.value()->Locked);
+        // Tab passes over a box that takes no keys; a click still reaches it.
+        box->setFocusPolicy(it.value()->Locked ? Qt::ClickFocus : Qt::StrongFocus);
         QPalette kleuren = box->palette();
         kleuren.setColor(QPalette::Base, palette().color(it.value()->Locked ? QPalette::Button : QPalette::Base));
         box->setPalette(kleuren);
@@ -430,6 +432,9 @@ bool frmRekenmachineSpringenV5::eventFilter(QObject* watched, QEvent* event)
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box || !vakken.contains(box))
         return QDialog::eventFilter(watched, event);
+    // Tab moves between the controls; it is no character for a box's filter.
+    if (toets->key() == Qt::Key_Tab || toets->key() == Qt::Key_Backtab)
+        return false;
     const int getypt = vbkeys::key_ascii(*toets);
     if (getypt == 0)
         return false;

@@ -2,6 +2,8 @@
 
 #include "calculators/jumping/RekenmachineSpringenFixture.h"
 #include "calculators/jumping/ui/frmMinimarathonStraffen.h"
+#include "calculators/jumping/ui/frmRekenmachineSpringenV4.h"
+#include "core/codeHippodarTekstrecords.h"
 #include "platform/ui/FlexGridView.h"
 #include "ranking/codeScoresSpringen.h"
 
@@ -14,6 +16,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
+#include <memory>
 
 using codeHippodar::grdRooster;
 using codeHippodar::kolommen;
@@ -65,6 +69,44 @@ TEST_F(RekenmachineSpringenVenster, TableARoundByKeyboard)
     EXPECT_EQ(s, tabs(u"r_sprftn1:0|r_tijdftn1:0|r_ftntot1:0|r_tijd1:73.85|r_eindtijd1:73.85"));
     EXPECT_EQ(grdRooster().TextMatrix(1, kolommen.a[1]), QStringLiteral("0"));
     EXPECT_EQ(grdRooster().TextMatrix(1, kolommen.a[2]), QStringLiteral("73.85"));
+}
+
+TEST_F(RekenmachineSpringenVenster, EnterAndTabPassOverTheLockedTimeFaultsInBothWindows)
+{
+    // The class computes the time faults, so their box takes no keys.
+    met_rubriek(QStringLiteral("72"), QStringLiteral("1/4"));
+    using Maak = std::function<std::unique_ptr<frmRekenmachineSpringenV5>()>;
+    const Maak v5 = [] { return std::make_unique<frmRekenmachineSpringenV5>(); };
+    const Maak v4 = [] { return std::make_unique<frmRekenmachineSpringenV4>(); };
+    const struct {
+        const char* naam;
+        Maak maak;
+        Qt::Key verder;
+    } gevallen[] = {{"V5 Enter", v5, Qt::Key_Return}, {"V5 Tab", v5, Qt::Key_Tab},
+                    {"V4 Enter", v4, Qt::Key_Return}, {"V4 Tab", v4, Qt::Key_Tab}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        codeScoresSpringen::zet_scoresregel(1, {});
+        const auto venster = g.maak();
+        toon(*venster);
+        ASSERT_TRUE(venster->txtTijdFouten->isReadOnly());
+        venster->txtSpringFouten->setFocus();
+        typ(QStringLiteral("4"));
+        toets(g.verder);
+        EXPECT_EQ(focus(), venster->txtBasisTijd);
+        typ(QStringLiteral("80"));
+        EXPECT_EQ(venster->txtTijdFouten->text(), QStringLiteral("2"));
+        toets(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(focus(), venster->txtSpringFouten);
+        QTest::mouseClick(venster->btnOK, Qt::LeftButton);
+
+        EXPECT_EQ(venster->result(), QDialog::Accepted);
+        const QString s = haal_scoresregel(1);
+        for (const auto& [sleutel, waarde] : {std::pair{"r_sprftn1", "4"}, {"r_tijdftn1", "2"}, {"r_tijd1", "80"}})
+            EXPECT_EQ(codeHippodar::haal_veld(QString::fromLatin1(sleutel), s, codeHippodar::TAB),
+                      QString::fromLatin1(waarde))
+                << sleutel;
+    }
 }
 
 TEST_F(RekenmachineSpringenVenster, ObstacleGridByKeyboardLocksTheFaultBox)

@@ -1,0 +1,72 @@
+#include "platform/ui/WindowFocus.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A window with two fields; the keyboard goes to whatever has the focus.
+struct Venster {
+    explicit Venster(QWidget& w)
+        : eerste(new QLineEdit(&w)), tweede(new QLineEdit(&w))
+    {
+        auto* indeling = new QVBoxLayout(&w);
+        indeling->addWidget(eerste);
+        indeling->addWidget(tweede);
+    }
+    QLineEdit* eerste;
+    QLineEdit* tweede;
+};
+
+// Until the window is the one the keyboard goes to; false when it does not become so.
+bool actief(QWidget& venster)
+{
+    return QTest::qWaitFor([&venster] { return QApplication::activeWindow() == &venster; });
+}
+
+void typ(const char* tekst)
+{
+    QWidget* doel = QApplication::focusWidget();
+    ASSERT_NE(doel, nullptr) << "no window takes the keys";
+    QTest::keyClicks(doel, QString::fromLatin1(tekst));
+}
+
+} // namespace
+
+TEST(WindowFocus, AnOpenedWindowTakesTheKeysOnItsFirstFieldAndItsOwnerTakesThemBackWhenItCloses)
+{
+    const WindowFocus focus;
+    QMainWindow hoofd;
+    auto* werkvlak = new QWidget(&hoofd);
+    hoofd.setCentralWidget(werkvlak);
+    const Venster velden_hoofd(*werkvlak);
+    hoofd.show();
+    ASSERT_TRUE(actief(hoofd));
+    velden_hoofd.tweede->setFocus();
+
+    for (int keer = 1; keer <= 2; ++keer) {
+        QDialog dialoog(&hoofd);
+        const Venster velden(dialoog);
+        dialoog.show();
+        ASSERT_TRUE(actief(dialoog));
+        typ("7");
+        EXPECT_EQ(velden.eerste->text(), QStringLiteral("7"));
+        dialoog.accept();
+        EXPECT_TRUE(actief(hoofd)) << "pass " << keer;
+        typ("x");
+    }
+    EXPECT_EQ(velden_hoofd.tweede->text(), QStringLiteral("xx"));
+
+    // A menu that opens and closes leaves the keys where they were.
+    QMenu menu(&hoofd);
+    menu.addAction(QStringLiteral("Afdrukken"));
+    menu.popup(hoofd.geometry().center());
+    menu.hide();
+    EXPECT_TRUE(actief(hoofd));
+}

@@ -1,84 +1,37 @@
 // The whole main window on a real-sized schedule: the program starts as it does for the secretary
 // (offscreen), opens a generated schedule file through Ctrl+O and is driven by Qt Test keys. Every
-// action is timed in wall time until the program is idle again and set against its budget.
+// action is timed in wall time until the program is idle again and set against its budget; the
+// processor time of the program's thread stands beside it, which on a busy machine tells the
+// program's own work apart from waiting for a core.
 //
-//   bench_venster_4000 [schedule.rst ...]    (default: big_4000.rst and big_dressage_4000.rst beside
-//                                              the program, written by bench/gen_schedule.py)
+//   bench_venster_4000 [schedule.rst ...]    (default: big_4000.rst and big_dressage_4000.rst)
+//   HERHALINGEN=n                            (repetitions of each action, default 5)
+#include "EchtProgramma.h"
+
 #include "core/codeHippodar.h"
 #include "core/codeHippodarRoostergrids.h"
-#include "core/MainWindowServices.h"
-#include "files/codeRingmeester.h"
 #include "mainwindow/AfrmRoostersTimerImportExport.h"
-#include "mainwindow/codeRoosterbestandVervolgkoppeling.h"
 #include "mainwindow/ui/AfrmRoosters.h"
-#include "mainwindow/ui/AfrmRoostersServices.h"
-#include "mainwindow/ui/Vensterregistratie.h"
-#include "platform/Keyring.h"
 #include "platform/ui/FlexGridView.h"
-#include "platform/ui/QtUi.h"
-#include "platform/ui/TwipsPlaatsing.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <functional>
-#include <map>
 #include <vector>
 
 namespace {
 
 using namespace codeHippodar;
 
-// The Qt dialogs of the program, but nothing waits for a person: the file dialog answers with the
-// schedule, message boxes are counted and take their first button, and a modal window runs the
-// action the benchmark queued (or closes at once).
-class BenchUi : public QtUi {
-public:
-    QString schedule;
-    std::function<void(QDialog&)> on_modal;
-    QStringList messages;
-
-    int msgbox(const QString& prompt, int buttons, const QString&) override
-    {
-        messages << prompt;
-        const int basis = buttons & 7;
-        return basis == vb::vbYesNo || basis == vb::vbYesNoCancel ? vb::vbYes : basis == vb::vbRetryCancel ? vb::vbRetry : vb::vbOK;
-    }
-    std::optional<QString> open_file(QWidget*, const QString&, const QString&, const QString&, const QString&) override
-    {
-        return schedule;
-    }
-    int show_modal(QDialog& dialog) override
-    {
-        dialog.show();
-        QApplication::processEvents();
-        if (auto actie = std::exchange(on_modal, nullptr))
-            actie(dialog);
-        if (dialog.isVisible())
-            dialog.reject();
-        // As the desktop does when a modal window closes: its owner is active again.
-        if (QWidget* eigenaar = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr)
-            eigenaar->activateWindow();
-        QApplication::processEvents();
-        return dialog.result();
-    }
-    void doevents() override { QApplication::processEvents(); }
-};
-
-double ms(const QElapsedTimer& klok) { return double(klok.nsecsElapsed()) / 1e6; }
-
-// The processor time of this thread: on a busy machine it tells the program's own work apart from
-// waiting for a core.
 double cpu_ms()
 {
     timespec t{};
@@ -86,41 +39,46 @@ double cpu_ms()
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-void tot_rust()
-{
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-}
+// Wall and processor time from one moment on.
+struct Klok {
+    QElapsedTimer wand;
+    double cpu = 0;
+    void start()
+    {
+        cpu = cpu_ms();
+        wand.start();
+    }
+    double wand_ms() const { return double(wand.nsecsElapsed()) / 1e6; }
+    double cpu_sinds() const { return cpu_ms() - cpu; }
+};
 
 struct Meting {
     QString actie;
-    double budget;
-    std::vector<double> tijden;
-    std::vector<double> cpu;
+    double budget = 0;
+    std::vector<double> wand, cpu;
 };
 
 std::vector<Meting> metingen;
 
-void meet(const QString& actie, double budget, double tijd, double cpu)
+void meet(const QString& actie, double budget, const Klok& klok)
 {
     auto plek = std::find_if(metingen.begin(), metingen.end(), [&](const Meting& m) { return m.actie == actie; });
     if (plek == metingen.end()) {
         metingen.push_back({actie, budget, {}, {}});
         plek = metingen.end() - 1;
     }
-    plek->tijden.push_back(tijd);
-    plek->cpu.push_back(cpu);
+    plek->wand.push_back(klok.wand_ms());
+    plek->cpu.push_back(klok.cpu_sinds());
 }
 
 // One action timed until the program is idle again.
 void tijd(const QString& actie, double budget, const std::function<void()>& doen)
 {
-    QElapsedTimer klok;
-    const double cpu = cpu_ms();
+    Klok klok;
     klok.start();
     doen();
     tot_rust();
-    meet(actie, budget, ms(klok), cpu_ms() - cpu);
+    meet(actie, budget, klok);
 }
 
 void druk(QWidget* widget, Qt::Key toets, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -128,49 +86,34 @@ void druk(QWidget* widget, Qt::Key toets, Qt::KeyboardModifiers modifiers = Qt::
     QTest::keyClick(widget, toets, modifiers);
 }
 
-// The first row whose first score cell is empty and whose class takes a number there, from the
-// middle of the schedule on: a typed digit lands in a cell as the secretary's would.
+void toon_meldingen(BenchUi& ui, const char* wanneer)
+{
+    for (const QString& m : ui.meldingen)
+        std::printf("    message %s: %s\n", wanneer, qPrintable(QString(m.left(160)).replace(u'\n', u' ').replace(u'\r', u' ')));
+    ui.meldingen.clear();
+}
+
+// The first row from the middle of the schedule on whose first score cell is empty: a typed digit
+// lands in a cell as the secretary's would.
 int rij_om_te_typen(const FlexGrid& grid)
 {
-    for (int r = grid.Rows() / 2; r < grid.Rows(); ++r)
-        if (!grid.TextMatrix(r, kolommen.inr).isEmpty() && grid.TextMatrix(r, kolommen.inr) != u"P" &&
-            grid.TextMatrix(r, kolommen.a[1]).isEmpty())
+    for (int r = grid.Rows() / 2; r < grid.Rows(); ++r) {
+        const QString inr = grid.TextMatrix(r, kolommen.inr);
+        if (!inr.isEmpty() && inr != u"P" && grid.TextMatrix(r, kolommen.a[1]).isEmpty())
             return r;
+    }
     return grid.Rows() / 2;
 }
 
-// Changes the rider's name of `aantal` entries in a copy of the schedule file and gives it a later
-// file time, as the main program does when it exports again.
-void wijzig_deelnemers(const QString& pad, int aantal)
+// The first row from the middle on with a result: a calculator opens on its marks.
+int rij_met_uitslag(const FlexGrid& grid)
 {
-    QFile bestand(pad);
-    if (!bestand.open(QIODevice::ReadOnly))
-        return;
-    QByteArray inhoud = bestand.readAll();
-    bestand.close();
-    int gewijzigd = 0;
-    qsizetype van = 0;
-    while (gewijzigd < aantal) {
-        van = inhoud.indexOf("\r\ndnr:", van);
-        if (van < 0)
-            break;
-        const qsizetype naam = inhoud.indexOf("\tna:", van);
-        if (naam < 0)
-            break;
-        inhoud.insert(naam + 4, "X");
-        ++gewijzigd;
-        van = naam + 4;
-        for (int overslaan = 0; overslaan < 40 && van >= 0; ++overslaan) // spread the changes over the file
-            van = inhoud.indexOf("\r\ndnr:", van + 1);
-        if (van < 0)
-            van = 0;
+    for (int r = grid.Rows() / 2; r >= 1; --r) {
+        const QString a1 = grid.TextMatrix(r, kolommen.a[1]);
+        if (!a1.isEmpty() && a1.front().isDigit())
+            return r;
     }
-    QFile uit(pad);
-    if (!uit.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    uit.write(inhoud);
-    uit.setFileTime(QDateTime::currentDateTime().addSecs(120), QFileDevice::FileModificationTime);
-    uit.close();
+    return 1;
 }
 
 // Keys in a score cell: a digit, Backspace, the arrows, and a digit with Enter.
@@ -191,64 +134,78 @@ void typ(QWidget* grid_view, FlexGrid& grid, int rij, int herhalingen, const QSt
     grid.setTextMatrix(rij, kolommen.a[1], QString());
 }
 
-void meet_rooster(BenchUi& ui, AfrmRoostersServices& diensten, const QString& bron, int herhalingen)
+// Changes the rider's name of `aantal` entries spread over the schedule file and gives it a later
+// file time, as the main program does when it exports again.
+void wijzig_deelnemers(const QString& pad, int aantal)
 {
-    QTemporaryDir map;
-    const QString schedule = map.filePath(QFileInfo(bron).fileName());
-    QFile::copy(bron, schedule);
-    ui.schedule = schedule;
-    AfrmRoosters& venster = *diensten.hoofdvenster();
-    // The benchmark ticks the timers itself.
-    venster.TimerImportExport.stop();
-    venster.TimerPosition.stop();
-    QWidget* grid_view = venster.grdRooster;
-    venster.activateWindow();
-    if (!QTest::qWaitForWindowActive(&venster))
-        std::printf("  the main window did not become active: its shortcuts will not answer\n");
-    grid_view->setFocus();
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::ReadOnly))
+        return;
+    QByteArray inhoud = bestand.readAll();
+    bestand.close();
+    qsizetype van = 0;
+    for (int gewijzigd = 0; gewijzigd < aantal;) {
+        van = inhoud.indexOf("\r\ndnr:", van);
+        const qsizetype naam = van < 0 ? -1 : inhoud.indexOf("\tna:", van);
+        if (naam < 0)
+            break;
+        inhoud.insert(naam + 4, "X");
+        ++gewijzigd;
+        van = naam;
+        for (int overslaan = 0; overslaan < 40 && van >= 0; ++overslaan)
+            van = inhoud.indexOf("\r\ndnr:", van + 1);
+        if (van < 0)
+            van = 0;
+    }
+    QFile uit(pad);
+    if (!uit.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    uit.write(inhoud);
+    uit.setFileTime(QDateTime::currentDateTime().addSecs(120), QFileDevice::FileModificationTime);
+}
 
-    tijd(QStringLiteral("open (Ctrl+O) until idle"), 300, [&] { druk(grid_view, Qt::Key_O, Qt::ControlModifier); });
-    venster.TimerImportExport.stop();
+void meet_rooster(EchtProgramma& programma, const QString& bron, int herhalingen)
+{
+    BenchUi& ui = programma.ui;
+    AfrmRoosters& venster = programma.venster();
+    QWidget* grid_view = venster.grdRooster;
+
+    bool geopend = false;
+    tijd(QStringLiteral("open (Ctrl+O) until idle"), 300, [&] { geopend = programma.open(bron); });
     FlexGrid& grid = grdRooster();
-    std::printf("  opened %s: %d rows, %lld messages\n", qPrintable(QFileInfo(bron).fileName()), grid.Rows(),
-                static_cast<long long>(ui.messages.size()));
-    for (const QString& m : ui.messages)
-        std::printf("    message: %s\n", qPrintable(m.left(160).replace(u'\n', u' ').replace(u'\r', u' ')));
-    ui.messages.clear();
+    std::printf("  opened %s: %d rows%s\n", qPrintable(QFileInfo(bron).fileName()), grid.Rows(),
+                geopend ? "" : " (nothing opened)");
+    toon_meldingen(ui, "at open");
 
     const int rij = rij_om_te_typen(grid);
     typ(grid_view, grid, rij, herhalingen, QString());
 
-    // F5 on a scored row: the time until the calculator shows, then its OK until the grid shows the
-    // stored result.
+    // F5 on a row with a result: the time until the calculator shows, then its OK until the grid
+    // shows the stored result.
+    const int rekenrij = rij_met_uitslag(grid);
     for (int i = 0; i < herhalingen; ++i) {
-        grid.set_current_cell(rij, kolommen.a[1]);
+        grid.set_current_cell(rekenrij, kolommen.a[1]);
         tot_rust();
-        QElapsedTimer klok;
-        double cpu = 0;
+        Klok klok;
         bool getoond = false;
-        ui.on_modal = [&](QDialog& dialog) {
-            std::printf("    modal %s on row %d\n", dialog.metaObject()->className(), grid.Row());
-            meet(QStringLiteral("F5 to a shown calculator"), 100, ms(klok), cpu_ms() - cpu);
+        ui.bij_modaal = [&](QDialog& dialog) {
+            meet(QStringLiteral("F5 to a shown calculator"), 100, klok);
             getoond = true;
             auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("btnOK"));
-            klok.restart();
-            cpu = cpu_ms();
+            klok.start();
             if (ok)
                 ok->click();
         };
-        cpu = cpu_ms();
         klok.start();
         druk(grid_view, Qt::Key_F5);
         tot_rust();
-        std::printf("    after F5: active %d focus %s\n", venster.isActiveWindow(), QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "-");
         if (getoond)
-            meet(QStringLiteral("calculator OK until grid updated"), 100, ms(klok), cpu_ms() - cpu);
-        ui.on_modal = nullptr;
+            meet(QStringLiteral("calculator OK until grid updated"), 100, klok);
+        else if (i == 0)
+            std::printf("  F5 showed no calculator on row %d\n", rekenrij);
+        ui.bij_modaal = nullptr;
     }
-    for (const QString& m : ui.messages)
-        std::printf("    message: %s\n", qPrintable(m.left(160).replace(u'\n', u' ').replace(u'\r', u' ')));
-    ui.messages.clear();
+    toon_meldingen(ui, "after the calculator");
 
     for (int i = 0; i < herhalingen; ++i) {
         gewijzigd = true;
@@ -270,29 +227,25 @@ void meet_rooster(BenchUi& ui, AfrmRoostersServices& diensten, const QString& br
         aftellen_export = 0;
         tijd(QStringLiteral("timer tick that saves"), 50, [&] { venster.TimerImportExport_Timer(); });
     }
-    {
-        wijzig_deelnemers(schedule, 50);
-        aftellen_import = 30;
-        fase = 1; // the next tick (phase 2) sees the new file time once
-        venster.TimerImportExport_Timer();
-        fase = 0;
-        aftellen_import = 0;
-        tijd(QStringLiteral("re-import of 50 changed entries (tick)"), 200, [&] { venster.TimerImportExport_Timer(); });
-        std::printf("  re-import: %lld messages\n", static_cast<long long>(ui.messages.size()));
-        ui.messages.clear();
-    }
+    wijzig_deelnemers(roosterbestand_pad, 50);
+    aftellen_import = 30;
+    fase = 1; // this tick (phase 2) sees the new file time once, the next one imports
+    venster.TimerImportExport_Timer();
+    fase = 0;
+    aftellen_import = 0;
+    tijd(QStringLiteral("re-import of 50 changed entries (tick)"), 200, [&] { venster.TimerImportExport_Timer(); });
+    toon_meldingen(ui, "at the re-import");
     gewijzigd = false;
 }
 
 void rapport(const QString& naam)
 {
-    std::printf("\n%s\n%-42s %10s %10s %10s %10s  %s\n", qPrintable(naam), "action", "median ms", "max ms", "cpu ms",
-                "budget", "");
+    std::printf("\n%s\n%-42s %10s %10s %10s %10s\n", qPrintable(naam), "action", "median ms", "max ms", "cpu ms", "budget");
     for (Meting& m : metingen) {
-        std::sort(m.tijden.begin(), m.tijden.end());
+        std::sort(m.wand.begin(), m.wand.end());
         std::sort(m.cpu.begin(), m.cpu.end());
-        const double mediaan = m.tijden[m.tijden.size() / 2];
-        std::printf("%-42s %10.1f %10.1f %10.1f %10.0f  %s\n", qPrintable(m.actie), mediaan, m.tijden.back(),
+        const double mediaan = m.wand[m.wand.size() / 2];
+        std::printf("%-42s %10.1f %10.1f %10.1f %10.0f  %s\n", qPrintable(m.actie), mediaan, m.wand.back(),
                     m.cpu[m.cpu.size() / 2], m.budget, mediaan <= m.budget ? "ok" : "OVER");
     }
     metingen.clear();
@@ -300,43 +253,31 @@ void rapport(const QString& naam)
 
 } // namespace
 
+// The offscreen platform says for every window raised that it cannot raise windows.
+void stil(QtMsgType type, const QMessageLogContext& context, const QString& tekst)
+{
+    if (!tekst.startsWith(QStringLiteral("This plugin does not support")))
+        qt_message_output(type, context, tekst);
+}
+
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir thuis;
-    for (const char* naam : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
-        qputenv(naam, thuis.path().toLocal8Bit());
-    QDir(thuis.path()).mkpath(QStringLiteral("Documents"));
+    qInstallMessageHandler(stil);
+    EchtProgramma::voorbereiden();
     QApplication app(argc, argv);
-    twips::zet_ontwerpfont();
-    QApplication::setApplicationName(QStringLiteral("Veldorine"));
-    BenchUi ui;
-    Ui::install(&ui);
-    codeRingmeester::verbind();
-    registreer_vensters();
-    AfrmRoostersServices diensten;
-    register_main_window_services(&diensten);
-    codeRoosterbestand::verbind_vervolgaanroepen();
-    codeHippodar::Main(QStringList(), 3, 5, 0);
-    tot_rust();
+    EchtProgramma programma;
 
     QStringList roosters;
     for (int i = 1; i < argc; ++i)
         roosters << QString::fromLocal8Bit(argv[i]);
     if (roosters.isEmpty())
-        for (const char* naam : {"big_4000.rst", "big_dressage_4000.rst"}) {
-            const QString pad = QDir(QApplication::applicationDirPath()).filePath(QString::fromLatin1(naam));
-            if (QFile::exists(pad))
-                roosters << pad;
-        }
-    const int herhalingen = qEnvironmentVariableIntValue("HERHALINGEN") > 0 ? qEnvironmentVariableIntValue("HERHALINGEN") : 5;
+        for (const char* naam : {"big_4000.rst", "big_dressage_4000.rst"})
+            if (QFile::exists(roosterbestand(naam)))
+                roosters << roosterbestand(naam);
+    const int herhalingen = std::max(1, qEnvironmentVariableIntValue("HERHALINGEN"));
     for (const QString& rooster : roosters) {
-        meet_rooster(ui, diensten, rooster, herhalingen);
+        meet_rooster(programma, rooster, qEnvironmentVariableIsSet("HERHALINGEN") ? herhalingen : 5);
         rapport(QFileInfo(rooster).fileName());
     }
-    if (diensten.hoofdvenster())
-        diensten.hoofdvenster()->close();
-    register_main_window_services(nullptr);
-    Ui::install(nullptr);
     return 0;
 }

@@ -253,16 +253,18 @@ void rapport(const QString& naam)
 
 } // namespace
 
+QtMessageHandler standaard_meldingen = nullptr;
+
 // The offscreen platform says for every window raised that it cannot raise windows.
 void stil(QtMsgType type, const QMessageLogContext& context, const QString& tekst)
 {
-    if (!tekst.startsWith(QStringLiteral("This plugin does not support")))
-        qt_message_output(type, context, tekst);
+    if (!tekst.startsWith(QStringLiteral("This plugin does not support")) && standaard_meldingen)
+        standaard_meldingen(type, context, tekst);
 }
 
 int main(int argc, char** argv)
 {
-    qInstallMessageHandler(stil);
+    standaard_meldingen = qInstallMessageHandler(stil);
     EchtProgramma::voorbereiden();
     QApplication app(argc, argv);
     EchtProgramma programma;

@@ -106,10 +106,12 @@ EchtProgramma::~EchtProgramma()
 
 AfrmRoosters& EchtProgramma::venster() const { return *diensten_->hoofdvenster(); }
 
-bool EchtProgramma::open(const QString& rooster)
+bool EchtProgramma::open(const QString& rooster, Werkkopie werkkopie)
 {
     const QString kopie = map_.filePath(QFileInfo(rooster).fileName());
     QFile::remove(kopie);
+    if (werkkopie == Werkkopie::geen)
+        QFile::remove(kopie + u's');
     if (!QFile::copy(rooster, kopie))
         return false;
     ui.bestand = kopie;

@@ -44,8 +44,10 @@ public:
     EchtProgramma(const EchtProgramma&) = delete;
     EchtProgramma& operator=(const EchtProgramma&) = delete;
 
-    // A copy of the schedule file is opened through Ctrl+O; false when the grid stays empty.
-    bool open(const QString& rooster);
+    // A fresh copy of the schedule file is opened through Ctrl+O, as the first time, or with the
+    // working copy the program saved beside it at an earlier open; false when the grid stays empty.
+    enum class Werkkopie { geen, bewaren };
+    bool open(const QString& rooster, Werkkopie werkkopie = Werkkopie::geen);
 
     AfrmRoosters& venster() const;
     BenchUi ui;

@@ -161,7 +161,8 @@ void wijzig_deelnemers(const QString& pad, int aantal)
     if (!uit.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;
     uit.write(inhoud);
-    uit.setFileTime(QDateTime::currentDateTime().addSecs(120), QFileDevice::FileModificationTime);
+    static int keer = 0; // each export a minute later than the one before
+    uit.setFileTime(QDateTime::currentDateTime().addSecs(60 * ++keer), QFileDevice::FileModificationTime);
 }
 
 void meet_rooster(EchtProgramma& programma, const QString& bron, int herhalingen)
@@ -171,7 +172,8 @@ void meet_rooster(EchtProgramma& programma, const QString& bron, int herhalingen
     QWidget* grid_view = venster.grdRooster;
 
     bool geopend = false;
-    tijd(QStringLiteral("open (Ctrl+O) until idle"), 300, [&] { geopend = programma.open(bron); });
+    for (int i = 0; i < herhalingen; ++i)
+        tijd(QStringLiteral("open (Ctrl+O) until idle"), 300, [&] { geopend = programma.open(bron); });
     FlexGrid& grid = grdRooster();
     std::printf("  opened %s: %d rows%s\n", qPrintable(QFileInfo(bron).fileName()), grid.Rows(),
                 geopend ? "" : " (nothing opened)");
@@ -227,26 +229,36 @@ void meet_rooster(EchtProgramma& programma, const QString& bron, int herhalingen
         aftellen_export = 0;
         tijd(QStringLiteral("timer tick that saves"), 50, [&] { venster.TimerImportExport_Timer(); });
     }
-    wijzig_deelnemers(roosterbestand_pad, 50);
-    aftellen_import = 30;
-    fase = 1; // this tick (phase 2) sees the new file time once, the next one imports
-    venster.TimerImportExport_Timer();
-    fase = 0;
-    aftellen_import = 0;
-    tijd(QStringLiteral("re-import of 50 changed entries (tick)"), 200, [&] { venster.TimerImportExport_Timer(); });
+    for (int i = 0; i < herhalingen; ++i) {
+        wijzig_deelnemers(roosterbestand_pad, 50);
+        aftellen_import = 30;
+        fase = 1; // this tick (phase 2) sees the new file time once, the next one imports
+        venster.TimerImportExport_Timer();
+        fase = 0;
+        aftellen_import = 0;
+        tijd(QStringLiteral("re-import of 50 changed entries (tick)"), 200, [&] { venster.TimerImportExport_Timer(); });
+    }
     toon_meldingen(ui, "at the re-import");
     gewijzigd = false;
+
+    // The next morning: the schedule opened again reads its working copy and merges the schedule
+    // file into it.
+    for (int i = 0; i < herhalingen; ++i)
+        tijd(QStringLiteral("open again: working copy and merge (Ctrl+O)"), 300,
+             [&] { programma.open(bron, EchtProgramma::Werkkopie::bewaren); });
+    toon_meldingen(ui, "at the second open");
 }
 
 void rapport(const QString& naam)
 {
-    std::printf("\n%s\n%-42s %10s %10s %10s %10s\n", qPrintable(naam), "action", "median ms", "max ms", "cpu ms", "budget");
+    std::printf("\n%s\n%-44s %9s %9s %9s %9s %7s\n", qPrintable(naam), "action", "min ms", "median ms", "max ms",
+                "cpu ms", "budget");
     for (Meting& m : metingen) {
         std::sort(m.wand.begin(), m.wand.end());
         std::sort(m.cpu.begin(), m.cpu.end());
         const double mediaan = m.wand[m.wand.size() / 2];
-        std::printf("%-42s %10.1f %10.1f %10.1f %10.0f  %s\n", qPrintable(m.actie), mediaan, m.wand.back(),
-                    m.cpu[m.cpu.size() / 2], m.budget, mediaan <= m.budget ? "ok" : "OVER");
+        std::printf("%-44s %9.1f %9.1f %9.1f %9.1f %7.0f  %s\n", qPrintable(m.actie), m.wand.front(), mediaan,
+                    m.wand.back(), m.cpu[m.cpu.size() / 2], m.budget, mediaan <= m.budget ? "ok" : "OVER");
     }
     metingen.clear();
 }

@@ -2,6 +2,9 @@
 
 #include "core/codeStringbewerkingen.h"
 
+#include <array>
+#include <vector>
+
 namespace codeHippodar {
 using codeStringbewerkingen::trim_blanks;
 
@@ -70,23 +73,79 @@ QStringView waarde_in_regel(QStringView regel)
 
 QString waarde_van_regel(const QString& regel) { return waarde_in_regel(regel).toString(); }
 
+namespace {
+
+// The starts of the items of the long records read last. The fields of one record are read one
+// after another (a grid row, a combination, the header line), and each read would walk the record
+// from its start again. A record is known by its text, which the entry shares: while it is held
+// the characters can neither change (a change copies them first) nor be freed, so the same data
+// and size are the same record.
+struct Itembegins {
+    QString record;
+    QChar scheidingsteken;
+    std::vector<qsizetype> begins; // 0 and every place after a separator
+};
+
+constexpr qsizetype KORT_RECORD = 160; // shorter records are walked, as quickly as looked up
+constexpr size_t ONTHOUDEN = 4;
+
+const std::vector<qsizetype>& itembegins(const QString& record, QChar scheidingsteken)
+{
+    thread_local std::array<Itembegins, ONTHOUDEN> laatste;
+    thread_local size_t volgende = 0;
+    for (const Itembegins& i : laatste)
+        if (i.record.constData() == record.constData() && i.record.size() == record.size()
+            && i.scheidingsteken == scheidingsteken)
+            return i.begins;
+    Itembegins& nieuw = laatste[volgende];
+    volgende = (volgende + 1) % ONTHOUDEN;
+    nieuw.record = record;
+    nieuw.scheidingsteken = scheidingsteken;
+    nieuw.begins.clear();
+    nieuw.begins.push_back(0);
+    for (qsizetype p = record.indexOf(scheidingsteken); p >= 0; p = record.indexOf(scheidingsteken, p + 1))
+        nieuw.begins.push_back(p + 1);
+    return nieuw.begins;
+}
+
+} // namespace
+
 // Same result as searching separator + key + ":" in the lower-cased record enclosed in
 // separators, without copying the record: only the starts of items are candidates.
 QString haal_veld(const QString& sleutel, const QString& record, const QString& scheidingsteken)
 {
     const QString zoektekst = sleutel + u':';
     const qsizetype lengte = zoektekst.size();
+    if (record.size() >= KORT_RECORD && scheidingsteken.size() == 1 && !zoektekst.contains(scheidingsteken.front())) {
+        const std::vector<qsizetype>& begins = itembegins(record, scheidingsteken.front());
+        for (size_t k = 0; k < begins.size(); ++k) {
+            const qsizetype begin = begins[k];
+            if (begin + lengte <= record.size()
+                && gelijk_zonder_hoofdletters(QStringView(record).mid(begin, lengte), zoektekst)) {
+                // The key holds no separator: the value ends where the next item begins.
+                const qsizetype waarde = begin + lengte;
+                const qsizetype einde = k + 1 < begins.size() ? begins[k + 1] - 1 : record.size();
+                return record.mid(waarde, einde - waarde);
+            }
+        }
+        return {};
+    }
+
+    // A one-character separator (TAB everywhere in the program) is looked for as a character.
+    const auto volgend_scheidingsteken = [&](qsizetype van) {
+        return scheidingsteken.size() == 1 ? record.indexOf(scheidingsteken.front(), van) : record.indexOf(scheidingsteken, van);
+    };
     qsizetype begin = 0;
     while (begin >= 0 && begin <= record.size()) {
         if (begin + lengte <= record.size()
             && gelijk_zonder_hoofdletters(QStringView(record).mid(begin, lengte), zoektekst)) {
             const qsizetype waarde = begin + lengte;
-            const qsizetype einde = scheidingsteken.isEmpty() ? -1 : record.indexOf(scheidingsteken, waarde);
+            const qsizetype einde = scheidingsteken.isEmpty() ? -1 : volgend_scheidingsteken(waarde);
             return record.mid(waarde, einde < 0 ? -1 : einde - waarde);
         }
         if (scheidingsteken.isEmpty())
             break;
-        const qsizetype volgende = record.indexOf(scheidingsteken, begin);
+        const qsizetype volgende = volgend_scheidingsteken(begin);
         begin = volgende < 0 ? -1 : volgende + scheidingsteken.size();
     }
     return {};

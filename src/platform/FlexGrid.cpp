@@ -542,17 +542,20 @@ void FlexGrid::set_cell_format(int row, int col, const CellFormat& format)
 QImage FlexGrid::cell_picture(int row, int col) const
 {
     const Cell* c = cell(row, col);
-    return c ? c->picture : QImage();
+    return c && c->picture ? *c->picture : QImage();
 }
 
 void FlexGrid::set_cell_picture(int row, int col, const QImage& picture)
 {
     if (!valid_cell(row, col))
         return;
-    QImage& beeld = row_at(row).cells[size_t(col)].picture;
-    if (beeld.isNull() && picture.isNull())
+    std::unique_ptr<QImage>& beeld = row_at(row).cells[size_t(col)].picture;
+    if (!beeld && picture.isNull())
         return;
-    beeld = picture;
+    if (picture.isNull())
+        beeld.reset();
+    else
+        beeld = std::make_unique<QImage>(picture);
     notify_cells(row, col, row, col);
 }
 

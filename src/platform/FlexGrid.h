@@ -221,7 +221,9 @@ private:
     struct Cell {
         QString text;
         flex::CellFormat format;
-        QImage picture;
+        // Few cells hold a picture; the others carry no image object, so a grid of thousands of
+        // rows is made and cleared without one.
+        std::unique_ptr<QImage> picture;
     };
     struct GridRow {
         std::vector<Cell> cells;

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -79,16 +80,6 @@ const std::array<char, 0x10000>& byte_table()
     return table;
 }
 
-void append_windows1252(QByteArray& bytes, QStringView text)
-{
-    const std::array<char, 0x10000>& table = byte_table();
-    const qsizetype start = bytes.size();
-    bytes.resize(start + text.size());
-    char* out = bytes.data() + start;
-    for (const QChar c : text)
-        *out++ = table[c.unicode()];
-}
-
 bool folder_exists(const QString& path)
 {
     return QFileInfo(path).absoluteDir().exists();
@@ -122,6 +113,18 @@ Result write_failure(QFileDevice::FileError error, const QString& path, const QS
     }
 }
 
+void append_windows1252(QByteArray& bytes, QStringView text, bool blank_line_breaks)
+{
+    const std::array<char, 0x10000>& table = byte_table();
+    const qsizetype start = bytes.size();
+    bytes.resize(start + text.size());
+    char* out = bytes.data() + start;
+    for (const QChar c : text)
+        *out++ = table[c.unicode()];
+    if (blank_line_breaks)
+        std::replace_if(bytes.begin() + start, bytes.end(), [](char b) { return b == '\r' || b == '\n'; }, ' ');
+}
+
 QByteArray to_windows1252(const QString& text)
 {
     QByteArray bytes;
@@ -144,6 +147,25 @@ QString from_windows1252(const QByteArray& bytes)
 {
     QStringDecoder decoder(codec_name);
     return decoder(bytes);
+}
+
+bool holds_utf8(QByteArrayView bytes)
+{
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }))
+        return false;
+    // An unfinished character at the end: a lead byte and the continuation bytes it may still take.
+    qsizetype end = bytes.size();
+    qsizetype lead = end;
+    while (lead > 0 && end - lead < 3 && (uchar(bytes[lead - 1]) & 0xC0) == 0x80)
+        --lead;
+    if (lead > 0) {
+        const uchar first = uchar(bytes[lead - 1]);
+        const qsizetype following = end - lead;
+        const int needed = first >= 0xC2 && first <= 0xDF ? 1 : first >= 0xE0 && first <= 0xEF ? 2 : first >= 0xF0 && first <= 0xF4 ? 3 : 0;
+        if (needed > following)
+            end = lead - 1;
+    }
+    return bytes.first(end).isValidUtf8();
 }
 
 QStringList decode_lines(const QByteArray& bytes)

@@ -71,15 +71,16 @@ public:
 
 private:
     void bouw_grids(int n);
-    QString omgezet_detail(const QString& detail) const override;
-    bool herstel_item(int j, const QString& naam, const QString& waarde) override;
-    void bewaar_jurylid(dressuurdetail::Schrijver& items, int j) const override;
-    void focus_op_scores(int rij) override { focus = Focus{Doel::grdScores, rij}; }
     void bereken_alles();
     std::vector<QStringList> juryrijen() const;
     void na_raster_toets(const Invoeruitkomst& uitkomst, const std::vector<QStringList>& voor);
     void box_keypress(int index, int& KeyAscii, const Vakken& vakken);
     bool strafkolom(int kolom) const;
+    // What Rekenmachinemodel asks of this calculator.
+    QString omgezet_detail(const QString& detail) const override;
+    bool herstel_item(int j, const QString& naam, const QString& waarde) override;
+    void bewaar_jurylid(dressuurdetail::Schrijver& items, int j) const override;
+    void focus_op_scores(int rij) override { focus = Focus{Doel::grdScores, rij}; }
 
     // Everything bereken_alles reads or writes.
     struct Rekenstand {

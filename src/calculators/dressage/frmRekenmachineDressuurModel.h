@@ -91,14 +91,15 @@ public:
 
 private:
     void bouw_grids(int n);
-    bool herstel_item(int j, const QString& naam, const QString& waarde) override;
-    void bewaar_jurylid(dressuurdetail::Schrijver& items, int j) const override;
-    void focus_op_scores(int rij) override { focus = Focus{Doel::grdScores, rij}; }
     Stap stap_totalen() const;
     void na_raster_toets(bool scores, int rij1, int rij2, bool geleegd);
     double gewichtwaarde(int kolom) const;
     void reken_rij(const FlexGrid& raster, int rij, int index, bool geforceerd);
     void deductie_keypress(int index, int& KeyAscii, const QString& tekst);
+    // What Rekenmachinemodel asks of this calculator.
+    bool herstel_item(int j, const QString& naam, const QString& waarde) override;
+    void bewaar_jurylid(dressuurdetail::Schrijver& items, int j) const override;
+    void focus_op_scores(int rij) override { focus = Focus{Doel::grdScores, rij}; }
 
     std::vector<double> gewichten_;
     Cijferinvoer controle_invoer_{grdControle, controle_gesloten, kolomstap, regels_};

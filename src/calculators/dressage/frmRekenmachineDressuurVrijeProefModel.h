@@ -57,11 +57,12 @@ public:
 
 private:
     void bouw_grids(int n);
+    void bereken_alles();
+    void na_raster_toets(const Invoeruitkomst& uitkomst);
+    // What Rekenmachinemodel asks of this calculator.
     bool herstel_item(int j, const QString& naam, const QString& waarde) override;
     void bewaar_jurylid(dressuurdetail::Schrijver& items, int j) const override;
     void focus_op_scores(int rij) override { focus = Focus{Doel::grdScores, rij}; }
-    void bereken_alles();
-    void na_raster_toets(const Invoeruitkomst& uitkomst);
 
     // Everything bereken_alles reads or writes.
     struct Rekenstand {

@@ -94,18 +94,18 @@ public:
 
 private:
     void bouw_grids(int kolommen);
+    double gewichtwaarde(int kolom) const;
+    bool is_strafkolom(int kolom) const;
+    // The judge's boxes that take the focus now, in tab order.
+    std::vector<Vak> open_vakken() const;
+    void na_rijeinde(bool voorbij);
+    void markeer_getypt(int rij1, int rij2);
+    // What Rekenmachinemodel asks of this calculator.
     QString omgezet_detail(const QString& detail) const override;
     bool herstel_item(int j, const QString& naam, const QString& waarde) override;
     void bewaar_jurylid(dressuurdetail::Schrijver& items, int j) const override;
     double getal(const QString& tekst) const override;
     void focus_op_scores(int rij) override { focus = Focus{Doel::grdScores, rij}; }
-    double gewichtwaarde(int kolom) const;
-    bool is_strafkolom(int kolom) const;
-    Vakken* vakken(Vak vak);
-    // The judge's boxes that take the focus now, in tab order.
-    std::vector<Vak> open_vakken() const;
-    void na_rijeinde(bool voorbij);
-    void markeer_getypt(int rij1, int rij2);
 
     std::vector<QString> gewichten_;
     std::vector<double> gewichtwaarden_;

@@ -5,20 +5,18 @@
 #include "core/codeHippodarDatums.h"
 #include "core/codeHippodarHoofdstelnummer.h"
 #include "core/codeHippodarKlok.h"
-#include "core/codeHippodarParcoursverkennen.h"
 #include "core/codeHippodarTekstrecords.h"
 #include "core/codeHippodarVertaal.h"
 #include "core/codeStringbewerkingen.h"
 #include "model/codeCelteksten.h"
-#include "model/codeHippodarKolomschakelaars.h"
 #include "model/codeHippodarSpoorbreedte.h"
 #include "model/codeRoosterregels.h"
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
-#include "model/tWEDSTRIJD.h"
 #include "output/Landen.h"
 #include "output/codeRTF.h"
 #include "output/codeRTFHtml.h"
+#include "output/codeRTFLijst.h"
 #include "output/codeRTFPagina.h"
 #include "output/codeRTFVlag.h"
 #include "platform/Ui.h"
@@ -32,58 +30,22 @@ using codeStringbewerkingen::trim_blanks;
 
 namespace {
 
-enum class Kolom {
-    Hnr, Inr, Comb, Ruiter, Paard, Geslacht, Leeftijd, Vader, Klasse, Categorie, Lcat, Hoogte, RubriekID,
-    Factuur, Spoor, Proef, Vereniging, Kring, Verplaats, Woonplaats, Landcode, Landnaam, Vlag, Punten
-};
-
-struct Celdef {
-    Kolom soort;
-    size_t k = 0; // score column 1..6
-};
+using codeAfdrukkolommen::Kolom;
 
 // The start list's columns in table order, the same order the row definition gives them cells.
-std::vector<Celdef> kolommen_van_de_lijst()
+std::vector<Lijstcel> kolommen_van_de_lijst()
 {
     const auto& v = publicatie_instellingen;
-    const bool een = !v.algemeen_dubbeleregels;
-    std::vector<Celdef> cellen;
-    const auto neem = [&](bool aan, Kolom soort) {
-        if (aan)
-            cellen.push_back({soort});
-    };
-    neem(v.hoofdstelkolomvlag, Kolom::Hnr);
-    neem(v.inschrijfkolomvlag, Kolom::Inr);
-    neem(v.combinatiekolomvlag, Kolom::Comb);
-    neem(v.ruiternaamkolomvlag, Kolom::Ruiter);
-    neem(v.diernaamkolomvlag, Kolom::Paard);
-    neem(v.diergeslachtkolomvlag && een, Kolom::Geslacht);
-    neem(v.dierleeftijdkolomvlag && een, Kolom::Leeftijd);
-    neem(v.diervaderkolomvlag && een, Kolom::Vader);
-    neem(v.klassekolomvlag, Kolom::Klasse);
-    neem(v.categoriekolomvlag, Kolom::Categorie);
-    neem(v.lcategoriekolomvlag && kolom_lcat_van_toepassing(), Kolom::Lcat);
-    neem(v.hoogtekolomvlag && kolom_hoogte_van_toepassing(), Kolom::Hoogte);
-    neem(v.rubriekidkolomvlag, Kolom::RubriekID);
-    neem(v.factuurvoldaankolomvlag, Kolom::Factuur);
-    neem(v.spoorbreedtekolomvlag, Kolom::Spoor);
-    neem(v.proefnummerkolomvlag, Kolom::Proef);
-    neem(v.verenigingkolomvlag, Kolom::Vereniging);
-    neem(v.kringkolomvlag, Kolom::Kring);
-    neem(v.verplaatskolomvlag, Kolom::Verplaats);
-    neem(v.woonplaatskolomvlag, Kolom::Woonplaats);
-    neem(v.landafkortingkolomvlag, Kolom::Landcode);
-    neem(v.landvoluitkolomvlag, Kolom::Landnaam);
-    neem(v.landvlagkolomvlag, Kolom::Vlag);
-    for (size_t k = 1; k <= 6; ++k)
-        if (v.puntenkolomvlag[k])
+    std::vector<Lijstcel> cellen = deelnemercellen(false);
+    for (int k = 1; k <= 6; ++k)
+        if (v.puntenkolomvlag[size_t(k)])
             cellen.push_back({Kolom::Punten, k});
     return cellen;
 }
 
 QString t(const char* term) { return vertaal(QString::fromLatin1(term)); }
 
-QString kop(const Celdef& c, const FlexGrid& grid, const QString& ruiter, const QString& paard)
+QString kop(const Lijstcel& c, const FlexGrid& grid, const QString& ruiter, const QString& paard)
 {
     switch (c.soort) {
     case Kolom::Hnr: return RTF_RECHTS + t("Hnr");
@@ -109,9 +71,9 @@ QString kop(const Celdef& c, const FlexGrid& grid, const QString& ruiter, const 
     case Kolom::Landcode: return RTF_LINKS + t("Nat.");
     case Kolom::Landnaam: return RTF_LINKS + t("Land v. herkomst");
     case Kolom::Vlag: return RTF_LINKS + t("");
-    case Kolom::Punten: return RTF_RECHTS + grid.TextMatrix(0, kolommen.a[c.k]);
+    case Kolom::Punten: return RTF_RECHTS + grid.TextMatrix(0, kolommen.a[size_t(c.k)]);
+    default: return {};
     }
-    return {};
 }
 
 struct Invoer {
@@ -126,7 +88,7 @@ struct Invoer {
     QString veld(const char* sleutel) const { return haal_veld(QString::fromLatin1(sleutel), record, TAB); }
 };
 
-QString inhoud(const Celdef& c, const Invoer& in)
+QString inhoud(const Lijstcel& c, const Invoer& in)
 {
     const auto& k = kolommen;
     switch (c.soort) {
@@ -159,24 +121,15 @@ QString inhoud(const Celdef& c, const Invoer& in)
     case Kolom::Landcode: return RTF_LINKS + Landen::land_afkorting(in.veld("ld"));
     case Kolom::Landnaam: return RTF_LINKS + Landen::land_voluit(in.veld("ld"));
     case Kolom::Vlag: return RTF_LINKS + RTF_VLAG;
-    case Kolom::Punten: return RTF_RECHTS + in.cel(k.a[c.k]);
+    case Kolom::Punten: return RTF_RECHTS + in.cel(k.a[size_t(c.k)]);
+    default: return {};
     }
-    return {};
 }
 
 // The second line of an entry or of the caption: empty cells but for rider and horse.
-QString tweede_regel(const std::vector<Celdef>& cellen, const QString& ruiter, const QString& paard, bool blanco)
+QString tweede_regel(const std::vector<Lijstcel>& cellen, const QString& ruiter, const QString& paard, bool blanco)
 {
-    QString rij;
-    for (const Celdef& c : cellen) {
-        if (c.soort == Kolom::Ruiter)
-            rtf_celtekst(rij, RTF_LINKS + ruiter, blanco);
-        else if (c.soort == Kolom::Paard)
-            rtf_celtekst(rij, RTF_LINKS + paard, blanco);
-        else
-            rtf_celtekst(rij, QString(), blanco);
-    }
-    return rij;
+    return codeRTF::tweede_regel(cellen, ruiter, paard, blanco, [](int) { return QString(); });
 }
 
 void schrijf_regel(RTFbestand& bestand, const QString& rij, bool koprij, int16_t regelnummer, const QString& vlag,
@@ -185,14 +138,14 @@ void schrijf_regel(RTFbestand& bestand, const QString& rij, bool koprij, int16_t
     rtf_tabelrij_schrijven(bestand, rij, QStringLiteral("startlijst"), false, koprij, regelnummer, vlag, vet);
 }
 
-void kopregels(RTFbestand& bestand, const FlexGrid& grid, const std::vector<Celdef>& cellen)
+void kopregels(RTFbestand& bestand, const FlexGrid& grid, const std::vector<Lijstcel>& cellen)
 {
     const auto& v = publicatie_instellingen;
     const QString vet = QStringLiteral("\\b");
     const QString paard = v.algemeen_dubbeleregels ? codeCelteksten::celtekst_paard_stamboek_kop(false)
                                                    : grid.TextMatrix(0, kolommen.paard);
     QString rij = RTF_RECHTS + grid.TextMatrix(0, kolommen.nr);
-    for (const Celdef& c : cellen)
+    for (const Lijstcel& c : cellen)
         rtf_celtekst(rij, kop(c, grid, t("Ruiter"), paard), false);
     schrijf_regel(bestand, rij, true, 1, {}, vet);
     if (!v.algemeen_dubbeleregels)
@@ -208,7 +161,7 @@ void kopregels(RTFbestand& bestand, const FlexGrid& grid, const std::vector<Celd
 void naarRTFbestand_startlijstrij(RTFbestand& bestand, const FlexGrid& grid, int16_t rij, bool hc)
 {
     const auto& v = publicatie_instellingen;
-    const std::vector<Celdef> cellen = kolommen_van_de_lijst();
+    const std::vector<Lijstcel> cellen = kolommen_van_de_lijst();
     if (rij == 0) {
         kopregels(bestand, grid, cellen);
         return;
@@ -231,7 +184,7 @@ void naarRTFbestand_startlijstrij(RTFbestand& bestand, const FlexGrid& grid, int
 
     QString tekst = RTF_RECHTS + in.cel(kolommen.nr);
     QString vlag;
-    for (const Celdef& c : cellen) {
+    for (const Lijstcel& c : cellen) {
         if (c.soort == Kolom::Vlag)
             vlag = rtf_vlag(Landen::land_afkorting(in.veld("ld")));
         rtf_celtekst(tekst, inhoud(c, in), blanco);
@@ -252,19 +205,7 @@ void startlijst_naar_RTF(RTFbestand& bestand, const FlexGrid& grid)
     // A flag file read for this document is not read again for the next row of the same country.
     vergeet_rtf_vlaggen();
 
-    const QChar BEL7(BEL);
-    QString kop = trim_blanks(info.rkop).isEmpty() ? info.roms : info.rkop;
-    kop += BEL7;
-    if (!info.rring.isEmpty())
-        kop += BEL7 + trim_blanks(info.rtype) + u' ' + info.rring;
-    if (v.aanvangstijdvermeldenvlag) {
-        const QString datum = datum_of_wedstrijddatum(info.rdatum);
-        if (!datum.isEmpty())
-            kop += BEL7 + vertaal(QStringLiteral("Datum")) + QStringLiteral(": ") + datum;
-        const QString aanvang = trim_blanks(info.rbty + parcoursverkennen_tekst(info.rcom));
-        if (!aanvang.isEmpty())
-            kop += BEL7 + vertaal(QStringLiteral("Aanvang")) + QStringLiteral(": ") + aanvang;
-    }
+    const QString kop = lijstkop(trim_blanks(info.rkop).isEmpty() ? info.roms : info.rkop);
     rtf_tekstblok(bestand, kop);
 
     rtf_jury(info, bestand);

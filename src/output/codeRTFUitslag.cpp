@@ -5,7 +5,6 @@
 #include "core/codeHippodarBestandsfout.h"
 #include "core/codeHippodarDatums.h"
 #include "core/codeHippodarDisciplines.h"
-#include "core/codeHippodarParcoursverkennen.h"
 #include "core/codeHippodarPaden.h"
 #include "core/codeHippodarRoostergrids.h"
 #include "core/codeHippodarStatuscodes.h"
@@ -19,7 +18,6 @@
 #include "model/codeHippodarGroepsindelingen.h"
 #include "model/codeHippodarJuryScorestring.h"
 #include "model/codeHippodarKolomkoppen.h"
-#include "model/codeHippodarKolomschakelaars.h"
 #include "model/codeHippodarProcentscore.h"
 #include "model/codeHippodarProefparcours.h"
 #include "model/codeHippodarResultaathulpen.h"
@@ -34,6 +32,7 @@
 #include "output/codeAfdrukkolommen.h"
 #include "output/codeRTF.h"
 #include "output/codeRTFHtml.h"
+#include "output/codeRTFLijst.h"
 #include "output/codeRTFPagina.h"
 #include "output/codeRTFVlag.h"
 #include "output/codeUitslag.h"
@@ -60,11 +59,6 @@ const QString aanroeper = QStringLiteral("Public Sub uitslag_naar_RTF");
 
 Uitslagschrijver uitslagschrijver;
 
-struct Cel {
-    Kolom soort;
-    int k = 0; // score, judge or total column number
-};
-
 int juryleden()
 {
     return std::clamp<int>(roosterinfo.rajl, 0, 5);
@@ -72,40 +66,14 @@ int juryleden()
 
 // The cells of a result row after its first one, in table order; the row definition gives them the
 // same order. Judge cells follow the first score column.
-std::vector<Cel> uitslagcellen(bool jurycellen)
+std::vector<Lijstcel> uitslagcellen(bool jurycellen)
 {
     const auto& v = publicatie_instellingen;
-    const bool een = !v.algemeen_dubbeleregels;
-    std::vector<Cel> cellen;
-    cellen.reserve(48);
+    std::vector<Lijstcel> cellen = deelnemercellen(true);
     const auto neem = [&](bool aan, Kolom soort, int k = 0) {
         if (aan)
             cellen.push_back({soort, k});
     };
-    neem(v.hoofdstelkolomvlag, Kolom::Hnr);
-    neem(v.rugnummerkolomvlag, Kolom::Rug);
-    neem(v.inschrijfkolomvlag, Kolom::Inr);
-    neem(v.combinatiekolomvlag, Kolom::Comb);
-    neem(v.ruiternaamkolomvlag, Kolom::Ruiter);
-    neem(v.diernaamkolomvlag, Kolom::Paard);
-    neem(v.diergeslachtkolomvlag && een, Kolom::Geslacht);
-    neem(v.dierleeftijdkolomvlag && een, Kolom::Leeftijd);
-    neem(v.diervaderkolomvlag && een, Kolom::Vader);
-    neem(v.klassekolomvlag, Kolom::Klasse);
-    neem(v.categoriekolomvlag, Kolom::Categorie);
-    neem(v.lcategoriekolomvlag && kolom_lcat_van_toepassing(), Kolom::Lcat);
-    neem(v.hoogtekolomvlag && kolom_hoogte_van_toepassing(), Kolom::Hoogte);
-    neem(v.rubriekidkolomvlag, Kolom::RubriekID);
-    neem(v.factuurvoldaankolomvlag, Kolom::Factuur);
-    neem(v.spoorbreedtekolomvlag, Kolom::Spoor);
-    neem(v.proefnummerkolomvlag, Kolom::Proef);
-    neem(v.verenigingkolomvlag, Kolom::Vereniging);
-    neem(v.kringkolomvlag, Kolom::Kring);
-    neem(v.verplaatskolomvlag, Kolom::Verplaats);
-    neem(v.woonplaatskolomvlag, Kolom::Woonplaats);
-    neem(v.landafkortingkolomvlag, Kolom::Landcode);
-    neem(v.landvoluitkolomvlag, Kolom::Landnaam);
-    neem(v.landvlagkolomvlag, Kolom::Vlag);
     for (size_t k = 1; k <= 6; ++k) {
         neem(v.puntenkolomvlag[k], Kolom::Score, int(k));
         if (k == 1 && v.puntenkolomvlag[1] && jurycellen)
@@ -125,7 +93,7 @@ bool jurycellen_van(int16_t methode)
     return is_dressuurdiscipline(discipline_van_ringtype(methode)) && toon_juryscores(roosterinfo);
 }
 
-QString kopcel(const Cel& c, int16_t methode, int16_t mex, const QString& ruiter, const QString& paard)
+QString kopcel(const Lijstcel& c, int16_t methode, int16_t mex, const QString& ruiter, const QString& paard)
 {
     switch (c.soort) {
     case Kolom::Ruiter: return RTF_LINKS + ruiter;
@@ -173,7 +141,7 @@ struct Invoer {
     }
 };
 
-QString score(const Cel& c, const Invoer& in)
+QString score(const Lijstcel& c, const Invoer& in)
 {
     QString s = in.cel(kolommen.a[size_t(c.k)]);
     if (in.hc && !s.isEmpty() && !is_niet_gestart(s))
@@ -185,7 +153,7 @@ QString score(const Cel& c, const Invoer& in)
     return lokaal_decimaalteken(s);
 }
 
-QString inhoud(const Cel& c, const Invoer& in, const QString& ruiter, const QString& paard)
+QString inhoud(const Lijstcel& c, const Invoer& in, const QString& ruiter, const QString& paard)
 {
     const auto gedeeld = [&] {
         return codeAfdrukkolommen::gedeelde_tekst(c.soort, in.grid, in.rij, in.inr, in.record).tekst;
@@ -231,42 +199,24 @@ QString inhoud(const Cel& c, const Invoer& in, const QString& ruiter, const QStr
     }
 }
 
-// A second line: empty cells but for rider and horse, and per judge what `jury` gives.
-template <typename Jurycel>
-QString tweede_regel(const std::vector<Cel>& cellen, const QString& ruiter, const QString& paard, Jurycel jury)
-{
-    QString rij;
-    for (const Cel& c : cellen) {
-        if (c.soort == Kolom::Ruiter)
-            rtf_celtekst(rij, RTF_LINKS + ruiter, false);
-        else if (c.soort == Kolom::Paard)
-            rtf_celtekst(rij, RTF_LINKS + paard, false);
-        else if (c.soort == Kolom::Jury)
-            rtf_celtekst(rij, jury(c.k), false);
-        else
-            rtf_celtekst(rij, QString(), false);
-    }
-    return rij;
-}
-
 void kopregels(RTFbestand& bestand, const FlexGrid& grid, const QString& lijstsoort, int16_t methode, int16_t mex,
                const QString& rang)
 {
     const auto& v = publicatie_instellingen;
     const QString vet = QStringLiteral("\\b");
-    const std::vector<Cel> cellen = uitslagcellen(jurycellen_van(methode));
+    const std::vector<Lijstcel> cellen = uitslagcellen(jurycellen_van(methode));
     const QString paard = v.algemeen_dubbeleregels ? codeCelteksten::celtekst_paard_stamboek_kop(false)
                                                    : grid.TextMatrix(0, kolommen.paard);
     const QString ruiter = vertaal(QStringLiteral("Ruiter"));
     QString rij = RTF_RECHTS + rang;
-    for (const Cel& c : cellen)
+    for (const Lijstcel& c : cellen)
         rtf_celtekst(rij, kopcel(c, methode, mex, ruiter, paard), false);
     rtf_tabelrij_schrijven(bestand, rij, lijstsoort, true, true, 1, {}, vet);
     if (!v.algemeen_dubbeleregels)
         return;
     const QString ruiter2 = RTF_KLEIN + codeCelteksten::celtekst_eigenaar_fokker_kop(false) + RTF_GROOT;
     const QString paard2 = RTF_KLEIN + codeCelteksten::celtekst_dier_kop(false) + RTF_GROOT;
-    rtf_tabelrij_schrijven(bestand, tweede_regel(cellen, ruiter2, paard2, [](int) { return QString(); }), lijstsoort,
+    rtf_tabelrij_schrijven(bestand, tweede_regel(cellen, ruiter2, paard2, false, [](int) { return QString(); }), lijstsoort,
                            true, true, 2, {}, v.algemeen_eersteregelbold ? QString() : vet);
 }
 
@@ -280,24 +230,11 @@ QString notitie(int16_t inr)
 
 QString kopblok()
 {
-    const auto& v = publicatie_instellingen;
     const auto& info = roosterinfo;
-    const QChar BEL7(BEL);
     QString kop = Htmltekst::html_is_leeg(info.rkopuitslag) ? QString() : info.rkopuitslag;
     if (trim_blanks(kop).isEmpty())
         kop = info.roms;
-    kop = codeStringbewerkingen::verwijder_alinea_tags(kop) + BEL7;
-    if (!info.rring.isEmpty())
-        kop += BEL7 + trim_blanks(info.rtype) + u' ' + info.rring;
-    if (v.aanvangstijdvermeldenvlag) {
-        const QString datum = datum_of_wedstrijddatum(info.rdatum);
-        if (!datum.isEmpty())
-            kop += BEL7 + vertaal(QStringLiteral("Datum")) + QStringLiteral(": ") + datum;
-        const QString aanvang = trim_blanks(info.rbty + parcoursverkennen_tekst(info.rcom));
-        if (!aanvang.isEmpty())
-            kop += BEL7 + vertaal(QStringLiteral("Aanvang")) + QStringLiteral(": ") + aanvang;
-    }
-    return kop;
+    return lijstkop(codeStringbewerkingen::verwijder_alinea_tags(kop));
 }
 
 // The tables of the result, group by group or in start order, collecting the written entries
@@ -392,7 +329,7 @@ void naarRTFbestand_uitslagrij(RTFbestand& bestand, const FlexGrid& grid, const 
     }
     const auto& v = publicatie_instellingen;
     const bool twee = v.algemeen_dubbeleregels;
-    const std::vector<Cel> cellen = uitslagcellen(jurycellen_van(methode));
+    const std::vector<Lijstcel> cellen = uitslagcellen(jurycellen_van(methode));
 
     Invoer in{grid, rij, 0, {}, methode, hc, prijs, max_decimalen, juryrangen};
     in.inr = conv::text_to_int32(in.cel(kolommen.inr));
@@ -404,7 +341,7 @@ void naarRTFbestand_uitslagrij(RTFbestand& bestand, const FlexGrid& grid, const 
     const QString paard = twee ? codeCelteksten::celtekst_paard_stamboek(in.record, false) : veld("pa", in.record);
     QString tekst = RTF_RECHTS + rang;
     QString vlag;
-    for (const Cel& c : cellen) {
+    for (const Lijstcel& c : cellen) {
         if (c.soort == Kolom::Vlag)
             vlag = rtf_vlag(Landen::land_afkorting(veld("ld", in.record)));
         rtf_celtekst(tekst, inhoud(c, in, ruiter, paard), false);
@@ -419,7 +356,7 @@ void naarRTFbestand_uitslagrij(RTFbestand& bestand, const FlexGrid& grid, const 
         const QString r = hc ? QString() : in.juryrang(j);
         return RTF_RECHTS + (r.isEmpty() ? QString() : u'(' + r + u')');
     };
-    rtf_tabelrij_schrijven(bestand, tweede_regel(cellen, ruiter2, paard2, jury), lijstsoort, true, false, 2, {},
+    rtf_tabelrij_schrijven(bestand, tweede_regel(cellen, ruiter2, paard2, false, jury), lijstsoort, true, false, 2, {},
                            vet ? QStringLiteral("\\b") : QString());
 }
 

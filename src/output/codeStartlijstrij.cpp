@@ -9,6 +9,7 @@
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
 #include "output/Afbeeldingen.h"
+#include "output/Deelnemerkolommen.h"
 #include "output/Landen.h"
 #include "output/codeAfdrukkolommen.h"
 #include "platform/Printer.h"
@@ -21,13 +22,12 @@
 namespace codeStartlijstrij {
 
 using namespace codeHippodar;
-
-namespace {
-
 using codeAfdrukkolommen::Celdef;
 using codeAfdrukkolommen::Celtekst;
 using codeAfdrukkolommen::Kolom;
 using codeAfdrukkolommen::veld;
+
+namespace {
 
 struct Vlagbeeld {
     QImage afbeelding;
@@ -36,40 +36,14 @@ struct Vlagbeeld {
 };
 QHash<QString, std::optional<Vlagbeeld>> vlaggen;
 
-} // namespace
-
-namespace {
-
 std::vector<Celdef> kolommen_van_de_rij()
 {
     const auto& v = publicatie_instellingen;
     const bool twee = v.algemeen_dubbeleregels;
     codeAfdrukkolommen::Kolomindeling indeling;
     indeling.vast(true, Kolom::Start, "99--12:00  ");
-    indeling.vast(v.hoofdstelkolomvlag, Kolom::Hnr, "2000  ");
-    indeling.vast(v.inschrijfkolomvlag, Kolom::Inr, "2000  ");
-    indeling.vast(v.combinatiekolomvlag, Kolom::Comb, "1212121212KW  ");
-    indeling.deel(v.ruiternaamkolomvlag, Kolom::Ruiter, twee ? 22 : 23);
-    indeling.deel(v.diernaamkolomvlag, Kolom::Paard, twee ? 22 : 21);
-    indeling.vast(v.diergeslachtkolomvlag && !twee, Kolom::Geslacht, "M  ");
-    indeling.vast(v.dierleeftijdkolomvlag && !twee, Kolom::Leeftijd, "99  ");
-    indeling.deel(v.diervaderkolomvlag && !twee, Kolom::Vader, 21);
-    indeling.vast(v.klassekolomvlag, Kolom::Klasse, "Klasse  ");
     const bool menner = roosterinfo.rdis == u"MD" || roosterinfo.rdis == u"MV";
-    indeling.vast(v.categoriekolomvlag, Kolom::Categorie, menner ? "2-span  " : "Cat.  ");
-    indeling.vast(v.lcategoriekolomvlag && kolom_lcat_van_toepassing(), Kolom::Lcat, "L-Cat.  ");
-    indeling.vast(v.hoogtekolomvlag && kolom_hoogte_van_toepassing(), Kolom::Hoogte, "Hoogte  ");
-    indeling.vast(v.rubriekidkolomvlag, Kolom::RubriekID, "RubriekID  ");
-    indeling.vast(v.factuurvoldaankolomvlag, Kolom::Factuur, "Fac.  ");
-    indeling.vast(v.spoorbreedtekolomvlag, Kolom::Spoor, "159/134  ");
-    indeling.vast(v.proefnummerkolomvlag, Kolom::Proef, "P.nr.  ");
-    indeling.deel(v.verenigingkolomvlag, Kolom::Vereniging, 17);
-    indeling.deel(v.kringkolomvlag, Kolom::Kring, 17);
-    indeling.deel(v.verplaatskolomvlag, Kolom::Verplaats, 17);
-    indeling.deel(v.woonplaatskolomvlag, Kolom::Woonplaats, 17);
-    indeling.vast(v.landafkortingkolomvlag, Kolom::Landcode, "NED  ");
-    indeling.deel(v.landvoluitkolomvlag, Kolom::Landnaam, 17);
-    indeling.vast(v.landvlagkolomvlag, Kolom::Vlag, "NED  ");
+    Deelnemerkolommen::deel_in(indeling, false, {twee ? 22 : 23, twee ? 22 : 21}, menner);
     for (int k = 1; k <= 6; ++k)
         indeling.vast(v.puntenkolomvlag[size_t(k)], Kolom::Punten, "124.00  ", k);
     return indeling.verdeeld();
@@ -198,6 +172,25 @@ void printer_celkader(int32_t& celx, int32_t celbreedte, int16_t regel)
     celx = int32_t(x1);
 }
 
+void print_koprij(const std::vector<Celdef>& cellen, const std::function<Celtekst(const Celdef&)>& kop, double grootte)
+{
+    Printer& p = printer();
+    const auto& v = publicatie_instellingen;
+    p.FontBold = true;
+    for (const auto& c : cellen) {
+        const Celtekst t = kop(c);
+        print_uitgelijnd(printer_cel_x, c.breedte, t.tekst, QString::fromLatin1(t.uitlijning), false);
+    }
+    codeAfdrukkolommen::regel_einde(grootte);
+    if (v.algemeen_dubbeleregels) {
+        p.FontBold = !v.algemeen_eersteregelbold;
+        p.FontSize = grootte * 0.75;
+        codeAfdrukkolommen::print_tweede_regel(cellen, codeCelteksten::celtekst_eigenaar_fokker_kop(false),
+                                               codeCelteksten::celtekst_dier_kop(false));
+        codeAfdrukkolommen::regel_einde(grootte);
+    }
+}
+
 void naarPRINTER_startlijstrij(int16_t rij, const FlexGrid& grid, bool hc)
 {
     Printer& p = printer();
@@ -210,19 +203,7 @@ void naarPRINTER_startlijstrij(int16_t rij, const FlexGrid& grid, bool hc)
     codeAfdrukkolommen::print_achtergrond_en_kaders(cellen, rij == 0);
 
     if (rij == 0) {
-        p.FontBold = true;
-        for (const auto& c : cellen) {
-            const Celtekst t = kop(c, grid);
-            print_uitgelijnd(printer_cel_x, c.breedte, t.tekst, QString::fromLatin1(t.uitlijning), false);
-        }
-        codeAfdrukkolommen::regel_einde(fs);
-        if (twee) {
-            p.FontBold = !v.algemeen_eersteregelbold;
-            p.FontSize = fs * 0.75;
-            codeAfdrukkolommen::print_tweede_regel(cellen, codeCelteksten::celtekst_eigenaar_fokker_kop(false),
-                                                   codeCelteksten::celtekst_dier_kop(false));
-            codeAfdrukkolommen::regel_einde(fs);
-        }
+        print_koprij(cellen, [&grid](const Celdef& c) { return kop(c, grid); }, fs);
         return;
     }
 

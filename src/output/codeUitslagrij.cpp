@@ -14,6 +14,7 @@
 #include "model/codeRoosterregels.h"
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
+#include "output/Deelnemerkolommen.h"
 #include "output/codeAfdrukkolommen.h"
 #include "output/codeStartlijstrij.h"
 #include "output/codeUitslag.h"
@@ -41,35 +42,11 @@ bool is_dressuurmethode(int16_t methode)
 std::vector<Celdef> kolommen_van_de_rij(int16_t methode)
 {
     const auto& v = publicatie_instellingen;
-    const bool twee = v.algemeen_dubbeleregels;
     codeAfdrukkolommen::Kolomindeling indeling;
     indeling.vast(true, Kolom::Rang, "Rang  ");
-    indeling.vast(v.hoofdstelkolomvlag, Kolom::Hnr, "2000  ");
-    indeling.vast(v.rugnummerkolomvlag, Kolom::Rug, "2000  ");
-    indeling.vast(v.inschrijfkolomvlag, Kolom::Inr, "2000  ");
-    indeling.vast(v.combinatiekolomvlag, Kolom::Comb, "1212121212KW  ");
-    indeling.deel(v.ruiternaamkolomvlag, Kolom::Ruiter, 23);
-    indeling.deel(v.diernaamkolomvlag, Kolom::Paard, 21);
-    indeling.vast(v.diergeslachtkolomvlag && !twee, Kolom::Geslacht, "M  ");
-    indeling.vast(v.dierleeftijdkolomvlag && !twee, Kolom::Leeftijd, "99  ");
-    indeling.deel(v.diervaderkolomvlag && !twee, Kolom::Vader, 21);
-    indeling.vast(v.klassekolomvlag, Kolom::Klasse, "Klasse  ");
     const QString discipline = discipline_van_ringtype(methode);
     const bool menner = discipline == u"MD" || discipline == u"MV";
-    indeling.vast(v.categoriekolomvlag, Kolom::Categorie, menner ? "2-span  " : "Cat.  ");
-    indeling.vast(v.lcategoriekolomvlag && kolom_lcat_van_toepassing(), Kolom::Lcat, "L-Cat.  ");
-    indeling.vast(v.hoogtekolomvlag && kolom_hoogte_van_toepassing(), Kolom::Hoogte, "Hoogte  ");
-    indeling.vast(v.rubriekidkolomvlag, Kolom::RubriekID, "RubriekID  ");
-    indeling.vast(v.factuurvoldaankolomvlag, Kolom::Factuur, "Fac.  ");
-    indeling.vast(v.spoorbreedtekolomvlag, Kolom::Spoor, "159/134  ");
-    indeling.vast(v.proefnummerkolomvlag, Kolom::Proef, "P.nr.  ");
-    indeling.deel(v.verenigingkolomvlag, Kolom::Vereniging, 17);
-    indeling.deel(v.kringkolomvlag, Kolom::Kring, 17);
-    indeling.deel(v.verplaatskolomvlag, Kolom::Verplaats, 17);
-    indeling.deel(v.woonplaatskolomvlag, Kolom::Woonplaats, 17);
-    indeling.vast(v.landafkortingkolomvlag, Kolom::Landcode, "NED  ");
-    indeling.deel(v.landvoluitkolomvlag, Kolom::Landnaam, 17);
-    indeling.vast(v.landvlagkolomvlag, Kolom::Vlag, "NED  ");
+    Deelnemerkolommen::deel_in(indeling, true, {}, menner);
 
     const QString score = QStringLiteral("100.00  ");
     if (is_dressuurmethode(methode)) {
@@ -189,19 +166,7 @@ void naarPRINTER_uitslagrij(const FlexGrid& grid, const QString& rang, int16_t m
 
     Rijgegevens r{grid, rang, methode, mex, rij, hc, prijzengeld, max_decimalen, 0, {}};
     if (rij == 0) {
-        p.FontBold = true;
-        for (const auto& c : cellen) {
-            const Celtekst t = kop(c, r);
-            print_uitgelijnd(printer_cel_x, c.breedte, t.tekst, QString::fromLatin1(t.uitlijning), false);
-        }
-        codeAfdrukkolommen::regel_einde(s0);
-        if (twee) {
-            p.FontBold = !v.algemeen_eersteregelbold;
-            p.FontSize = s2;
-            codeAfdrukkolommen::print_tweede_regel(cellen, codeCelteksten::celtekst_eigenaar_fokker_kop(false),
-                                                   codeCelteksten::celtekst_dier_kop(false));
-            codeAfdrukkolommen::regel_einde(s0);
-        }
+        codeStartlijstrij::print_koprij(cellen, [&r](const Celdef& c) { return kop(c, r); }, s0);
         return;
     }
 

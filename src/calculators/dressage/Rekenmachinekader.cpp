@@ -149,6 +149,38 @@ QString gemiddelde(const std::vector<QString>& teksten)
     return aantal == 0 ? QString() : patroon(som / aantal, 3);
 }
 
+QString invoerhint(Stap stap, bool twee_cijfers)
+{
+    switch (stap) {
+    case Stap::halven:
+        return twee_cijfers ? QStringLiteral("Voer scores in als 00 05 10 15 20, etc. (er is geen <Enter> nodig).")
+                            : QStringLiteral("Voer scores in als 0<Enter>0.5<Enter>1<Enter>1.5<Enter> etc.");
+    case Stap::tienden:
+        return twee_cijfers ? QStringLiteral("Voer scores in als 00 01 02 10 11 12, etc. (er is geen <Enter> nodig).")
+                            : QStringLiteral("Voer scores in als 0<Enter>0.1<Enter>1<Enter>1.1<Enter> etc.");
+    default: return QStringLiteral("Voer scores in als 0 1 2 3 4, etc. (er is geen <Enter> nodig).");
+    }
+}
+
+QString invoerhints_groep1(const tPROEF& proef, bool twee_cijfers)
+{
+    QString hints;
+    if (proef.groep1_halven)
+        hints += QStringLiteral("\r\n") + invoerhint(Stap::halven, twee_cijfers);
+    if (proef.groep1_tienden)
+        hints += QStringLiteral("\r\n") + invoerhint(Stap::tienden, twee_cijfers);
+    return hints;
+}
+
+QString honderdtallen_tekst(Stap stap)
+{
+    switch (stap) {
+    case Stap::halven: return QStringLiteral("Scores invoeren als 00 05 10 15 etc.");
+    case Stap::tienden: return QStringLiteral("Scores invoeren als 00 01 02 03 etc.");
+    default: return QStringLiteral("Scores invoeren als 00 10 20 30 etc.");
+    }
+}
+
 bool doorgaan(const QString& tekst)
 {
     return Ui::instance().msgbox(tekst + QStringLiteral("\r\n\r\nDoorgaan?"), vb::vbYesNo + vb::vbExclamation) == vb::vbYes;

@@ -1,6 +1,8 @@
 #pragma once
 // What every dressage calculator window shows the same way: its caption, the entry's name line,
 // the result it had before, and the judges' labels.
+#include "calculators/dressage/Cijferinvoer.h"
+
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -40,6 +42,13 @@ QString gewicht(const tPROEF& proef, int kolom);
 void tel_gewicht_op(int& som, double gewicht);
 // The mean of the texts that are not empty, "0.000"; empty when all are.
 QString gemiddelde(const std::vector<QString>& teksten);
+// The entry hint of marks in this step: halves and tenths typed with Enter, or as two digits a mark
+// without (twee_cijfers); whole marks a key each.
+QString invoerhint(Stap stap, bool twee_cijfers);
+// The hints of the test's first group, a line each: halves, then tenths, as its flags say.
+QString invoerhints_groep1(const tPROEF& proef, bool twee_cijfers);
+// The caption of the two-digit entry's check box for marks in this step.
+QString honderdtallen_tekst(Stap stap);
 // The question of a store's check: the text, a blank line and "Doorgaan?", Yes or No.
 bool doorgaan(const QString& tekst);
 

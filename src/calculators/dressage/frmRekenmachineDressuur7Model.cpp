@@ -1,16 +1,11 @@
 #include "calculators/dressage/frmRekenmachineDressuur7Model.h"
 
-#include "calculators/dressage/Dressuurdetail.h"
 #include "calculators/dressage/Rekenmachinekader.h"
 #include "core/Conversions.h"
-#include "core/MainWindowServices.h"
 #include "core/codeHippodar.h"
 #include "core/codeHippodarRoostergrids.h"
 #include "core/codeHippodarTekstrecords.h"
 #include "core/codeHippodarToetsenbord.h"
-#include "core/codeNotatiesSecretariaat.h"
-#include "core/codeStringbewerkingen.h"
-#include "model/codeHippodarJuryScorestring.h"
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
 #include "platform/VbColor.h"
@@ -69,6 +64,10 @@ int oude_strafpositie(const QString& proefid)
 
 } // namespace
 
+frmRekenmachineDressuur7Model::frmRekenmachineDressuur7Model() : Rekenmachinemodel(HELPCONTEXT, {{}, true})
+{
+}
+
 // ---------------------------------------------------------------- load
 
 void frmRekenmachineDressuur7Model::Form_Load()
@@ -92,17 +91,13 @@ void frmRekenmachineDressuur7Model::Form_Load()
         toon_toelichting();
     }
 
-    aantal_juryleden = std::clamp<int>(roosterinfo.rajl, 0, MAX_JURY);
-    for (int j = 1; j <= MAX_JURY; ++j)
-        lblJury[size_t(j)] = j <= aantal_juryleden ? rekenmachinekader::jurylabel(j) : QString();
+    lees_juryleden();
 
     bouw_grids(rekenmachinekader::aantal_kolommen(proef));
     herstel_detail();
-    for (FlexGrid* raster : {&grdGewichten, &grdScores, &eindgrid})
-        raster->setRedraw(true);
+    rasters_tonen({&eindgrid});
 
-    lblProefID = QStringLiteral("proef: ") + proef.proefid + QStringLiteral("  (max ") +
-                 QString::number(proef.max_punten) + QStringLiteral(" ptn)");
+    vul_lblProefID();
     const char16_t* regels[] = {u"Technical points",  u"Quality points",   u"",
                                 u"Technical score in %", u"Quality score in %", u"TOTAL score in %",
                                 u"Penalty in %",      u"FINAL score in %"};
@@ -115,24 +110,14 @@ void frmRekenmachineDressuur7Model::Form_Load()
 
 void frmRekenmachineDressuur7Model::bouw_grids(int n)
 {
-    berekend_.reset(); // the weights read below are not in the remembered state
+    berekend_.vergeet(); // the weights read below are not in the remembered state
     const tPROEF& proef = huidige_proef;
     laatste_techkolom = proef.aantal_groep1 - 1;
     gewichtsom_tech = gewichtsom_kwal = 0;
     gewichten_.assign(size_t(n), {});
     gewichtgetal_.assign(size_t(n), 0);
     strafgewicht_.assign(size_t(n), 0);
-    kolom_gesloten.assign(size_t(n), false);
-    kolomstap.assign(size_t(n), Stap::helen);
-
-    for (FlexGrid* raster : {&grdGewichten, &grdScores}) {
-        raster->setRedraw(false);
-        raster->setFixedRows(0);
-        raster->setFixedCols(0);
-        raster->setCols(n);
-    }
-    grdGewichten.setRows(1);
-    grdScores.setRows(aantal_juryleden + 1);
+    begin_rasters(n, Stap::helen);
     for (int c = 0; c < n; ++c) {
         const QString gewicht = rekenmachinekader::gewicht(proef, c);
         const bool tech = c <= laatste_techkolom;
@@ -150,76 +135,39 @@ void frmRekenmachineDressuur7Model::bouw_grids(int n)
             rekenmachinekader::tel_gewicht_op(tech ? gewichtsom_tech : gewichtsom_kwal, w);
         if (w > 1)
             grdGewichten.set_cell_format(0, c, {GEEL, 0, false});
-        for (FlexGrid* raster : {&grdGewichten, &grdScores}) {
-            raster->setColWidth(c, 300);
-            raster->setColAlignment(c, flex::flexAlignCenterCenter);
-            raster->setFixedAlignment(c, flex::flexAlignCenterCenter);
-        }
+        zet_kolom(c, 300);
         grdScores.setTextMatrix(0, c, QString::number(c + 1));
         if (straf)
             for (int j = 1; j <= aantal_juryleden; ++j)
                 grdScores.set_cell_format(j, c, {LICHTROOD, 0, false});
     }
-    grdScores.setFixedRows(1);
-    grdScores.set_current_cell(1, 0);
-    grdScores.clear_error();
-
-    eindgrid.setRedraw(false);
-    eindgrid.setFixedRows(0);
-    eindgrid.setFixedCols(0);
-    eindgrid.setRows(9);
-    eindgrid.setCols(aantal_juryleden + 2);
-    const int laatste = aantal_juryleden + 1;
-    eindgrid.setColWidth(0, 2100);
-    for (int j = 1; j <= aantal_juryleden; ++j) {
-        eindgrid.setColWidth(j, 720);
-        eindgrid.setTextMatrix(0, j, roosterinfo.rjp[size_t(j)]);
-    }
-    eindgrid.setColWidth(laatste, 750);
-    eindgrid.setTextMatrix(0, laatste, QStringLiteral("gem."));
-    for (int c = 0; c <= laatste; ++c) {
-        eindgrid.setColAlignment(c, c == 0 ? flex::flexAlignLeftCenter : flex::flexAlignCenterCenter);
-        for (int r = 0; r < 9; ++r)
-            if (c == 0 || c == laatste || r == 0 || r >= 6)
-                eindgrid.set_cell_format(r, c, {LICHTGEEL, 0, false});
-    }
-    eindgrid.set_cell_format(8, laatste, {LICHTBLAUW, 0, true});
+    begin_invoer();
+    bouw_eindgrid(eindgrid, 9, 2100, 720);
 }
 
-void frmRekenmachineDressuur7Model::herstel_detail()
+QString frmRekenmachineDressuur7Model::omgezet_detail(const QString& detail) const
 {
-    if (!rekenmachinekader::geldig_inr(codeHippodar::huidige_inr))
-        return;
-    QString s = codeHippodar::haal_scores_dressuur(codeHippodar::huidige_inr, codeHippodar::roosternummer);
-    if (const int p = oude_strafpositie(huidige_proef.proefid); !s.isEmpty() && p > 0)
-        s = converteer_scorestring_2022(s, p);
-    const dressuurdetail::Detail detail = dressuurdetail::lees(s);
-    if (detail.heeft_notitie)
-        txtAlgemeneNotitie = detail.notitie;
-    for (const dressuurdetail::Juryitem& item : detail.items) {
-        const int j = item.jurylid;
-        if (j < 1 || j > aantal_juryleden)
-            continue;
-        const size_t i = size_t(j);
-        const QString& a = item.achtervoegsel;
-        int kolom = 0;
-        // A movement column starts with a digit, which no named suffix does.
-        if (!a.isEmpty() && a[0].isDigit()) {
-            if (dressuurdetail::kolom_van(a, kolom) && kolom >= 0 && kolom < grdScores.Cols())
-                grdScores.setTextMatrix(j, kolom, item.waarde);
-        } else if (a == u"ts")
-            txtTechStraf[i] = item.waarde;
-        else if (a == u"t")
-            txtTechSubtotaal[i] = item.waarde;
-        else if (a == u"a")
-            txtArtSubtotaal[i] = item.waarde;
-        else if (a == u"m")
-            txtAftrekPerc[i] = item.waarde;
-        else if (a == u"s")
-            txtPercentage[i] = item.waarde;
-        else if (dressuurdetail::kolom_van(a, kolom) && kolom >= 0 && kolom < grdScores.Cols())
-            grdScores.setTextMatrix(j, kolom, item.waarde);
-    }
+    if (const int p = oude_strafpositie(huidige_proef.proefid); !detail.isEmpty() && p > 0)
+        return converteer_scorestring_2022(detail, p);
+    return detail;
+}
+
+bool frmRekenmachineDressuur7Model::herstel_item(int j, const QString& naam, const QString& waarde)
+{
+    const size_t i = size_t(j);
+    if (naam == u"ts")
+        txtTechStraf[i] = waarde;
+    else if (naam == u"t")
+        txtTechSubtotaal[i] = waarde;
+    else if (naam == u"a")
+        txtArtSubtotaal[i] = waarde;
+    else if (naam == u"m")
+        txtAftrekPerc[i] = waarde;
+    else if (naam == u"s")
+        txtPercentage[i] = waarde;
+    else
+        return false;
+    return true;
 }
 
 QString frmRekenmachineDressuur7Model::converteer_scorestring_2022(const QString& s, int p)
@@ -272,9 +220,7 @@ QString frmRekenmachineDressuur7Model::converteer_scorestring_2022(const QString
 
 void frmRekenmachineDressuur7Model::registreer()
 {
-    codeHippodar::registreer_dressuur_rekenmachine(QStringLiteral("7"), []() -> std::unique_ptr<DressuurRekenmachine> {
-        return std::make_unique<frmRekenmachineDressuur7Model>();
-    });
+    registreer_voor<frmRekenmachineDressuur7Model>({u"7"});
 }
 
 QString frmRekenmachineDressuur7Model::percentage(int jurylid) const
@@ -417,13 +363,11 @@ void frmRekenmachineDressuur7Model::vul_eindgrid()
 
 void frmRekenmachineDressuur7Model::bereken_alles()
 {
-    // Computing is idempotent: on the state it left behind it gives that state again.
-    if (berekend_ && *berekend_ == rekenstand())
-        return;
-    bereken_alle_juryleden();
-    bereken_eindtotalen();
-    vul_eindgrid();
-    berekend_ = rekenstand();
+    berekend_.zo_nodig([this] { return rekenstand(); }, [this] {
+        bereken_alle_juryleden();
+        bereken_eindtotalen();
+        vul_eindgrid();
+    });
 }
 
 frmRekenmachineDressuur7Model::Rekenstand frmRekenmachineDressuur7Model::rekenstand() const
@@ -449,31 +393,19 @@ frmRekenmachineDressuur7Model::Rekenstand frmRekenmachineDressuur7Model::rekenst
 bool frmRekenmachineDressuur7Model::opslag(bool controleren)
 {
     using namespace codeHippodar;
-    geannuleerd = false;
-    gewijzigd = true;
+    begin_opslag();
     rekenmachine_focus = int16_t(chkFocus);
-    rekenmachine_honderdtallen = int16_t(chkHonderdtallen);
     bereken_alles();
 
     if (controleren) {
-        if (!vorig_totaal.trimmed().isEmpty() && num(lblEindPercentage) != num(vorig_totaal) &&
-            !rekenmachinekader::doorgaan(QStringLiteral("Het totaal wijkt af van het eerdere totaal.")))
+        if (!totaal_akkoord(lblEindPercentage, vorig_totaal))
             return false;
         QStringList regels;
         for (int j = 1; j <= aantal_juryleden; ++j) {
-            // Per part: some cell typed, and some cell of a positive weight left empty.
-            bool gevuld[2] = {false, false}, leeg[2] = {false, false};
-            for (int c = 0; c < grdScores.Cols(); ++c) {
-                const int deel = c <= laatste_techkolom ? 0 : 1;
-                if (!grdScores.TextMatrix(j, c).isEmpty())
-                    gevuld[deel] = true;
-                else if (num(grdGewichten.TextMatrix(0, c)) > 0)
-                    leeg[deel] = true;
-            }
             const QString bij = QStringLiteral("Bij ") + lblJury[size_t(j)];
-            if (gevuld[0] && leeg[0])
+            if (onvolledig(j, 0, laatste_techkolom))
                 regels.append(bij + QStringLiteral(" zijn 1 of meer punten van de technical score niet ingevuld."));
-            if (gevuld[1] && leeg[1])
+            if (onvolledig(j, laatste_techkolom + 1, grdScores.Cols() - 1))
                 regels.append(bij + QStringLiteral(" zijn 1 of meer punten van de quality scores niet ingevuld."));
         }
         if (!regels.isEmpty() && !rekenmachinekader::doorgaan(regels.join(QStringLiteral("\r\n"))))
@@ -484,23 +416,21 @@ bool frmRekenmachineDressuur7Model::opslag(bool controleren)
     if (!rekenmachinekader::geldig_inr(huidige_inr))
         return true;
     grdRooster().setTextMatrix(huidige_rij, kolommen.a[1], lblEindPercentage);
-
-    dressuurdetail::Schrijver items;
-    for (int j = 1; j <= aantal_juryleden; ++j) {
-        const size_t i = size_t(j);
-        for (int c = 0; c < grdScores.Cols(); ++c)
-            items.voeg_toe(j, c, grdScores.TextMatrix(j, c));
-        items.voeg_toe(j, QStringLiteral("ts"), txtTechStraf[i]);
-        items.voeg_toe(j, QStringLiteral("t"), txtTechSubtotaal[i]);
-        items.voeg_toe(j, QStringLiteral("as"), {});
-        items.voeg_toe(j, QStringLiteral("a"), txtArtSubtotaal[i]);
-        items.voeg_toe(j, QStringLiteral("m"), txtAftrekPerc[i]);
-        items.voeg_toe(j, QStringLiteral("s"), txtPercentage[i]);
-    }
-    items.notitie(txtAlgemeneNotitie);
-    wis_scores_dressuur(huidige_inr, roosternummer);
-    zet_scores_dressuur(huidige_inr, roosternummer, items.tekst());
+    bewaar_detail();
     return true;
+}
+
+void frmRekenmachineDressuur7Model::bewaar_jurylid(dressuurdetail::Schrijver& items, int j) const
+{
+    const size_t i = size_t(j);
+    for (int c = 0; c < grdScores.Cols(); ++c)
+        items.voeg_toe(j, c, grdScores.TextMatrix(j, c));
+    items.voeg_toe(j, QStringLiteral("ts"), txtTechStraf[i]);
+    items.voeg_toe(j, QStringLiteral("t"), txtTechSubtotaal[i]);
+    items.voeg_toe(j, QStringLiteral("as"), {});
+    items.voeg_toe(j, QStringLiteral("a"), txtArtSubtotaal[i]);
+    items.voeg_toe(j, QStringLiteral("m"), txtAftrekPerc[i]);
+    items.voeg_toe(j, QStringLiteral("s"), txtPercentage[i]);
 }
 
 // ---------------------------------------------------------------- entry
@@ -518,17 +448,8 @@ void frmRekenmachineDressuur7Model::toon_toelichting()
         kwal = QStringLiteral("Voor de quality score mogen mogen tiende punten worden gegeven.");
     else if (p.groep2_halven)
         kwal = QStringLiteral("Voor de quality score mogen  mogen halve punten worden gegeven.");
-    QString hint = tech + u' ' + kwal;
-    const bool twee = chkHonderdtallen == 1;
-    if (p.groep1_halven)
-        hint += twee ? QStringLiteral("\r\nVoer scores in als 00 05 10 15 20, etc. (er is geen <Enter> nodig).")
-                     : QStringLiteral("\r\nVoer scores in als 0<Enter>0.5<Enter>1<Enter>1.5<Enter> etc.");
-    if (p.groep1_tienden)
-        hint += twee ? QStringLiteral("\r\nVoer scores in als 00 01 02 10 11 12, etc. (er is geen <Enter> nodig).")
-                     : QStringLiteral("\r\nVoer scores in als 0<Enter>0.1<Enter>1<Enter>1.1<Enter> etc.");
-    lblToelichting = hint;
-    chkHonderdtallen_Caption = p.groep1_tienden ? QStringLiteral("Scores invoeren als 00 01 02 03 etc.")
-                                                : QStringLiteral("Scores invoeren als 00 05 10 15 etc.");
+    lblToelichting = tech + u' ' + kwal + rekenmachinekader::invoerhints_groep1(p, chkHonderdtallen == 1);
+    chkHonderdtallen_Caption = rekenmachinekader::honderdtallen_tekst(p.groep1_tienden ? Stap::tienden : Stap::halven);
 }
 
 void frmRekenmachineDressuur7Model::zet_invoermodus()
@@ -574,43 +495,35 @@ void frmRekenmachineDressuur7Model::Textaaa_KeyPress(int index, int KeyAscii)
         focus = Focus{Doel::txtAftrekPerc, index};
 }
 
-void frmRekenmachineDressuur7Model::box_keypress(int index, int& KeyAscii, const QString& tekst)
+void frmRekenmachineDressuur7Model::box_keypress(int index, int& KeyAscii, const Vakken& vakken)
 {
-    if (index < 1 || index > MAX_JURY)
+    if (index < 1 || index > MAX_JURY || !vaktoets(KeyAscii, vakken[size_t(index)]))
         return;
-    if (KeyAscii == vbkeys::vbKeyReturn) {
-        KeyAscii = 0;
-        focus = Focus{Doel::volgende, index};
-        return;
-    }
-    int16_t code = int16_t(KeyAscii);
-    codeStringbewerkingen::filter_toets(QStringLiteral("cijfers-1punt"), code, tekst);
-    KeyAscii = code;
+    KeyAscii = 0;
+    focus = Focus{Doel::volgende, index};
 }
 
 void frmRekenmachineDressuur7Model::txtTechStraf_KeyPress(int index, int& KeyAscii)
 {
-    box_keypress(index, KeyAscii, index >= 1 && index <= MAX_JURY ? txtTechStraf[size_t(index)] : QString());
+    box_keypress(index, KeyAscii, txtTechStraf);
 }
 
 void frmRekenmachineDressuur7Model::txtTechSubtotaal_KeyPress(int index, int& KeyAscii)
 {
-    box_keypress(index, KeyAscii, index >= 1 && index <= MAX_JURY ? txtTechSubtotaal[size_t(index)] : QString());
+    box_keypress(index, KeyAscii, txtTechSubtotaal);
 }
 
 void frmRekenmachineDressuur7Model::txtArtSubtotaal_KeyPress(int index, int& KeyAscii)
 {
-    box_keypress(index, KeyAscii, index >= 1 && index <= MAX_JURY ? txtArtSubtotaal[size_t(index)] : QString());
+    box_keypress(index, KeyAscii, txtArtSubtotaal);
 }
 
 void frmRekenmachineDressuur7Model::txtAftrekPerc_KeyPress(int index, int& KeyAscii)
 {
     const bool enter = KeyAscii == vbkeys::vbKeyReturn;
-    box_keypress(index, KeyAscii, index >= 1 && index <= MAX_JURY ? txtAftrekPerc[size_t(index)] : QString());
-    if (enter && index >= 1 && index < aantal_juryleden && !totalen_invoeren()) {
-        grdScores.set_current_cell(index + 1, 0);
-        focus = Focus{Doel::grdScores, index + 1};
-    }
+    box_keypress(index, KeyAscii, txtAftrekPerc);
+    if (enter && index >= 1 && index < aantal_juryleden && !totalen_invoeren())
+        naar_volgende_jurylid(index);
 }
 
 void frmRekenmachineDressuur7Model::txtTechStraf_KeyUp(int index)
@@ -641,20 +554,13 @@ void frmRekenmachineDressuur7Model::chkFocus_Click(int waarde)
     zet_invoermodus();
 }
 
-void frmRekenmachineDressuur7Model::chkHonderdtallen_Click(int waarde)
-{
-    chkHonderdtallen = waarde;
-    toon_toelichting();
-    focus = Focus{Doel::grdScores, grdScores.Row()};
-}
-
 void frmRekenmachineDressuur7Model::btnVerplaatsregels_Click(int index)
 {
     const int r = grdScores.Row();
-    const int t = index == 0 ? r - 1 : r + 1;
-    const bool kan = index == 0 ? (r >= 2 && r <= aantal_juryleden) : (r >= 1 && r < aantal_juryleden);
-    if (!kan)
+    const std::optional<int> naar = verplaatsing(index);
+    if (!naar)
         return;
+    const int t = *naar;
     const auto heeft_cijfers = [this](int rij) {
         for (int c = 0; c < grdScores.Cols(); ++c)
             if (!grdScores.TextMatrix(rij, c).trimmed().isEmpty())
@@ -663,8 +569,7 @@ void frmRekenmachineDressuur7Model::btnVerplaatsregels_Click(int index)
     };
     // Points that came from marks follow the marks, also into a row that is left without them.
     const bool volgen = heeft_cijfers(r) || heeft_cijfers(t) || volgt_cijfers_[size_t(r)] || volgt_cijfers_[size_t(t)];
-    grdScores.setRowPosition(r, t);
-    grdScores.setRow(t);
+    verplaats_scores(r, t);
     std::swap(txtTechStraf[size_t(r)], txtTechStraf[size_t(t)]);
     std::swap(txtAftrekPerc[size_t(r)], txtAftrekPerc[size_t(t)]);
     volgt_cijfers_[size_t(r)] = volgt_cijfers_[size_t(t)] = volgen;
@@ -678,19 +583,4 @@ void frmRekenmachineDressuur7Model::grdGewichten_MouseMove(int kolom)
         grdGewichten_ToolTipText = kolom <= laatste_techkolom
                                        ? QStringLiteral("penalty percentage technical faults (0.5, 1.0, etc.)")
                                        : QStringLiteral("penalty percentage quality faults (0.5, 1.0, etc.)");
-}
-
-void frmRekenmachineDressuur7Model::btnHelp_Click()
-{
-    main_window_services().toon_help(HELPCONTEXT, -1);
-}
-
-void frmRekenmachineDressuur7Model::btnNotitie_Click_voor()
-{
-    codeNotatiesSecretariaat::notitie_secretariaat = txtAlgemeneNotitie;
-}
-
-void frmRekenmachineDressuur7Model::btnNotitie_Click_na()
-{
-    txtAlgemeneNotitie = codeNotatiesSecretariaat::notitie_secretariaat;
 }

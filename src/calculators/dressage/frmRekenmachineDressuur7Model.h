@@ -3,9 +3,7 @@
 // technical marks and the quality marks, each a percentage of its own maximum, the technical
 // penalty, the points, the penalty and the judge's final %, the means over the judges and the
 // summary table, and the store into score column 1 and the entry's detail string.
-#include "calculators/dressage/Cijferinvoer.h"
-#include "model/codeHippodarDressuurRekenmachine.h"
-#include "platform/FlexGrid.h"
+#include "calculators/dressage/Rekenmachinemodel.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,38 +12,26 @@
 #include <optional>
 #include <vector>
 
-class frmRekenmachineDressuur7Model : public DressuurRekenmachine {
+class frmRekenmachineDressuur7Model : public Rekenmachinemodel {
 public:
-    static constexpr int MAX_JURY = 5;
     static constexpr int16_t HELPCONTEXT = 611;
-    static constexpr int32_t LICHTROOD = 0xA0A0FF;  // RGB(255, 160, 160)
-    static constexpr int32_t GEEL = 0x00E0FF;       // RGB(255, 224, 0)
-    static constexpr int32_t LICHTGEEL = 0xC0FFFF;  // RGB(255, 255, 192)
-    static constexpr int32_t LICHTBLAUW = 0xFFFFC0; // RGB(192, 255, 255)
 
     enum class Doel { grdScores, Textaaa, txtAftrekPerc, volgende, btnOK };
-    struct Focus {
-        Doel doel;
-        int index = 0;
-        bool operator==(const Focus&) const = default;
-    };
+    using Focus = Focusverzoek<Doel>;
 
-    // ---- controls (index j = judge j; index 0 unused) ----
-    FlexGrid grdScores, grdGewichten, eindgrid;
-    std::vector<bool> kolom_gesloten; // none: every column takes marks
-    std::vector<Stap> kolomstap;
-    using Vakken = std::array<QString, MAX_JURY + 1>;
-    Vakken txtTechStraf, txtTechSubtotaal, txtArtSubtotaal, txtAftrekPerc, txtPercentage, lblJury;
+    frmRekenmachineDressuur7Model();
+
+    // ---- controls (index j = judge j; index 0 unused); every column takes marks ----
+    FlexGrid eindgrid;
+    Vakken txtTechStraf, txtTechSubtotaal, txtArtSubtotaal, txtAftrekPerc, txtPercentage;
     QString lblTechTotaal, lblArtTotaal, lblStrafTotaal, lblEindPercentage;
-    QString Caption, naamlabel, lblProefID, lblToelichting, txtAlgemeneNotitie, chkHonderdtallen_Caption;
-    QString grdGewichten_ToolTipText;
-    int chkFocus = 0, chkHonderdtallen = 0;
+    QString naamlabel, lblToelichting, chkHonderdtallen_Caption;
+    int chkFocus = 0;
 
     // ---- form state ----
     QString vorig_totaal;
     int laatste_techkolom = -1;
     int gewichtsom_tech = 0, gewichtsom_kwal = 0;
-    int aantal_juryleden = 0;
     std::optional<Focus> focus; // set by a handler that moves the focus; the window takes it
 
     bool totalen_invoeren() const { return chkFocus == 1; }
@@ -54,7 +40,6 @@ public:
     // ---- load and store ----
     void Form_Load() override;
     bool opslag(bool controleren) override;
-    const FlexGrid& scores() const override { return grdScores; }
     QString percentage(int jurylid) const override;
     static void registreer();
     static QString converteer_scorestring_2022(const QString& s, int p);
@@ -67,7 +52,7 @@ public:
     void vul_eindgrid();
 
     // ---- events ----
-    void toon_toelichting();
+    void toon_toelichting() override;
     void zet_invoermodus();
     void grdScores_KeyDown(int& KeyCode, int Shift);
     void grdScores_KeyPress(int& KeyAscii);
@@ -81,24 +66,23 @@ public:
     void txtSubtotaal_KeyUp(int index); // technical and quality points alike
     void txtAftrekPerc_KeyUp(int index);
     void chkFocus_Click(int waarde);
-    void chkHonderdtallen_Click(int waarde);
     void btnVerplaatsregels_Click(int index);
     void grdGewichten_MouseMove(int kolom);
-    void btnHelp_Click();
-    void btnNotitie_Click_voor();
-    void btnNotitie_Click_na();
 
 private:
     void bouw_grids(int n);
-    void herstel_detail();
     void bereken_alles();
     std::vector<QStringList> juryrijen() const;
     void na_raster_toets(const Invoeruitkomst& uitkomst, const std::vector<QStringList>& voor);
-    void box_keypress(int index, int& KeyAscii, const QString& tekst);
+    void box_keypress(int index, int& KeyAscii, const Vakken& vakken);
     bool strafkolom(int kolom) const;
+    // What Rekenmachinemodel asks of this calculator.
+    QString omgezet_detail(const QString& detail) const override;
+    bool herstel_item(int j, const QString& naam, const QString& waarde) override;
+    void bewaar_jurylid(dressuurdetail::Schrijver& items, int j) const override;
+    void focus_op_scores(int rij) override { focus = Focus{Doel::grdScores, rij}; }
 
-    // Everything bereken_alles reads or writes, as it stood when the computation last ran: while it
-    // still stands so (the window may have copied values in since), computing again changes nothing.
+    // Everything bereken_alles reads or writes.
     struct Rekenstand {
         uint64_t scores = 0, eindgrid = 0; // grid revisions
         Vakken techstraf, techsubtotaal, artsubtotaal, aftrekperc, percentage;
@@ -108,14 +92,12 @@ private:
         bool operator==(const Rekenstand&) const = default;
     };
     Rekenstand rekenstand() const;
-    std::optional<Rekenstand> berekend_;
+    Rekengeheugen<Rekenstand> berekend_;
 
-    Invoerregels regels_{{}, true};
     std::vector<QString> gewichten_;
     // Per column, read once per load: the weight's value and whether it is the penalty column.
     std::vector<double> gewichtgetal_;
     std::vector<char> strafgewicht_;
     // A judge whose row holds no mark keeps the points it has until a mark of it is typed.
     std::array<bool, MAX_JURY + 1> volgt_cijfers_{};
-    Cijferinvoer invoer_{grdScores, kolom_gesloten, kolomstap, regels_};
 };

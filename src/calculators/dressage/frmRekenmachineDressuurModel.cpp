@@ -1,16 +1,12 @@
 #include "calculators/dressage/frmRekenmachineDressuurModel.h"
 
 #include "calculators/dressage/Beslismoment.h"
-#include "calculators/dressage/Dressuurdetail.h"
 #include "calculators/dressage/Rekenmachinekader.h"
 #include "core/Conversions.h"
-#include "core/MainWindowServices.h"
 #include "core/codeHippodar.h"
 #include "core/codeHippodarRoostergrids.h"
 #include "core/codeHippodarToetsenbord.h"
-#include "core/codeNotatiesSecretariaat.h"
 #include "core/codeStringbewerkingen.h"
-#include "model/codeHippodarJuryScorestring.h"
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
 #include "platform/Ui.h"
@@ -18,7 +14,6 @@
 #include "platform/VbKeys.h"
 
 #include <algorithm>
-#include <memory>
 
 using codeHippodar::huidige_proef;
 using codeHippodar::roosterinfo;
@@ -37,14 +32,11 @@ QString bedragtekst(double bedrag)
     return bedrag == 0 ? QString() : rekenmachinekader::getaltekst(bedrag);
 }
 
-int16_t geldig_jurytal(int16_t rajl)
-{
-    return std::clamp<int16_t>(rajl, 0, frmRekenmachineDressuurModel::MAX_JURY);
-}
-
 } // namespace
 
-frmRekenmachineDressuurModel::frmRekenmachineDressuurModel() = default;
+frmRekenmachineDressuurModel::frmRekenmachineDressuurModel() : Rekenmachinemodel(HELPCONTEXT)
+{
+}
 
 // ---------------------------------------------------------------- load
 
@@ -68,9 +60,7 @@ void frmRekenmachineDressuurModel::Form_Load()
     chkFocus = codeHippodar::rekenmachine_focus;
     chkHonderdtallen = codeHippodar::rekenmachine_honderdtallen;
 
-    aantal_juryleden = geldig_jurytal(roosterinfo.rajl);
-    for (int j = 1; j <= MAX_JURY; ++j)
-        lblJury[size_t(j)] = j <= aantal_juryleden ? rekenmachinekader::jurylabel(j) : QString();
+    lees_juryleden();
 
     switch (roosterinfo.runo) {
     case 0: lblEindtotaal1 = QStringLiteral("Totaal"); lblEindtotaal2 = QStringLiteral("Percentage"); break;
@@ -82,19 +72,14 @@ void frmRekenmachineDressuurModel::Form_Load()
     bouw_grids(rekenmachinekader::aantal_kolommen(proef));
     herstel_detail();
     // Views are told once, not per restored mark.
-    for (FlexGrid* raster : {&grdGewichten, &grdScores, &grdControle})
-        raster->setRedraw(true);
-
-    grdScores.setFixedRows(1);
-    grdScores.set_current_cell(1, 0);
-    grdScores.clear_error();
+    rasters_tonen({&grdControle});
+    begin_invoer();
     toon_toelichting();
 
     bereken_alle_juryleden();
     bereken_eindtotaal();
 
-    lblProefID = QStringLiteral("proef: ") + proef.proefid + QStringLiteral("  (max ") +
-                 QString::number(huidige_proef.max_punten) + QStringLiteral(" ptn)");
+    vul_lblProefID();
     chkControle = codeHippodar::rekenmachine_controle;
     zet_invoermodus();
 }
@@ -104,20 +89,10 @@ void frmRekenmachineDressuurModel::bouw_grids(int n)
     const tPROEF& proef = huidige_proef;
     const size_t kolommen = size_t(n);
     gewichten_.assign(kolommen, 0);
-    kolom_gesloten.assign(kolommen, false);
     controle_gesloten.assign(kolommen, false);
     controle_rood.assign(kolommen, false);
-    kolomstap.assign(kolommen, Stap::helen);
     kolombreedte.assign(kolommen, 0);
-
-    for (FlexGrid* raster : {&grdGewichten, &grdScores, &grdControle}) {
-        raster->setRedraw(false);
-        raster->setFixedRows(0);
-        raster->setFixedCols(0);
-        raster->setCols(n);
-    }
-    grdGewichten.setRows(1);
-    grdScores.setRows(aantal_juryleden + 1);
+    begin_rasters(n, Stap::helen, {&grdControle});
     grdControle.setRows(1);
     grdGewichten.setBackColor(vbcolor::vb3DLight);
 
@@ -133,11 +108,7 @@ void frmRekenmachineDressuurModel::bouw_grids(int n)
         kolomstap[size_t(c)] = stap;
         const int breedte = gewicht == 0 ? 240 : stap == Stap::helen ? 270 : 300;
         kolombreedte[size_t(c)] = breedte;
-        for (FlexGrid* raster : {&grdGewichten, &grdScores, &grdControle}) {
-            raster->setColWidth(c, breedte);
-            raster->setColAlignment(c, flex::flexAlignCenterCenter);
-            raster->setFixedAlignment(c, flex::flexAlignCenterCenter);
-        }
+        zet_kolom(c, breedte, {&grdControle});
         grdGewichten.setTextMatrix(0, c, gewicht_tekst);
         if (gewicht > 1)
             grdGewichten.set_cell_format(0, c, {GEEL, 0, false});
@@ -157,41 +128,23 @@ void frmRekenmachineDressuurModel::bouw_grids(int n)
     grdControle.set_current_cell(0, 0);
 }
 
-void frmRekenmachineDressuurModel::herstel_detail()
+bool frmRekenmachineDressuurModel::herstel_item(int j, const QString& naam, const QString& waarde)
 {
-    if (!rekenmachinekader::geldig_inr(codeHippodar::huidige_inr))
-        return;
-    const dressuurdetail::Detail detail =
-        dressuurdetail::lees(codeHippodar::haal_scores_dressuur(codeHippodar::huidige_inr, codeHippodar::roosternummer));
-    if (detail.heeft_notitie)
-        txtAlgemeneNotitie = detail.notitie;
-    for (const dressuurdetail::Juryitem& item : detail.items) {
-        const int j = item.jurylid;
-        if (j < 1 || j > grdScores.Rows() - 1)
-            continue;
-        int kolom = 0;
-        // A movement column starts with a digit, which no named suffix does.
-        if (!item.achtervoegsel.isEmpty() && item.achtervoegsel[0].isDigit()) {
-            if (dressuurdetail::kolom_van(item.achtervoegsel, kolom) && kolom >= 0 && kolom < grdScores.Cols())
-                grdScores.setTextMatrix(j, kolom, item.waarde);
-        } else if (item.achtervoegsel == u"m")
-            txtAftrek[size_t(j)] = item.waarde;
-        else if (item.achtervoegsel == u"n") {
-            if (procentaftrek)
-                txtAftrekPerc[size_t(j)] = item.waarde;
-        } else if (item.achtervoegsel == u"s")
-            zet_txtTotaal(j, item.waarde);
-        else if (dressuurdetail::kolom_van(item.achtervoegsel, kolom) && kolom >= 0 && kolom < grdScores.Cols())
-            grdScores.setTextMatrix(j, kolom, item.waarde);
-    }
+    if (naam == u"m")
+        txtAftrek[size_t(j)] = waarde;
+    else if (naam == u"n") {
+        if (procentaftrek)
+            txtAftrekPerc[size_t(j)] = waarde;
+    } else if (naam == u"s")
+        zet_txtTotaal(j, waarde);
+    else
+        return false;
+    return true;
 }
 
 void frmRekenmachineDressuurModel::registreer()
 {
-    for (const char16_t* soort : {u"D", u"D4", u"A", u"M", u"M4"})
-        codeHippodar::registreer_dressuur_rekenmachine(QString::fromUtf16(soort), []() -> std::unique_ptr<DressuurRekenmachine> {
-            return std::make_unique<frmRekenmachineDressuurModel>();
-        });
+    registreer_voor<frmRekenmachineDressuurModel>({u"D", u"D4", u"A", u"M", u"M4"});
 }
 
 QString frmRekenmachineDressuurModel::percentage(int jurylid) const
@@ -205,11 +158,6 @@ int frmRekenmachineDressuurModel::grid_breedte() const
     for (const int b : kolombreedte)
         breedte += b;
     return std::max(breedte, 6600);
-}
-
-Stap frmRekenmachineDressuurModel::stap_van(int kolom) const
-{
-    return kolom >= 0 && size_t(kolom) < kolomstap.size() ? kolomstap[size_t(kolom)] : Stap::helen;
 }
 
 Stap frmRekenmachineDressuurModel::stap_totalen() const
@@ -346,32 +294,20 @@ bool frmRekenmachineDressuurModel::opslag(bool controleren)
     using namespace codeHippodar;
     FlexGrid& rooster = grdRooster();
     rooster.clear_error();
-    geannuleerd = false;
-    gewijzigd = true;
+    begin_opslag();
     rekenmachine_focus = int16_t(chkFocus);
-    rekenmachine_honderdtallen = int16_t(chkHonderdtallen);
     rekenmachine_controle = int16_t(chkControle);
 
-    const auto vraag = rekenmachinekader::doorgaan;
     if (controleren) {
-        if (!vorig_totaal.trimmed().isEmpty() && waarde(txtEindtotaal1) != waarde(vorig_totaal) &&
-            !vraag(QStringLiteral("Het totaal wijkt af van het eerdere totaal.")))
+        if (!totaal_akkoord(txtEindtotaal1, vorig_totaal))
             return false;
         for (int j = 1; j <= aantal_juryleden; ++j) {
-            bool gevuld = false, ontbreekt = false;
-            for (int c = 0; c < grdScores.Cols(); ++c) {
-                if (!grdScores.TextMatrix(j, c).isEmpty())
-                    gevuld = true;
-                else if (waarde(grdGewichten.TextMatrix(0, c)) > 0)
-                    ontbreekt = true;
-            }
-            if (gevuld && ontbreekt &&
-                !vraag(QStringLiteral("Bij ") + lblJury[size_t(j)] + QStringLiteral(" zijn 1 of meer punten niet ingevuld.")))
+            if (!ingevuld_akkoord(j))
                 return false;
             vul_gewichtsom_aan(grdScores.Cols());
             if (!txtTotaal[size_t(j)].isEmpty() && waarde(txtTotaal[size_t(j)]) > huidige_proef.max_punten &&
-                !vraag(QStringLiteral("Het subtotaal bij ") + lblJury[size_t(j)] +
-                       QStringLiteral(" is groter dan het maximaal aantal te halen punten.")))
+                !rekenmachinekader::doorgaan(QStringLiteral("Het subtotaal bij ") + lblJury[size_t(j)] +
+                                             QStringLiteral(" is groter dan het maximaal aantal te halen punten.")))
                 return false;
         }
     }
@@ -386,21 +322,7 @@ bool frmRekenmachineDressuurModel::opslag(bool controleren)
     const int rij = huidige_rij;
     rooster.setTextMatrix(rij, kolommen.a[1], txtEindtotaal1);
 
-    dressuurdetail::Schrijver items;
-    for (int j = 1; j <= aantal_juryleden; ++j) {
-        const size_t i = size_t(j);
-        for (int c = 0; c < grdScores.Cols(); ++c)
-            if (!grdScores.TextMatrix(j, c).isEmpty())
-                items.voeg_toe(j, c, grdScores.TextMatrix(j, c));
-        if (!txtAftrek[i].isEmpty())
-            items.voeg_toe(j, QStringLiteral("m"), txtAftrek[i]);
-        if (procentaftrek && !txtAftrekPerc[i].isEmpty())
-            items.voeg_toe(j, QStringLiteral("n"), txtAftrekPerc[i]);
-        if (!txtTotaal[i].isEmpty())
-            items.voeg_toe(j, QStringLiteral("s"), txtTotaal[i]);
-    }
-    items.notitie(txtAlgemeneNotitie);
-    zet_scores_dressuur(huidige_inr, roosternummer, items.tekst());
+    bewaar_detail();
 
     std::vector<int> met_totaal;
     for (int j = 1; j <= aantal_juryleden; ++j)
@@ -432,27 +354,29 @@ bool frmRekenmachineDressuurModel::opslag(bool controleren)
     return true;
 }
 
+// Only what was typed: empty marks and boxes are left out.
+void frmRekenmachineDressuurModel::bewaar_jurylid(dressuurdetail::Schrijver& items, int j) const
+{
+    const size_t i = size_t(j);
+    for (int c = 0; c < grdScores.Cols(); ++c)
+        if (!grdScores.TextMatrix(j, c).isEmpty())
+            items.voeg_toe(j, c, grdScores.TextMatrix(j, c));
+    if (!txtAftrek[i].isEmpty())
+        items.voeg_toe(j, QStringLiteral("m"), txtAftrek[i]);
+    if (procentaftrek && !txtAftrekPerc[i].isEmpty())
+        items.voeg_toe(j, QStringLiteral("n"), txtAftrekPerc[i]);
+    if (!txtTotaal[i].isEmpty())
+        items.voeg_toe(j, QStringLiteral("s"), txtTotaal[i]);
+}
+
 // ---------------------------------------------------------------- entry
 
 void frmRekenmachineDressuurModel::toon_toelichting()
 {
-    const QString stap = grdScores.Col() < aantal_groep1_ ? stap_groep1 : stap_groep2;
-    QString tekst;
-    if (stap == u"halven") {
-        tekst = chkHonderdtallen == 1
-                    ? QStringLiteral("Voer scores in als 00 05 10 15 20, etc. (er is geen <Enter> nodig).")
-                    : QStringLiteral("Voer scores in als 0<Enter>0.5<Enter>1<Enter>1.5<Enter> etc.");
-        chkHonderdtallen_Caption = QStringLiteral("Scores invoeren als 00 05 10 15 etc.");
-    } else if (stap == u"tienden") {
-        tekst = chkHonderdtallen == 1
-                    ? QStringLiteral("Voer scores in als 00 01 02 10 11 12, etc. (er is geen <Enter> nodig).")
-                    : QStringLiteral("Voer scores in als 0<Enter>0.1<Enter>1<Enter>1.1<Enter> etc.");
-        chkHonderdtallen_Caption = QStringLiteral("Scores invoeren als 00 01 02 03 etc.");
-    } else {
-        tekst = QStringLiteral("Voer scores in als 0 1 2 3 4, etc. (er is geen <Enter> nodig).");
-        chkHonderdtallen_Caption = QStringLiteral("Scores invoeren als 00 10 20 30 etc.");
-    }
-    lblToelichting = tekst + QStringLiteral("\r\n") +
+    const QString groep = grdScores.Col() < aantal_groep1_ ? stap_groep1 : stap_groep2;
+    const Stap stap = groep == u"halven" ? Stap::halven : groep == u"tienden" ? Stap::tienden : Stap::helen;
+    chkHonderdtallen_Caption = rekenmachinekader::honderdtallen_tekst(stap);
+    lblToelichting = rekenmachinekader::invoerhint(stap, chkHonderdtallen == 1) + QStringLiteral("\r\n") +
                      (aantal_juryleden < 2
                           ? QStringLiteral("Geef een <Enter> in het 'Straf' vakje om af te sluiten.")
                           : QStringLiteral("Geef een <Enter> in het 'Straf' vakje om naar de volgende rij te gaan."));
@@ -479,7 +403,7 @@ void frmRekenmachineDressuurModel::na_raster_toets(bool scores, int rij1, int ri
 
 void frmRekenmachineDressuurModel::grdScores_KeyDown(int& KeyCode, int Shift)
 {
-    const Invoeruitkomst uitkomst = scores_invoer_.KeyDown(KeyCode, Shift, codeHippodar::numlock_aan());
+    const Invoeruitkomst uitkomst = invoer_.KeyDown(KeyCode, Shift, codeHippodar::numlock_aan());
     if (uitkomst.naar_plaatshouder)
         focus = Focus{Doel::Textaaa, grdScores.Row()};
     na_raster_toets(true, std::min(grdScores.Row(), grdScores.RowSel()), std::max(grdScores.Row(), grdScores.RowSel()),
@@ -488,7 +412,7 @@ void frmRekenmachineDressuurModel::grdScores_KeyDown(int& KeyCode, int Shift)
 
 void frmRekenmachineDressuurModel::grdScores_KeyPress(int& KeyAscii)
 {
-    const Invoeruitkomst uitkomst = scores_invoer_.KeyPress(KeyAscii, chkHonderdtallen == 1);
+    const Invoeruitkomst uitkomst = invoer_.KeyPress(KeyAscii, chkHonderdtallen == 1);
     if (uitkomst.naar_plaatshouder)
         focus = Focus{Doel::Textaaa, grdScores.Row()};
     na_raster_toets(true, grdScores.Row(), grdScores.Row(), uitkomst.geleegd);
@@ -517,16 +441,10 @@ void frmRekenmachineDressuurModel::Textaaa_KeyPress(int index)
 
 void frmRekenmachineDressuurModel::deductie_keypress(int index, int& KeyAscii, const QString& tekst)
 {
-    if (KeyAscii == vbkeys::vbKeyBack)
+    if (!vaktoets(KeyAscii, tekst))
         return;
-    if (KeyAscii == vbkeys::vbKeyReturn) {
-        KeyAscii = 0;
-        handel_keypress_af(index);
-        return;
-    }
-    int16_t code = int16_t(KeyAscii);
-    filter_toets(QStringLiteral("cijfers-1punt"), code, tekst);
-    KeyAscii = code;
+    KeyAscii = 0;
+    handel_keypress_af(index);
 }
 
 void frmRekenmachineDressuurModel::txtAftrek_KeyPress(int index, int& KeyAscii)
@@ -553,8 +471,7 @@ void frmRekenmachineDressuurModel::handel_keypress_af(int index)
         return;
     }
     if (index != aantal_juryleden) {
-        grdScores.set_current_cell(index + 1, 0);
-        focus = Focus{Doel::grdScores, index + 1};
+        naar_volgende_jurylid(index);
         return;
     }
     focus = Focus{controleregel_zichtbaar() && !totalen_invoeren() ? Doel::btnControle : Doel::btnOK, 0};
@@ -610,13 +527,6 @@ void frmRekenmachineDressuurModel::chkFocus_Click(int waarde)
     chkFocus = waarde;
     codeHippodar::rekenmachine_focus = int16_t(waarde);
     zet_invoermodus();
-}
-
-void frmRekenmachineDressuurModel::chkHonderdtallen_Click(int waarde)
-{
-    chkHonderdtallen = waarde;
-    toon_toelichting();
-    focus = Focus{Doel::grdScores, grdScores.Row()};
 }
 
 void frmRekenmachineDressuurModel::chkControle_Click(int waarde)
@@ -683,13 +593,9 @@ void frmRekenmachineDressuurModel::vergelijk_controleregel()
 void frmRekenmachineDressuurModel::btnVerplaatsregels_Click(int index)
 {
     const int r = grdScores.Row();
-    const int laatste = grdScores.Rows() - 1;
-    const int naar = index == 0 ? r - 1 : r + 1;
-    const bool kan = index == 0 ? (r >= 2 && r <= laatste) : (r >= 1 && r <= laatste - 1);
-    if (kan) {
-        grdScores.setRowPosition(r, naar);
-        grdScores.setRow(naar);
-        const size_t a = size_t(r), b = size_t(naar);
+    if (const std::optional<int> naar = verplaatsing(index)) {
+        verplaats_scores(r, *naar);
+        const size_t a = size_t(r), b = size_t(*naar);
         std::swap(txtAftrek[a], txtAftrek[b]);
         std::swap(txtAftrekPerc[a], txtAftrekPerc[b]);
         std::swap(txtPercentage[a], txtPercentage[b]);
@@ -707,19 +613,4 @@ void frmRekenmachineDressuurModel::grdGewichten_MouseMove(int kolom)
                                    ? QStringLiteral("penalty percentage (0.5, 1.0, etc.)")
                                    : QString();
     grdGewichten.clear_error();
-}
-
-void frmRekenmachineDressuurModel::btnHelp_Click()
-{
-    main_window_services().toon_help(HELPCONTEXT, -1);
-}
-
-void frmRekenmachineDressuurModel::btnNotitie_Click_voor()
-{
-    codeNotatiesSecretariaat::notitie_secretariaat = txtAlgemeneNotitie;
-}
-
-void frmRekenmachineDressuurModel::btnNotitie_Click_na()
-{
-    txtAlgemeneNotitie = codeNotatiesSecretariaat::notitie_secretariaat;
 }

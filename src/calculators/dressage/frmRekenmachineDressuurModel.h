@@ -4,9 +4,7 @@
 // percentage, the final result in the schedule's notation, the control line, and the store into the
 // schedule grid and the entry's detail string. The window frmRekenmachineDressuur shows it; the
 // batch recalculation and the rank per judge use it alone.
-#include "calculators/dressage/Cijferinvoer.h"
-#include "model/codeHippodarDressuurRekenmachine.h"
-#include "platform/FlexGrid.h"
+#include "calculators/dressage/Rekenmachinemodel.h"
 
 #include <QString>
 #include <array>
@@ -14,38 +12,25 @@
 #include <optional>
 #include <vector>
 
-class frmRekenmachineDressuurModel : public DressuurRekenmachine {
+class frmRekenmachineDressuurModel : public Rekenmachinemodel {
 public:
-    static constexpr int MAX_JURY = 5;
     static constexpr int16_t HELPCONTEXT = 610;
-    static constexpr int32_t LICHTROOD = 0xA0A0FF;   // RGB(255, 160, 160)
-    static constexpr int32_t LICHTGROEN = 0xBBFFBB;  // RGB(187, 255, 187)
-    static constexpr int32_t GEEL = 0x00E0FF;        // RGB(255, 224, 0)
 
-    // Where the focus goes next; the window moves it.
     enum class Doel { grdScores, grdControle, Textaaa, txtAftrek, txtAftrekPerc, txtTotaal, btnControle, btnOK };
-    struct Focus {
-        Doel doel;
-        int index = 0;
-        bool operator==(const Focus&) const = default;
-    };
+    using Focus = Focusverzoek<Doel>;
 
     frmRekenmachineDressuurModel();
 
-    // ---- controls (index 0 of the box arrays is the control line, j judge j) ----
-    FlexGrid grdScores, grdGewichten, grdControle;
-    std::vector<bool> kolom_gesloten;    // grdScores: columns of weight 0 take no marks
+    // ---- controls (index 0 of the box arrays is the control line, j judge j); kolom_gesloten:
+    // columns of weight 0 take no marks ----
+    FlexGrid grdControle;
     std::vector<bool> controle_gesloten; // grdControle: opened for good by "Wis" and the comparison
-    std::vector<Stap> kolomstap;
-    std::vector<int> kolombreedte; // twips
-    using Vakken = std::array<QString, MAX_JURY + 1>;
-    Vakken txtAftrek, txtSubtotaal, txtAftrekPerc, txtTotaal, txtPercentage, lblJury;
+    std::vector<int> kolombreedte;       // twips
+    Vakken txtAftrek, txtSubtotaal, txtAftrekPerc, txtTotaal, txtPercentage;
     QString txtEindtotaal1, txtEindtotaal2, lblEindtotaal1, lblEindtotaal2, lblEindGemiddelde, lblEindPercentage;
-    QString Caption, lblNaam, lblProefID, lblToelichting, txtAlgemeneNotitie;
-    QString chkHonderdtallen_Caption;
+    QString lblNaam, lblToelichting, chkHonderdtallen_Caption;
     bool chkHonderdtallen_Visible = false;
-    int chkFocus = 0, chkHonderdtallen = 0, chkControle = 0;
-    QString grdGewichten_ToolTipText;
+    int chkFocus = 0, chkControle = 0;
     // The control line's cells and boxes that differ from the chosen judge (light red).
     std::vector<bool> controle_rood;
     struct Controlevakken {
@@ -54,7 +39,6 @@ public:
 
     // ---- form state ----
     QString vorig_totaal, stap_groep1, stap_groep2;
-    int aantal_juryleden = 0; // rows laid out: rajl, at most five
     bool procentaftrek = false;
     std::optional<Focus> focus; // set by a handler that moves the focus; the window takes it
 
@@ -66,7 +50,6 @@ public:
     // ---- load and store ----
     void Form_Load() override;
     bool opslag(bool controleren) override;
-    const FlexGrid& scores() const override { return grdScores; }
     QString percentage(int jurylid) const override;
     static void registreer();
 
@@ -80,7 +63,7 @@ public:
     void zet_txtTotaal(int index, const QString& tekst);
 
     // ---- events ----
-    void toon_toelichting();
+    void toon_toelichting() override;
     void zet_invoermodus();
     void grdScores_KeyDown(int& KeyCode, int Shift);
     void grdScores_KeyPress(int& KeyAscii);
@@ -101,28 +84,24 @@ public:
     void txtTotaal_KeyPress(int index, int& KeyAscii, Tekstvak& vak);
     void txtTotaal_KeyUp(int index);
     void chkFocus_Click(int waarde);
-    void chkHonderdtallen_Click(int waarde);
     void chkControle_Click(int waarde);
     void btnControle_Click();
     void btnVerplaatsregels_Click(int index);
     void grdGewichten_MouseMove(int kolom);
-    void btnHelp_Click();
-    void btnNotitie_Click_voor(); // hands the note to the note window
-    void btnNotitie_Click_na();   // takes it back
 
 private:
     void bouw_grids(int n);
-    void herstel_detail();
-    Stap stap_van(int kolom) const;
     Stap stap_totalen() const;
     void na_raster_toets(bool scores, int rij1, int rij2, bool geleegd);
     double gewichtwaarde(int kolom) const;
     void reken_rij(const FlexGrid& raster, int rij, int index, bool geforceerd);
     void deductie_keypress(int index, int& KeyAscii, const QString& tekst);
+    // What Rekenmachinemodel asks of this calculator.
+    bool herstel_item(int j, const QString& naam, const QString& waarde) override;
+    void bewaar_jurylid(dressuurdetail::Schrijver& items, int j) const override;
+    void focus_op_scores(int rij) override { focus = Focus{Doel::grdScores, rij}; }
 
-    Invoerregels regels_;
     std::vector<double> gewichten_;
-    Cijferinvoer scores_invoer_{grdScores, kolom_gesloten, kolomstap, regels_};
     Cijferinvoer controle_invoer_{grdControle, controle_gesloten, kolomstap, regels_};
     int16_t aantal_groep1_ = 0;
     bool vanuit_perc_ = false; // Enter came from a percentage deduction box

@@ -1,23 +1,16 @@
 #include "calculators/dressage/frmRekenmachineDressuurVrijeProefModel.h"
 
 #include "calculators/dressage/Beslismoment.h"
-#include "calculators/dressage/Dressuurdetail.h"
 #include "calculators/dressage/Rekenmachinekader.h"
-#include "core/Conversions.h"
-#include "core/MainWindowServices.h"
 #include "core/codeHippodar.h"
 #include "core/codeHippodarRoostergrids.h"
 #include "core/codeHippodarToetsenbord.h"
-#include "core/codeNotatiesSecretariaat.h"
-#include "core/codeStringbewerkingen.h"
-#include "model/codeHippodarJuryScorestring.h"
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
 #include "platform/VbColor.h"
 #include "platform/VbKeys.h"
 
 #include <algorithm>
-#include <memory>
 
 using codeHippodar::huidige_proef;
 using codeHippodar::roosterinfo;
@@ -37,12 +30,15 @@ QString figuur(double waarde)
 
 } // namespace
 
+frmRekenmachineDressuurVrijeProefModel::frmRekenmachineDressuurVrijeProefModel() : Rekenmachinemodel(HELPCONTEXT)
+{
+}
+
 // ---------------------------------------------------------------- load
 
 void frmRekenmachineDressuurVrijeProefModel::Form_Load()
 {
     codeHippodar::geannuleerd = true;
-    const tPROEF& proef = huidige_proef;
     Caption = QStringLiteral("Rekenmachine 5 (") + codeHippodar::proevenlijst_naam + u')';
     lblToelichting[2] = QStringLiteral("1e vergissing is 1 straf%, 2e vergissing is 2 straf% (dus samen 3 straf%), "
                                        "tijdsoverschrijding is 2 straf%\r\nEr kunnen dus maximaal 5 straf% worden gegeven.");
@@ -50,37 +46,23 @@ void frmRekenmachineDressuurVrijeProefModel::Form_Load()
     vorig_totaal = rekenmachinekader::vorig_totaal(codeHippodar::huidige_rij);
     chkHonderdtallen = codeHippodar::rekenmachine_honderdtallen;
     toon_toelichting();
-    aantal_juryleden = std::clamp<int>(roosterinfo.rajl, 0, MAX_JURY);
-    for (int j = 1; j <= MAX_JURY; ++j)
-        lblJury[size_t(j)] = j <= aantal_juryleden ? rekenmachinekader::jurylabel(j) : QString();
+    lees_juryleden();
 
-    bouw_grids(rekenmachinekader::aantal_kolommen(proef));
+    bouw_grids(rekenmachinekader::aantal_kolommen(huidige_proef));
     herstel_detail();
-    for (FlexGrid* raster : {&grdGewichten, &grdScores, &eindgrid})
-        raster->setRedraw(true);
+    rasters_tonen({&eindgrid});
     bereken_alles();
-    lblProefID = QStringLiteral("proef: ") + proef.proefid + QStringLiteral("  (max ") +
-                 QString::number(proef.max_punten) + QStringLiteral(" ptn)");
+    vul_lblProefID();
 }
 
 void frmRekenmachineDressuurVrijeProefModel::bouw_grids(int n)
 {
-    berekend_.reset(); // the weights read below are not in the remembered state
+    berekend_.vergeet(); // the weights read below are not in the remembered state
     const tPROEF& proef = huidige_proef;
     laatste_paardkolom = proef.aantal_groep1 - 1;
     gewichtsom_paard = gewichtsom_ruiter = 0;
     gewichten_.assign(size_t(n), {});
-    kolom_gesloten.assign(size_t(n), false);
-    kolomstap.assign(size_t(n), Stap::halven);
-
-    for (FlexGrid* raster : {&grdGewichten, &grdScores}) {
-        raster->setRedraw(false);
-        raster->setFixedRows(0);
-        raster->setFixedCols(0);
-        raster->setCols(n);
-    }
-    grdGewichten.setRows(1);
-    grdScores.setRows(aantal_juryleden + 1);
+    begin_rasters(n, Stap::halven);
     const double beslis1 = num(proef.extra_onderdeel1), beslis2 = num(proef.extra_onderdeel2);
     for (int c = 0; c < n; ++c) {
         const QString gewicht = rekenmachinekader::gewicht(proef, c);
@@ -89,76 +71,34 @@ void frmRekenmachineDressuurVrijeProefModel::bouw_grids(int n)
         rekenmachinekader::tel_gewicht_op(c > laatste_paardkolom ? gewichtsom_ruiter : gewichtsom_paard, num(gewicht));
         const bool beslis = c + 1 == beslis1 || c + 1 == beslis2;
         grdGewichten.set_cell_format(0, c, {beslis ? LICHTGROEN : vbcolor::vbWindowBackground, 0, false});
-        for (FlexGrid* raster : {&grdGewichten, &grdScores}) {
-            raster->setColWidth(c, 300);
-            raster->setColAlignment(c, flex::flexAlignCenterCenter);
-            raster->setFixedAlignment(c, flex::flexAlignCenterCenter);
-        }
+        zet_kolom(c, 300);
         grdScores.setTextMatrix(0, c, QString::number(c + 1));
     }
-    grdScores.setFixedRows(1);
-    grdScores.set_current_cell(1, 0);
-    grdScores.clear_error();
+    begin_invoer();
     lblTechGewicht = QString::number(gewichtsom_paard);
     lblArtGewicht = QString::number(gewichtsom_ruiter);
 
-    eindgrid.setRedraw(false);
-    eindgrid.setFixedRows(0);
-    eindgrid.setFixedCols(0);
-    eindgrid.setRows(7);
-    eindgrid.setCols(aantal_juryleden + 2);
-    const int laatste = aantal_juryleden + 1;
-    eindgrid.setColWidth(0, 2040);
-    for (int j = 1; j <= aantal_juryleden; ++j) {
-        eindgrid.setColWidth(j, 630);
-        eindgrid.setTextMatrix(0, j, roosterinfo.rjp[size_t(j)]);
-    }
-    eindgrid.setColWidth(laatste, 750);
-    eindgrid.setTextMatrix(0, laatste, QStringLiteral("gem."));
+    bouw_eindgrid(eindgrid, 7, 2040, 630);
     const char16_t* regels[] = {u"Totaal beoordeling paard", u"Totaal beoordeling ruiter", u"Totaal resultaat",
                                 u"Totaal score in %", u"Strafpunten in %", u"Eindresultaat in  %"};
     for (int r = 1; r <= 6; ++r)
         eindgrid.setTextMatrix(r, 0, QString::fromUtf16(regels[r - 1]));
-    for (int c = 0; c <= laatste; ++c) {
-        eindgrid.setColAlignment(c, c == 0 ? flex::flexAlignLeftCenter : flex::flexAlignCenterCenter);
-        for (int r = 0; r < 7; ++r)
-            if (c == 0 || c == laatste || r == 0 || r == 6)
-                eindgrid.set_cell_format(r, c, {LICHTGEEL, 0, false});
-    }
-    eindgrid.set_cell_format(6, laatste, {LICHTBLAUW, 0, true});
 }
 
-void frmRekenmachineDressuurVrijeProefModel::herstel_detail()
+bool frmRekenmachineDressuurVrijeProefModel::herstel_item(int j, const QString& naam, const QString& waarde)
 {
-    if (!rekenmachinekader::geldig_inr(codeHippodar::huidige_inr))
-        return;
-    const dressuurdetail::Detail detail =
-        dressuurdetail::lees(codeHippodar::haal_scores_dressuur(codeHippodar::huidige_inr, codeHippodar::roosternummer));
-    if (detail.heeft_notitie)
-        txtAlgemeneNotitie = detail.notitie;
-    for (const dressuurdetail::Juryitem& item : detail.items) {
-        const int j = item.jurylid;
-        if (j < 1 || j > grdScores.Rows() - 1)
-            continue;
-        int kolom = 0;
-        // A movement column starts with a digit, which no named suffix does.
-        if (!item.achtervoegsel.isEmpty() && item.achtervoegsel[0].isDigit()) {
-            if (dressuurdetail::kolom_van(item.achtervoegsel, kolom) && kolom >= 0 && kolom < grdScores.Cols())
-                grdScores.setTextMatrix(j, kolom, item.waarde);
-        } else if (item.achtervoegsel == u"m")
-            txtAftrek[size_t(j)] = item.waarde;
-        else if (item.achtervoegsel == u"s")
-            lblPercentage[size_t(j)] = item.waarde;
-        else if (dressuurdetail::kolom_van(item.achtervoegsel, kolom) && kolom >= 0 && kolom < grdScores.Cols())
-            grdScores.setTextMatrix(j, kolom, item.waarde);
-    }
+    if (naam == u"m")
+        txtAftrek[size_t(j)] = waarde;
+    else if (naam == u"s")
+        lblPercentage[size_t(j)] = waarde;
+    else
+        return false;
+    return true;
 }
 
 void frmRekenmachineDressuurVrijeProefModel::registreer()
 {
-    codeHippodar::registreer_dressuur_rekenmachine(QStringLiteral("V"), []() -> std::unique_ptr<DressuurRekenmachine> {
-        return std::make_unique<frmRekenmachineDressuurVrijeProefModel>();
-    });
+    registreer_voor<frmRekenmachineDressuurVrijeProefModel>({u"V"});
 }
 
 QString frmRekenmachineDressuurVrijeProefModel::percentage(int jurylid) const
@@ -251,13 +191,11 @@ void frmRekenmachineDressuurVrijeProefModel::vul_eindgrid()
 
 void frmRekenmachineDressuurVrijeProefModel::bereken_alles()
 {
-    // Computing is idempotent: on the state it left behind it gives that state again.
-    if (berekend_ && *berekend_ == rekenstand())
-        return;
-    bereken_alle_juryleden();
-    bereken_eindtotalen();
-    vul_eindgrid();
-    berekend_ = rekenstand();
+    berekend_.zo_nodig([this] { return rekenstand(); }, [this] {
+        bereken_alle_juryleden();
+        bereken_eindtotalen();
+        vul_eindgrid();
+    });
 }
 
 frmRekenmachineDressuurVrijeProefModel::Rekenstand frmRekenmachineDressuurVrijeProefModel::rekenstand() const
@@ -281,12 +219,9 @@ frmRekenmachineDressuurVrijeProefModel::Rekenstand frmRekenmachineDressuurVrijeP
 bool frmRekenmachineDressuurVrijeProefModel::opslag(bool controleren)
 {
     using namespace codeHippodar;
-    geannuleerd = false;
-    gewijzigd = true;
-    rekenmachine_honderdtallen = int16_t(chkHonderdtallen);
+    begin_opslag();
     bereken_alles();
-    if (controleren && !vorig_totaal.trimmed().isEmpty() && num(lblEindPercentage) != num(vorig_totaal) &&
-        !rekenmachinekader::doorgaan(QStringLiteral("Het totaal wijkt af van het eerdere totaal.")))
+    if (controleren && !totaal_akkoord(lblEindPercentage, vorig_totaal))
         return false;
 
     // Without a valid entry number there is no detail string to keep the marks in: nothing is stored.
@@ -305,27 +240,23 @@ bool frmRekenmachineDressuurVrijeProefModel::opslag(bool controleren)
         rooster.setTextMatrix(rij, kolommen.a[3], *w);
     if (const auto w = beslismomentwaarde(grdScores, huidige_proef.extra_onderdeel2, met_percentage, 2))
         rooster.setTextMatrix(rij, kolommen.a[4], *w);
-
-    dressuurdetail::Schrijver items;
-    for (int j = 1; j <= aantal_juryleden; ++j) {
-        for (int c = 0; c < grdScores.Cols(); ++c)
-            items.voeg_toe(j, c, grdScores.TextMatrix(j, c));
-        items.voeg_toe(j, QStringLiteral("m"), txtAftrek[size_t(j)]);
-        items.voeg_toe(j, QStringLiteral("s"), lblPercentage[size_t(j)]);
-    }
-    items.notitie(txtAlgemeneNotitie);
-    wis_scores_dressuur(huidige_inr, roosternummer);
-    zet_scores_dressuur(huidige_inr, roosternummer, items.tekst());
+    bewaar_detail();
     return true;
+}
+
+void frmRekenmachineDressuurVrijeProefModel::bewaar_jurylid(dressuurdetail::Schrijver& items, int j) const
+{
+    for (int c = 0; c < grdScores.Cols(); ++c)
+        items.voeg_toe(j, c, grdScores.TextMatrix(j, c));
+    items.voeg_toe(j, QStringLiteral("m"), txtAftrek[size_t(j)]);
+    items.voeg_toe(j, QStringLiteral("s"), lblPercentage[size_t(j)]);
 }
 
 // ---------------------------------------------------------------- entry
 
 void frmRekenmachineDressuurVrijeProefModel::toon_toelichting()
 {
-    lblToelichting[1] = chkHonderdtallen == 1
-                            ? QStringLiteral("Voer scores in als 00 05 10 15 20, etc. (er is geen <Enter> nodig).")
-                            : QStringLiteral("Voer scores in als 0<Enter>0.5<Enter>1<Enter>1.5<Enter> etc.");
+    lblToelichting[1] = rekenmachinekader::invoerhint(Stap::halven, chkHonderdtallen == 1);
 }
 
 void frmRekenmachineDressuurVrijeProefModel::na_raster_toets(const Invoeruitkomst& uitkomst)
@@ -353,21 +284,14 @@ void frmRekenmachineDressuurVrijeProefModel::Textaaa_KeyPress(int index, int Key
 
 void frmRekenmachineDressuurVrijeProefModel::txtAftrek_KeyPress(int index, int& KeyAscii)
 {
-    if (index < 1 || index > MAX_JURY)
+    if (index < 1 || index > MAX_JURY || !vaktoets(KeyAscii, txtAftrek[size_t(index)]))
         return;
-    if (KeyAscii == vbkeys::vbKeyReturn) {
-        if (index != aantal_juryleden) {
-            grdScores.set_current_cell(index + 1, 0);
-            focus = Focus{Doel::grdScores, index + 1};
-        } else {
-            KeyAscii = 0;
-            focus = Focus{Doel::btnOK, 0};
-        }
-        return;
+    if (index != aantal_juryleden) {
+        naar_volgende_jurylid(index);
+    } else {
+        KeyAscii = 0;
+        focus = Focus{Doel::btnOK, 0};
     }
-    int16_t code = int16_t(KeyAscii);
-    codeStringbewerkingen::filter_toets(QStringLiteral("cijfers-1punt"), code, txtAftrek[size_t(index)]);
-    KeyAscii = code;
 }
 
 void frmRekenmachineDressuurVrijeProefModel::txtAftrek_KeyUp(int index)
@@ -377,13 +301,6 @@ void frmRekenmachineDressuurVrijeProefModel::txtAftrek_KeyUp(int index)
     vul_eindgrid();
 }
 
-void frmRekenmachineDressuurVrijeProefModel::chkHonderdtallen_Click(int waarde)
-{
-    chkHonderdtallen = waarde;
-    toon_toelichting();
-    focus = Focus{Doel::grdScores, grdScores.Row()};
-}
-
 void frmRekenmachineDressuurVrijeProefModel::grdGewichten_MouseMove(int kolom)
 {
     grdGewichten_ToolTipText.clear();
@@ -391,19 +308,4 @@ void frmRekenmachineDressuurVrijeProefModel::grdGewichten_MouseMove(int kolom)
         grdGewichten_ToolTipText = kolom > laatste_paardkolom
                                        ? QStringLiteral("penalty percentage (0.5, 1.0, etc.)")
                                        : QStringLiteral("penalty percentage rider faults (0.5, 1.0, etc.)");
-}
-
-void frmRekenmachineDressuurVrijeProefModel::btnHelp_Click()
-{
-    main_window_services().toon_help(HELPCONTEXT, -1);
-}
-
-void frmRekenmachineDressuurVrijeProefModel::btnNotitie_Click_voor()
-{
-    codeNotatiesSecretariaat::notitie_secretariaat = txtAlgemeneNotitie;
-}
-
-void frmRekenmachineDressuurVrijeProefModel::btnNotitie_Click_na()
-{
-    txtAlgemeneNotitie = codeNotatiesSecretariaat::notitie_secretariaat;
 }

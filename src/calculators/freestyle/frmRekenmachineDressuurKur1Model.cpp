@@ -1,25 +1,17 @@
 #include "calculators/freestyle/frmRekenmachineDressuurKur1Model.h"
 
-#include "calculators/dressage/Dressuurdetail.h"
 #include "calculators/dressage/Rekenmachinekader.h"
 #include "core/Conversions.h"
-#include "core/MainWindowServices.h"
 #include "core/codeHippodar.h"
 #include "core/codeHippodarRoostergrids.h"
 #include "core/codeHippodarTekstrecords.h"
 #include "core/codeHippodarToetsenbord.h"
-#include "core/codeNotatiesSecretariaat.h"
-#include "core/codeStringbewerkingen.h"
-#include "model/codeHippodarJuryScorestring.h"
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
-#include "platform/Ui.h"
-#include "platform/VbColor.h"
 #include "platform/VbKeys.h"
 
 #include <QLocale>
 #include <algorithm>
-#include <memory>
 
 using codeHippodar::huidige_proef;
 using codeHippodar::roosterinfo;
@@ -91,9 +83,9 @@ Item splits(const QString& tekst)
 
 } // namespace
 
-frmRekenmachineDressuurKur1Model::frmRekenmachineDressuurKur1Model(Uitvoering u) : uitvoering(u)
+frmRekenmachineDressuurKur1Model::frmRekenmachineDressuurKur1Model(Uitvoering u)
+    : Rekenmachinemodel(HELPCONTEXT, {{}, true}), uitvoering(u)
 {
-    regels_.helen_getypt = true;
 }
 
 // ---------------------------------------------------------------- load
@@ -111,9 +103,7 @@ void frmRekenmachineDressuurKur1Model::Form_Load()
     chkHonderdtallen = codeHippodar::rekenmachine_honderdtallen;
     toon_toelichting();
 
-    aantal_juryleden = std::clamp<int>(roosterinfo.rajl, 0, MAX_JURY);
-    for (int j = 1; j <= MAX_JURY; ++j)
-        lblJury[size_t(j)] = j <= aantal_juryleden ? rekenmachinekader::jurylabel(j) : QString();
+    lees_juryleden();
 
     strafsoort_tech = kur2 ? proef.groep1_totaal.trimmed() : QString();
     strafsoort_art = kur2 ? proef.groep2_totaal.trimmed() : QString();
@@ -135,15 +125,11 @@ void frmRekenmachineDressuurKur1Model::Form_Load()
                                            : QStringLiteral("Straf %");
     lblTotaal = QStringLiteral("Totaal") + nl + QStringLiteral("%");
 
-    int n = proef.aantal_groep1 + proef.aantal_groep2;
-    if (n < 1)
-        n = 30;
-    bouw_grids(std::min(n, int(MAX_KOLOMMEN)));
+    bouw_grids(std::min(rekenmachinekader::aantal_kolommen(proef), int(MAX_KOLOMMEN)));
     herstel_detail();
     herbereken();
 
-    lblProefID = QStringLiteral("proef: ") + proef.proefid + QStringLiteral("  (max ") +
-                 QString::number(proef.max_punten) + QStringLiteral(" ptn)");
+    vul_lblProefID();
     // Row labels; rows 4 and 5 name the part's divisor in the secretary's own notation.
     const QString komma = QLocale().decimalPoint();
     const auto deler = [&](int16_t som) { return conv::number_text(som / 10.0).replace(u'.', komma); };
@@ -158,8 +144,7 @@ void frmRekenmachineDressuurKur1Model::Form_Load()
                              QStringLiteral("Eindresultaat in %")};
     for (int r = 1; r < 9; ++r)
         eindgrid.setTextMatrix(r, 0, labels[r]);
-    for (FlexGrid* raster : {&grdGewichten, &grdScores, &eindgrid})
-        raster->setRedraw(true);
+    rasters_tonen({&eindgrid});
 }
 
 void frmRekenmachineDressuurKur1Model::bouw_grids(int n)
@@ -171,17 +156,7 @@ void frmRekenmachineDressuurKur1Model::bouw_grids(int n)
     gewichten_.assign(size_t(n), QString());
     gewichtwaarden_.assign(size_t(n), 0);
     procentkolom_.assign(size_t(n), false);
-    kolom_gesloten_.assign(size_t(n), false);
-    kolomstap_.assign(size_t(n), Stap::helen);
-
-    for (FlexGrid* raster : {&grdGewichten, &grdScores}) {
-        raster->setRedraw(false);
-        raster->setFixedRows(0);
-        raster->setFixedCols(0);
-        raster->setCols(n);
-    }
-    grdGewichten.setRows(1);
-    grdScores.setRows(aantal_juryleden + 1);
+    begin_rasters(n, Stap::helen);
 
     for (int c = 0; c < n; ++c) {
         gewicht = proef.gewicht[size_t(c + 1)];
@@ -189,13 +164,9 @@ void frmRekenmachineDressuurKur1Model::bouw_grids(int n)
         gewichtwaarden_[size_t(c)] = waarde(gewicht);
         procentkolom_[size_t(c)] = gewicht == u"-%";
         const bool tech = c <= laatste_techkolom;
-        kolomstap_[size_t(c)] = tech ? stap_uit(proef.groep1_tienden, proef.groep1_halven)
+        kolomstap[size_t(c)] = tech ? stap_uit(proef.groep1_tienden, proef.groep1_halven)
                                      : stap_uit(proef.groep2_tienden, proef.groep2_halven);
-        for (FlexGrid* raster : {&grdGewichten, &grdScores}) {
-            raster->setColWidth(c, kolombreedte);
-            raster->setColAlignment(c, flex::flexAlignCenterCenter);
-            raster->setFixedAlignment(c, flex::flexAlignCenterCenter);
-        }
+        zet_kolom(c, kolombreedte);
         grdGewichten.setTextMatrix(0, c, gewicht);
         grdScores.setTextMatrix(0, c, QString::number(c + 1));
         const double w = waarde(gewicht);
@@ -218,90 +189,58 @@ void frmRekenmachineDressuurKur1Model::bouw_grids(int n)
     grdScores.setFixedRows(aantal_juryleden >= 1 ? 1 : 0);
     grdScores.set_current_cell(std::min(1, grdScores.Rows() - 1), 0);
 
-    const int kolommen = aantal_juryleden + 2;
     eindgrid.setRedraw(false);
     eindgrid.setRows(9);
-    eindgrid.setCols(kolommen);
+    eindgrid.setCols(aantal_juryleden + 2);
     eindgrid.setFixedRows(1);
     eindgrid.setFixedCols(1);
-    eindgrid.setColWidth(0, eindgrid_kolom0());
-    for (int c = 1; c < kolommen; ++c) {
-        eindgrid.setColWidth(c, c == kolommen - 1 ? 750 : 720);
+    for (int c = 1; c < eindgrid.Cols(); ++c) {
         eindgrid.setColAlignment(c, flex::flexAlignRightCenter);
         eindgrid.setFixedAlignment(c, flex::flexAlignCenterCenter);
     }
-    for (int j = 1; j <= aantal_juryleden; ++j)
-        eindgrid.setTextMatrix(0, j, roosterinfo.rjp[size_t(j)]);
-    eindgrid.setTextMatrix(0, kolommen - 1, QStringLiteral("gem."));
-    for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < kolommen; ++c) {
-            const bool rand = c == 0 || c == kolommen - 1;
-            if (rand || r == 0 || r >= 6)
-                eindgrid.set_cell_format(r, c, {LICHTGEEL, 0, false});
-        }
-    eindgrid.set_cell_format(5, kolommen - 1, {LICHTCYAAN, 0, true});
-    eindgrid.set_cell_format(8, kolommen - 1, {LICHTCYAAN, 0, true});
+    eindgridkader(eindgrid, eindgrid_kolom0(), 720);
+    // The artistic mean stands out as the final one does.
+    eindgrid.set_cell_format(5, eindgrid.Cols() - 1, {LICHTCYAAN, 0, true});
 }
 
-Model::Vakken* frmRekenmachineDressuurKur1Model::vakken(Vak vak)
+QString frmRekenmachineDressuurKur1Model::omgezet_detail(const QString& detail) const
 {
-    switch (vak) {
-    case Vak::txtTechStraf: return &txtTechStraf;
-    case Vak::txtTechSubtotaal: return &txtTechSubtotaal;
-    case Vak::txtArtStraf: return &txtArtStraf;
-    case Vak::txtArtSubtotaal: return &txtArtSubtotaal;
-    case Vak::txtAftrek: return &txtAftrek;
-    case Vak::txtStraf: return &txtStraf;
-    }
-    return nullptr;
+    if (detail.isEmpty() || uitvoering != Uitvoering::Kur2)
+        return detail;
+    QString s = detail;
+    const QString code = huidige_proef.proefid.toUpper();
+    for (const Conversie2022& c : conversies_2022)
+        if (code == QString::fromUtf16(c.code))
+            s = converteer_scores_2022(s, c.techstraf, c.artstraf, huidige_proef.aantal_groep1 + huidige_proef.aantal_groep2,
+                                       aantal_juryleden);
+    return s;
 }
 
-void frmRekenmachineDressuurKur1Model::herstel_detail()
+bool frmRekenmachineDressuurKur1Model::herstel_item(int j, const QString& naam, const QString& w)
 {
-    if (!rekenmachinekader::geldig_inr(codeHippodar::huidige_inr))
-        return;
-    QString s = codeHippodar::haal_scores_dressuur(codeHippodar::huidige_inr, codeHippodar::roosternummer);
-    if (s.isEmpty())
-        return;
     const bool kur2 = uitvoering == Uitvoering::Kur2;
-    if (kur2) {
-        const QString code = huidige_proef.proefid.toUpper();
-        for (const Conversie2022& c : conversies_2022)
-            if (code == QString::fromUtf16(c.code))
-                s = converteer_scores_2022(s, c.techstraf, c.artstraf, huidige_proef.aantal_groep1 + huidige_proef.aantal_groep2,
-                                           aantal_juryleden);
-    }
-    const dressuurdetail::Detail detail = dressuurdetail::lees(s);
-    if (detail.heeft_notitie)
-        txtAlgemeneNotitie = detail.notitie;
-    for (const dressuurdetail::Juryitem& item : detail.items) {
-        const int j = item.jurylid;
-        if (j < 1 || j > grdScores.Rows() - 1)
-            continue;
-        const size_t i = size_t(j);
-        const QString& x = item.achtervoegsel;
-        int kolom = 0;
-        if (x == u"t")
-            txtTechSubtotaal[i] = item.waarde;
-        else if (x == u"a")
-            txtArtSubtotaal[i] = item.waarde;
-        else if (x == u"s")
-            lblPercentage[i] = item.waarde;
-        else if (x == u"m")
-            (kur2 ? txtStraf : txtAftrek)[i] = item.waarde;
-        else if (x == u"o") {
-            const int aan = waarde(item.waarde) == 1 ? 1 : 0;
-            if (!kur2)
-                chkTijdsoverschrijding[i] = waarde(item.waarde) != 0 ? 1 : 0;
-            else if (aan)
-                txtArtStraf[i] = QStringLiteral("0.5");
-        } else if (kur2 && x == u"ts")
-            txtTechStraf[i] = item.waarde;
-        else if (kur2 && x == u"as")
-            txtArtStraf[i] = item.waarde;
-        else if (dressuurdetail::kolom_van(x, kolom) && kolom >= 0 && kolom < grdScores.Cols())
-            grdScores.setTextMatrix(j, kolom, item.waarde);
-    }
+    const size_t i = size_t(j);
+    if (naam == u"t")
+        txtTechSubtotaal[i] = w;
+    else if (naam == u"a")
+        txtArtSubtotaal[i] = w;
+    else if (naam == u"s")
+        lblPercentage[i] = w;
+    else if (naam == u"m")
+        (kur2 ? txtStraf : txtAftrek)[i] = w;
+    else if (naam == u"o") {
+        const int aan = waarde(w) == 1 ? 1 : 0;
+        if (!kur2)
+            chkTijdsoverschrijding[i] = waarde(w) != 0 ? 1 : 0;
+        else if (aan)
+            txtArtStraf[i] = QStringLiteral("0.5");
+    } else if (kur2 && naam == u"ts")
+        txtTechStraf[i] = w;
+    else if (kur2 && naam == u"as")
+        txtArtStraf[i] = w;
+    else
+        return false;
+    return true;
 }
 
 QString frmRekenmachineDressuurKur1Model::converteer_scores_2022(const QString& scores, int16_t techstraf_onderdeel,
@@ -355,14 +294,8 @@ QString frmRekenmachineDressuurKur1Model::converteer_scores_2022(const QString& 
 
 void frmRekenmachineDressuurKur1Model::registreer()
 {
-    for (const char16_t* soort : {u"K", u"MK"})
-        codeHippodar::registreer_dressuur_rekenmachine(QString::fromUtf16(soort), []() -> std::unique_ptr<DressuurRekenmachine> {
-            return std::make_unique<frmRekenmachineDressuurKur1Model>(Uitvoering::Kur1);
-        });
-    for (const char16_t* soort : {u"K2", u"MK2"})
-        codeHippodar::registreer_dressuur_rekenmachine(QString::fromUtf16(soort), []() -> std::unique_ptr<DressuurRekenmachine> {
-            return std::make_unique<frmRekenmachineDressuurKur1Model>(Uitvoering::Kur2);
-        });
+    registreer_voor<frmRekenmachineDressuurKur1Model, Uitvoering::Kur1>({u"K", u"MK"});
+    registreer_voor<frmRekenmachineDressuurKur1Model, Uitvoering::Kur2>({u"K2", u"MK2"});
 }
 
 QString frmRekenmachineDressuurKur1Model::percentage(int jurylid) const
@@ -379,6 +312,11 @@ int frmRekenmachineDressuurKur1Model::grid_breedte() const
 {
     const int breedte = 15 + kolombreedte * grdGewichten.Cols();
     return uitvoering == Uitvoering::Kur2 ? std::max(breedte, 6015) : breedte;
+}
+
+double frmRekenmachineDressuurKur1Model::getal(const QString& tekst) const
+{
+    return waarde(tekst);
 }
 
 double frmRekenmachineDressuurKur1Model::gewichtwaarde(int kolom) const
@@ -536,31 +474,16 @@ void frmRekenmachineDressuurKur1Model::herbereken()
 bool frmRekenmachineDressuurKur1Model::opslag(bool toon)
 {
     using namespace codeHippodar;
-    geannuleerd = false;
-    gewijzigd = true;
+    begin_opslag();
     rekenmachine_focus = int16_t(chkFocus);
-    rekenmachine_honderdtallen = int16_t(chkHonderdtallen);
     herbereken();
 
-    const auto vraag = [](const QString& tekst) {
-        return Ui::instance().msgbox(tekst + QStringLiteral("\r\n\r\nDoorgaan?"), vb::vbYesNo + vb::vbExclamation) == vb::vbYes;
-    };
     if (toon) {
-        if (!eerdere_totaal.trimmed().isEmpty() && waarde(lblEindPercentage) != waarde(eerdere_totaal) &&
-            !vraag(QStringLiteral("Het totaal wijkt af van het eerdere totaal.")))
+        if (!totaal_akkoord(lblEindPercentage, eerdere_totaal))
             return false;
-        for (int j = 1; j <= aantal_juryleden; ++j) {
-            bool gevuld = false, ontbreekt = false;
-            for (int c = 0; c < grdScores.Cols(); ++c) {
-                if (!grdScores.TextMatrix(j, c).isEmpty())
-                    gevuld = true;
-                else if (waarde(grdGewichten.TextMatrix(0, c)) > 0)
-                    ontbreekt = true;
-            }
-            if (gevuld && ontbreekt &&
-                !vraag(QStringLiteral("Bij ") + lblJury[size_t(j)] + QStringLiteral(" zijn 1 of meer punten niet ingevuld.")))
+        for (int j = 1; j <= aantal_juryleden; ++j)
+            if (!ingevuld_akkoord(j))
                 return false;
-        }
     }
 
     FlexGrid& rooster = grdRooster();
@@ -572,30 +495,28 @@ bool frmRekenmachineDressuurKur1Model::opslag(bool toon)
     if (!rekenmachinekader::geldig_inr(huidige_inr))
         return true;
 
-    const bool kur2 = uitvoering == Uitvoering::Kur2;
-    dressuurdetail::Schrijver items;
-    for (int j = 1; j <= aantal_juryleden; ++j) {
-        const size_t i = size_t(j);
-        for (int c = 0; c < grdScores.Cols(); ++c)
-            items.voeg_toe(j, c, opslagwaarde(grdScores.TextMatrix(j, c)));
-        if (kur2) {
-            items.voeg_toe(j, QStringLiteral("ts"), opslagwaarde(txtTechStraf[i]));
-            items.voeg_toe(j, QStringLiteral("t"), opslagwaarde(txtTechSubtotaal[i]));
-            items.voeg_toe(j, QStringLiteral("as"), opslagwaarde(txtArtStraf[i]));
-            items.voeg_toe(j, QStringLiteral("a"), opslagwaarde(txtArtSubtotaal[i]));
-            items.voeg_toe(j, QStringLiteral("m"), opslagwaarde(txtStraf[i]));
-        } else {
-            items.voeg_toe(j, QStringLiteral("t"), opslagwaarde(txtTechSubtotaal[i]));
-            items.voeg_toe(j, QStringLiteral("a"), opslagwaarde(txtArtSubtotaal[i]));
-            items.voeg_toe(j, QStringLiteral("o"), QString::number(chkTijdsoverschrijding[i] == 1 ? 1 : 0));
-            items.voeg_toe(j, QStringLiteral("m"), opslagwaarde(txtAftrek[i]));
-        }
-        items.voeg_toe(j, QStringLiteral("s"), opslagwaarde(lblPercentage[i]));
-    }
-    items.notitie(txtAlgemeneNotitie);
-    wis_scores_dressuur(huidige_inr, roosternummer);
-    zet_scores_dressuur(huidige_inr, roosternummer, items.tekst());
+    bewaar_detail();
     return true;
+}
+
+void frmRekenmachineDressuurKur1Model::bewaar_jurylid(dressuurdetail::Schrijver& items, int j) const
+{
+    const size_t i = size_t(j);
+    for (int c = 0; c < grdScores.Cols(); ++c)
+        items.voeg_toe(j, c, opslagwaarde(grdScores.TextMatrix(j, c)));
+    if (uitvoering == Uitvoering::Kur2) {
+        items.voeg_toe(j, QStringLiteral("ts"), opslagwaarde(txtTechStraf[i]));
+        items.voeg_toe(j, QStringLiteral("t"), opslagwaarde(txtTechSubtotaal[i]));
+        items.voeg_toe(j, QStringLiteral("as"), opslagwaarde(txtArtStraf[i]));
+        items.voeg_toe(j, QStringLiteral("a"), opslagwaarde(txtArtSubtotaal[i]));
+        items.voeg_toe(j, QStringLiteral("m"), opslagwaarde(txtStraf[i]));
+    } else {
+        items.voeg_toe(j, QStringLiteral("t"), opslagwaarde(txtTechSubtotaal[i]));
+        items.voeg_toe(j, QStringLiteral("a"), opslagwaarde(txtArtSubtotaal[i]));
+        items.voeg_toe(j, QStringLiteral("o"), QString::number(chkTijdsoverschrijding[i] == 1 ? 1 : 0));
+        items.voeg_toe(j, QStringLiteral("m"), opslagwaarde(txtAftrek[i]));
+    }
+    items.voeg_toe(j, QStringLiteral("s"), opslagwaarde(lblPercentage[i]));
 }
 
 // ---------------------------------------------------------------- entry
@@ -610,18 +531,9 @@ void frmRekenmachineDressuurKur1Model::toon_toelichting()
     const QString art = p.groep2_tienden  ? QStringLiteral("Voor de artistieke onderdelen mogen tiende punten worden gegeven.")
                         : p.groep2_halven ? QStringLiteral("Voor de artistieke onderdelen mogen halve punten worden gegeven.")
                                           : QStringLiteral("Voor de artistieke onderdelen mogen alleen hele punten worden gegeven.");
-    QString tekst = tech + (kur2 ? QStringLiteral("\r\n") : QStringLiteral(" ")) + art;
-    const bool twee = chkHonderdtallen == 1;
-    if (p.groep1_halven)
-        tekst += QStringLiteral("\r\n") + (twee ? QStringLiteral("Voer scores in als 00 05 10 15 20, etc. (er is geen <Enter> nodig).")
-                                                : QStringLiteral("Voer scores in als 0<Enter>0.5<Enter>1<Enter>1.5<Enter> etc."));
-    if (p.groep1_tienden)
-        tekst += QStringLiteral("\r\n") + (twee ? QStringLiteral("Voer scores in als 00 01 02 10 11 12, etc. (er is geen <Enter> nodig).")
-                                                : QStringLiteral("Voer scores in als 0<Enter>0.1<Enter>1<Enter>1.1<Enter> etc."));
-    lblToelichting = tekst;
-    chkHonderdtallen_Caption = p.groep1_tienden  ? QStringLiteral("Scores invoeren als 00 01 02 03 etc.")
-                               : p.groep1_halven ? QStringLiteral("Scores invoeren als 00 05 10 15 etc.")
-                                                 : QStringLiteral("Scores invoeren als 00 10 20 30 etc.");
+    lblToelichting = tech + (kur2 ? QStringLiteral("\r\n") : QStringLiteral(" ")) + art +
+                     rekenmachinekader::invoerhints_groep1(p, chkHonderdtallen == 1);
+    chkHonderdtallen_Caption = rekenmachinekader::honderdtallen_tekst(stap_uit(p.groep1_tienden, p.groep1_halven));
 }
 
 void frmRekenmachineDressuurKur1Model::markeer_getypt(int rij1, int rij2)
@@ -694,16 +606,10 @@ std::vector<Model::Vak> frmRekenmachineDressuurKur1Model::open_vakken() const
 
 void frmRekenmachineDressuurKur1Model::vak_KeyPress(Vak vak, int j, int& KeyAscii, const QString& tekst)
 {
-    if (j < 1 || j > MAX_JURY)
+    if (j < 1 || j > MAX_JURY || !vaktoets(KeyAscii, tekst))
         return;
-    if (KeyAscii == vbkeys::vbKeyReturn) {
-        KeyAscii = 0;
-        handel_keypress_af(vak, j);
-        return;
-    }
-    int16_t code = int16_t(KeyAscii);
-    codeStringbewerkingen::filter_toets(QStringLiteral("cijfers-1punt"), code, tekst);
-    KeyAscii = code;
+    KeyAscii = 0;
+    handel_keypress_af(vak, j);
 }
 
 void frmRekenmachineDressuurKur1Model::handel_keypress_af(Vak vak, int j)
@@ -736,8 +642,7 @@ void frmRekenmachineDressuurKur1Model::handel_keypress_af(Vak vak, int j)
         focus = open.empty() ? Focus{Doel::btnOK, 0} : Focus{doel_van(open.front()), j + 1};
         return;
     }
-    grdScores.set_current_cell(j + 1, 0);
-    focus = Focus{Doel::grdScores, j + 1};
+    naar_volgende_jurylid(j);
 }
 
 void frmRekenmachineDressuurKur1Model::vak_KeyUp(Vak vak, int j)
@@ -799,13 +704,6 @@ void frmRekenmachineDressuurKur1Model::chkFocus_Click(int waarde_)
     codeHippodar::rekenmachine_focus = int16_t(waarde_);
 }
 
-void frmRekenmachineDressuurKur1Model::chkHonderdtallen_Click(int waarde_)
-{
-    chkHonderdtallen = waarde_;
-    toon_toelichting();
-    focus = Focus{Doel::grdScores, grdScores.Row()};
-}
-
 void frmRekenmachineDressuurKur1Model::chkTijdsoverschrijding_Click(int j, int waarde_)
 {
     if (j < 1 || j > MAX_JURY || totalen_invoeren())
@@ -820,14 +718,11 @@ void frmRekenmachineDressuurKur1Model::chkTijdsoverschrijding_Click(int j, int w
 void frmRekenmachineDressuurKur1Model::btnVerplaatsregels_Click(int index)
 {
     const int r = grdScores.Row();
-    const int laatste = grdScores.Rows() - 1;
-    const int naar = index == 0 ? r - 1 : r + 1;
-    const bool kan = index == 0 ? (r >= 2 && r <= laatste) : (r >= 1 && r < laatste);
-    if (!kan || naar > MAX_JURY)
+    const std::optional<int> naar = verplaatsing(index);
+    if (!naar)
         return;
-    grdScores.setRowPosition(r, naar);
-    grdScores.setRow(naar);
-    const size_t a = size_t(r), b = size_t(naar);
+    verplaats_scores(r, *naar);
+    const size_t a = size_t(r), b = size_t(*naar);
     std::swap(cijfer_getypt_[a], cijfer_getypt_[b]);
     if (uitvoering == Uitvoering::Kur1) {
         std::swap(txtAftrek[a], txtAftrek[b]);
@@ -837,19 +732,4 @@ void frmRekenmachineDressuurKur1Model::btnVerplaatsregels_Click(int index)
         std::swap(txtStraf[a], txtStraf[b]);
     }
     herbereken();
-}
-
-void frmRekenmachineDressuurKur1Model::btnHelp_Click()
-{
-    main_window_services().toon_help(HELPCONTEXT, -1);
-}
-
-void frmRekenmachineDressuurKur1Model::btnNotitie_Click_voor()
-{
-    codeNotatiesSecretariaat::notitie_secretariaat = txtAlgemeneNotitie;
-}
-
-void frmRekenmachineDressuurKur1Model::btnNotitie_Click_na()
-{
-    txtAlgemeneNotitie = codeNotatiesSecretariaat::notitie_secretariaat;
 }

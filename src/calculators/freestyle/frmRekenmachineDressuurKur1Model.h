@@ -6,9 +6,7 @@
 // boxes, keys, captions, widths) and in how a judge's totals take the penalties. The windows
 // frmRekenmachineDressuurKur1 and frmRekenmachineDressuurKur2 show it; the batch recalculation and
 // the rank per judge use it alone.
-#include "calculators/dressage/Cijferinvoer.h"
-#include "model/codeHippodarDressuurRekenmachine.h"
-#include "platform/FlexGrid.h"
+#include "calculators/dressage/Rekenmachinemodel.h"
 
 #include <QString>
 #include <array>
@@ -16,24 +14,17 @@
 #include <optional>
 #include <vector>
 
-class frmRekenmachineDressuurKur1Model : public DressuurRekenmachine {
+class frmRekenmachineDressuurKur1Model : public Rekenmachinemodel {
 public:
     enum class Uitvoering { Kur1, Kur2 };
 
-    static constexpr int MAX_JURY = 5;
     static constexpr int MAX_KOLOMMEN = 50; // the test record holds 50 weights
     static constexpr int16_t HELPCONTEXT = 551;
-    static constexpr int32_t LICHTROOD = 0xA0A0FF;  // RGB(255, 160, 160)
-    static constexpr int32_t AMBER = 0x00E0FF;      // RGB(255, 224, 0)
-    static constexpr int32_t LICHTGEEL = 0xC0FFFF;  // RGB(255, 255, 192)
-    static constexpr int32_t LICHTCYAAN = 0xFFFFC0; // RGB(192, 255, 255)
+    static constexpr int32_t AMBER = GEEL;
+    static constexpr int32_t LICHTCYAAN = LICHTBLAUW;
 
     enum class Doel { grdScores, Textaaa, txtTechStraf, txtTechSubtotaal, txtArtStraf, txtArtSubtotaal, txtAftrek, txtStraf, btnOK };
-    struct Focus {
-        Doel doel;
-        int index = 0;
-        bool operator==(const Focus&) const = default;
-    };
+    using Focus = Focusverzoek<Doel>;
     // The per-judge boxes that take keys.
     enum class Vak { txtTechStraf, txtTechSubtotaal, txtArtStraf, txtArtSubtotaal, txtAftrek, txtStraf };
 
@@ -42,24 +33,21 @@ public:
     const Uitvoering uitvoering;
 
     // ---- controls (index j = judge j; index 0 unused) ----
-    FlexGrid grdScores, grdGewichten, eindgrid;
-    using Vakken = std::array<QString, MAX_JURY + 1>;
-    Vakken lblJury, txtTechSubtotaal, txtArtSubtotaal, lblPercentage;
+    FlexGrid eindgrid;
+    Vakken txtTechSubtotaal, txtArtSubtotaal, lblPercentage;
     Vakken txtAftrek;                             // first calculator
     std::array<int, MAX_JURY + 1> chkTijdsoverschrijding{}; // first calculator
     Vakken txtTechStraf, txtArtStraf, txtStraf;   // second calculator
     QString lblTechGewicht, lblArtGewicht, lblTechPercentage, lblArtPercentage, lblEindPercentage;
-    QString Caption, naamlabel, lblProefID, lblToelichting, txtAlgemeneNotitie, chkHonderdtallen_Caption;
+    QString naamlabel, lblToelichting, chkHonderdtallen_Caption;
     QString lblTechStraf, lblTechSubtotaal, lblArtStraf, lblArtSubtotaal, lblStraf, lblTotaal;
     bool picTechStraf_Visible = false, picArtStraf_Visible = false, picStraf_Visible = false;
-    QString grdGewichten_ToolTipText;
-    int chkFocus = 0, chkHonderdtallen = 0;
+    int chkFocus = 0;
 
     // ---- form state ----
     QString eerdere_totaal, gewicht;
     int16_t laatste_techkolom = -1;
     int16_t techgewicht = 0, artgewicht = 0;
-    int aantal_juryleden = 0; // rajl, at most five
     QString strafsoort_tech, strafsoort_art, strafsoort_totaal;
     std::optional<Focus> focus; // set by a handler that moves the focus; the window takes it
 
@@ -73,7 +61,6 @@ public:
     // ---- load and store ----
     void Form_Load() override;
     bool opslag(bool toon) override;
-    const FlexGrid& scores() const override { return grdScores; }
     QString percentage(int jurylid) const override;
     QString art_subtotaal(int jurylid) const override;
     static void registreer();
@@ -87,7 +74,7 @@ public:
     void herbereken(); // the three above, in order
 
     // ---- events ----
-    void toon_toelichting();
+    void toon_toelichting() override;
     void grdScores_KeyDown(int& KeyCode, int Shift);
     void grdScores_KeyPress(int& KeyAscii);
     void grdGewichten_MouseMove(int kolom);
@@ -97,12 +84,8 @@ public:
     void Textaaa_KeyPress(int j, int KeyAscii);
     void handel_keypress_af(Vak vak, int j);
     void chkFocus_Click(int waarde);
-    void chkHonderdtallen_Click(int waarde);
     void chkTijdsoverschrijding_Click(int j, int waarde);
     void btnVerplaatsregels_Click(int index);
-    void btnHelp_Click();
-    void btnNotitie_Click_voor(); // hands the note to the note window
-    void btnNotitie_Click_na();   // takes it back
 
     // Turns a sheet of the 2022 freestyle tests stored with the part penalties among the marks into
     // the current layout; a sheet already in it comes back unchanged.
@@ -111,22 +94,22 @@ public:
 
 private:
     void bouw_grids(int kolommen);
-    void herstel_detail();
     double gewichtwaarde(int kolom) const;
     bool is_strafkolom(int kolom) const;
-    Vakken* vakken(Vak vak);
     // The judge's boxes that take the focus now, in tab order.
     std::vector<Vak> open_vakken() const;
     void na_rijeinde(bool voorbij);
     void markeer_getypt(int rij1, int rij2);
+    // What Rekenmachinemodel asks of this calculator.
+    QString omgezet_detail(const QString& detail) const override;
+    bool herstel_item(int j, const QString& naam, const QString& waarde) override;
+    void bewaar_jurylid(dressuurdetail::Schrijver& items, int j) const override;
+    double getal(const QString& tekst) const override;
+    void focus_op_scores(int rij) override { focus = Focus{Doel::grdScores, rij}; }
 
-    Invoerregels regels_;
-    std::vector<bool> kolom_gesloten_;
-    std::vector<Stap> kolomstap_;
     std::vector<QString> gewichten_;
     std::vector<double> gewichtwaarden_;
     std::vector<bool> procentkolom_; // weight "-%"
-    Cijferinvoer invoer_{grdScores, kolom_gesloten_, kolomstap_, regels_};
     // A judge whose row has had no mark typed keeps the totals it was loaded or typed with.
     std::array<bool, MAX_JURY + 1> cijfer_getypt_{};
 };

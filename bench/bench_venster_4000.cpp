@@ -13,8 +13,10 @@
 #include "mainwindow/AfrmRoostersTimerImportExport.h"
 #include "mainwindow/ui/AfrmRoosters.h"
 #include "platform/ui/FlexGridView.h"
+#include "publication/codeMonitor.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
@@ -179,6 +181,15 @@ void meet_rooster(EchtProgramma& programma, const QString& bron, int herhalingen
                 geopend ? "" : " (nothing opened)");
     toon_meldingen(ui, "at open");
 
+    // The arena screens show start list and result: the secretary switches their monitor files on.
+    // Every store and save writes them from then on, and the ticks of phases 0, 2 and 4 when their
+    // countdown has run out.
+    for (QCheckBox* monitor : venster.chkMonitor)
+        if (!monitor->isChecked())
+            QTest::mouseClick(monitor, Qt::LeftButton);
+    tot_rust();
+    toon_meldingen(ui, "switching the monitor on");
+
     const int rij = rij_om_te_typen(grid);
     typ(grid_view, grid, rij, herhalingen, QString());
 
@@ -230,6 +241,11 @@ void meet_rooster(EchtProgramma& programma, const QString& bron, int herhalingen
         tijd(QStringLiteral("timer tick that saves"), 50, [&] { venster.TimerImportExport_Timer(); });
     }
     for (int i = 0; i < herhalingen; ++i) {
+        fase = 3;
+        codeMonitor::aftellen_monitor = 0;
+        tijd(QStringLiteral("timer tick that writes the monitor files"), 0, [&] { venster.TimerImportExport_Timer(); });
+    }
+    for (int i = 0; i < herhalingen; ++i) {
         wijzig_deelnemers(roosterbestand_pad, 50);
         aftellen_import = 30;
         fase = 1; // this tick (phase 2) sees the new file time once, the next one imports
@@ -257,8 +273,9 @@ void rapport(const QString& naam)
         std::sort(m.wand.begin(), m.wand.end());
         std::sort(m.cpu.begin(), m.cpu.end());
         const double mediaan = m.wand[m.wand.size() / 2];
-        std::printf("%-44s %9.1f %9.1f %9.1f %9.1f %7.0f  %s\n", qPrintable(m.actie), m.wand.front(), mediaan,
-                    m.wand.back(), m.cpu[m.cpu.size() / 2], m.budget, mediaan <= m.budget ? "ok" : "OVER");
+        const char* oordeel = m.budget <= 0 ? "" : mediaan <= m.budget ? "ok" : "OVER";
+        std::printf("%-44s %9.1f %9.1f %9.1f %9.1f %7s  %s\n", qPrintable(m.actie), m.wand.front(), mediaan, m.wand.back(),
+                    m.cpu[m.cpu.size() / 2], m.budget <= 0 ? "-" : qPrintable(QString::number(m.budget)), oordeel);
     }
     metingen.clear();
 }

@@ -14,13 +14,8 @@ QString haal_puntentotaal_jury(int inr, int jurylid)
     if (detail.isEmpty())
         return {};
 
-    const QString gezocht = QString::number(jurylid) + QStringLiteral("_s");
-    QString totaal;
-    for (const QString& item : detail.split(TAB)) {
-        if (sleutel_van_regel(item) == gezocht) // the last matching item wins
-            totaal = waarde_van_regel(item).replace(u',', u'.');
-    }
-    return totaal;
+    // The last matching item wins; read in place, as every output asks it of every entry.
+    return laatste_waarde(QString::number(jurylid) + QStringLiteral("_s"), detail, TAB.front()).replace(u',', u'.');
 }
 
 } // namespace codeHippodar

@@ -110,6 +110,24 @@ const std::vector<qsizetype>& itembegins(const QString& record, QChar scheidings
 
 } // namespace
 
+QString laatste_waarde(const QString& sleutel, const QString& record, QChar scheidingsteken)
+{
+    const QStringView tekst(record);
+    qsizetype einde = tekst.size();
+    while (einde >= 0) {
+        const qsizetype sep = einde > 0 ? tekst.lastIndexOf(scheidingsteken, einde - 1) : -1;
+        const QStringView item = tekst.sliced(sep + 1, einde - sep - 1);
+        if (heeft_sleutel(item, sleutel)) {
+            const qsizetype dubbelepunt = item.indexOf(u':');
+            return dubbelepunt < 0 ? QString() : zonder_blanks(item.sliced(dubbelepunt + 1)).toString();
+        }
+        if (sep < 0)
+            break;
+        einde = sep;
+    }
+    return {};
+}
+
 // Same result as searching separator + key + ":" in the lower-cased record enclosed in
 // separators, without copying the record: only the starts of items are candidates.
 QString haal_veld(const QString& sleutel, const QString& record, const QString& scheidingsteken)

@@ -145,6 +145,28 @@ TEST(Tekstrecords, SameResultsAsTheReferenceAlgorithmOnRandomRecords)
     }
 }
 
+// The last item of a key, found in place, is what a walk over the split items finds.
+TEST(Tekstrecords, LaatsteWaardeAsAWalkOverTheSplitItems)
+{
+    QRandomGenerator gen(4);
+    const QString alfabet = QStringLiteral("aAsS_1: \t,");
+    const auto tekst = [&](int max) {
+        QString t;
+        for (int i = gen.bounded(max + 1); i > 0; --i)
+            t += alfabet[gen.bounded(int(alfabet.size()))];
+        return t;
+    };
+    for (int i = 0; i < 5000; ++i) {
+        const QString record = tekst(24);
+        const QString sleutel = tekst(3).remove(u'\t').remove(u':');
+        QString verwacht;
+        for (const QString& item : record.split(TAB))
+            if (sleutel_van_regel(item) == sleutel.toLower())
+                verwacht = waarde_van_regel(item);
+        ASSERT_EQ(laatste_waarde(sleutel, record, u'\t'), verwacht) << record.toStdString() << " / " << sleutel.toStdString();
+    }
+}
+
 // Long records are read through the item starts remembered for them: many reads of one record, of
 // a record changed in place between reads and of several records in turn give what the reference
 // gives.

@@ -1,0 +1,154 @@
+#include "EchtRooster.h"
+
+#include "core/codeHippodar.h"
+#include "core/codeHippodarRoostergrids.h"
+#include "mainwindow/ui/AfrmRoosters.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <map>
+
+namespace echtrooster {
+
+namespace {
+
+EchtProgramma* gestart = nullptr;
+QString geopend;
+bool door_benchmark_gewijzigd = false;
+// The working copy each schedule's last open left, by file name.
+std::map<QString, QString> werkkopieen;
+std::vector<Antwoord> wachtrij;
+
+QTemporaryDir& variantenmap()
+{
+    static QTemporaryDir map;
+    return map;
+}
+
+void volgende_antwoord()
+{
+    if (wachtrij.empty()) {
+        programma().ui.bij_modaal = nullptr;
+        return;
+    }
+    programma().ui.bij_modaal = [](QDialog& dialoog) {
+        const Antwoord antwoord = std::move(wachtrij.front());
+        wachtrij.erase(wachtrij.begin());
+        // The next answer waits before OK: a window may follow as soon as this one closes.
+        volgende_antwoord();
+        if (antwoord)
+            antwoord(dialoog);
+        if (auto* ok = dialoog.findChild<QPushButton*>(QStringLiteral("btnOK")))
+            ok->click();
+    };
+}
+
+QtMessageHandler standaard_meldingen = nullptr;
+
+// The offscreen platform says for every window raised that it cannot raise windows.
+void stil(QtMsgType type, const QMessageLogContext& context, const QString& tekst)
+{
+    if (!tekst.startsWith(QStringLiteral("This plugin does not support")) && standaard_meldingen)
+        standaard_meldingen(type, context, tekst);
+}
+
+} // namespace
+
+EchtProgramma& programma() { return *gestart; }
+
+AfrmRoosters& venster() { return gestart->venster(); }
+
+bool open(benchmark::State& state, const QString& rooster, Openen wanneer)
+{
+    if (wanneer == Openen::zo_nodig && rooster == geopend && !door_benchmark_gewijzigd)
+        return true;
+    // The open would read the working copy an earlier open left beside the file: a changed
+    // schedule is saved first (as the open would do), then that copy goes.
+    if (codeHippodar::gewijzigd)
+        venster().MenuBarRoosters_Click(QStringLiteral("mnuFileSave"));
+    const QString naam = QFileInfo(rooster).fileName();
+    if (const auto kopie = werkkopieen.find(naam); kopie != werkkopieen.end())
+        QFile::remove(kopie->second);
+    const bool gelukt = programma().open(rooster);
+    programma().ui.meldingen.clear();
+    werkkopieen[naam] = codeHippodar::werkkopie_pad;
+    geopend = gelukt ? rooster : QString();
+    door_benchmark_gewijzigd = false;
+    if (!gelukt)
+        state.SkipWithError(qPrintable(QStringLiteral("the schedule did not open: ") + rooster));
+    return gelukt;
+}
+
+bool open(benchmark::State& state, const char* naam, Openen wanneer)
+{
+    return open(state, roosterbestand(naam), wanneer);
+}
+
+void rooster_gewijzigd() { door_benchmark_gewijzigd = true; }
+
+int inschrijvingen()
+{
+    const FlexGrid& grid = codeHippodar::grdRooster();
+    int aantal = 0;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+        if (grid.TextMatrix(r, codeHippodar::kolommen.inr).toInt() >= 1)
+            ++aantal;
+    return aantal;
+}
+
+void tel_inschrijvingen(benchmark::State& state) { state.counters["inschrijvingen"] = inschrijvingen(); }
+
+void beantwoord(std::vector<Antwoord> antwoorden)
+{
+    wachtrij = std::move(antwoorden);
+    volgende_antwoord();
+}
+
+void vink_aan(QDialog& dialoog, const QStringList& namen)
+{
+    for (const QString& naam : namen) {
+        auto* vak = dialoog.findChild<QCheckBox*>(naam);
+        if (vak && vak->isVisible() && vak->isEnabled() && !vak->isChecked())
+            vak->click();
+    }
+}
+
+QString variant(const char* naam, const QString& nieuwe_naam, const std::vector<std::pair<QByteArray, QByteArray>>& vervangingen)
+{
+    QFile bron(roosterbestand(naam));
+    if (!bron.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray inhoud = bron.readAll();
+    for (const auto& [van, naar] : vervangingen)
+        inhoud.replace(van, naar);
+    const QString pad = variantenmap().filePath(nieuwe_naam);
+    QFile doel(pad);
+    if (!doel.open(QIODevice::WriteOnly | QIODevice::Truncate) || doel.write(inhoud) != inhoud.size())
+        return {};
+    return pad;
+}
+
+int main(int argc, char** argv)
+{
+    standaard_meldingen = qInstallMessageHandler(stil);
+    EchtProgramma::voorbereiden();
+    QApplication app(argc, argv);
+    EchtProgramma echt;
+    gestart = &echt;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    beantwoord({});
+    gestart = nullptr;
+    return 0;
+}
+
+} // namespace echtrooster

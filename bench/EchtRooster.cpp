@@ -3,6 +3,7 @@
 #include "core/codeHippodar.h"
 #include "core/codeHippodarRoostergrids.h"
 #include "mainwindow/ui/AfrmRoosters.h"
+#include "platform/ui/FlexGridView.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -10,7 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <map>
 
@@ -48,6 +51,8 @@ void volgende_antwoord()
             ok->click();
     };
 }
+
+bool heeft_inschrijving(int rij) { return codeHippodar::grdRooster().TextMatrix(rij, codeHippodar::kolommen.inr).toInt() >= 1; }
 
 QtMessageHandler standaard_meldingen = nullptr;
 
@@ -97,12 +102,45 @@ int inschrijvingen()
     const FlexGrid& grid = codeHippodar::grdRooster();
     int aantal = 0;
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
-        if (grid.TextMatrix(r, codeHippodar::kolommen.inr).toInt() >= 1)
+        if (heeft_inschrijving(r))
             ++aantal;
     return aantal;
 }
 
 void tel_inschrijvingen(benchmark::State& state) { state.counters["inschrijvingen"] = inschrijvingen(); }
+
+void klik_in_cel(int rij, int kolom, Qt::MouseButton knop)
+{
+    FlexGridView& view = *venster().grdRooster;
+    const FlexGrid& grid = codeHippodar::grdRooster();
+    view.ensure_visible(rij, kolom);
+    // The fixed columns are shown by a second table over the left edge of the view.
+    QTableView* tabel = &view;
+    if (kolom < grid.FixedCols())
+        if (auto* vast = view.findChild<QTableView*>())
+            tabel = vast;
+    const QRect cel = tabel->visualRect(tabel->model()->index(rij - grid.FixedRows(), kolom));
+    QTest::mouseClick(tabel->viewport(), knop, Qt::NoModifier, cel.center());
+    tot_rust();
+}
+
+int rij_in_de_ring()
+{
+    const FlexGrid& grid = codeHippodar::grdRooster();
+    for (int r = grid.Rows() / 2; r < grid.Rows(); ++r)
+        if (heeft_inschrijving(r) && grid.TextMatrix(r, codeHippodar::kolommen.a[1]).isEmpty())
+            return r;
+    return grid.Rows() / 2;
+}
+
+int volgende_inschrijving(int rij)
+{
+    const FlexGrid& grid = codeHippodar::grdRooster();
+    for (int r = rij + 1; r < grid.Rows(); ++r)
+        if (heeft_inschrijving(r))
+            return r;
+    return rij;
+}
 
 void beantwoord(std::vector<Antwoord> antwoorden)
 {

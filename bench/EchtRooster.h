@@ -44,6 +44,15 @@ int inschrijvingen();
 // The counter "inschrijvingen": shows that the benchmark ran on the whole file.
 void tel_inschrijvingen(benchmark::State& state);
 
+// A click of the mouse button on a cell of the schedule grid, scrolled into view first, until the
+// program is idle.
+void klik_in_cel(int rij, int kolom, Qt::MouseButton knop = Qt::LeftButton);
+// The first row from the middle of the schedule on holding an entry without a score: the one in
+// the ring.
+int rij_in_de_ring();
+// The first row below `rij` holding an entry.
+int volgende_inschrijving(int rij);
+
 // Answers the next modal windows in turn: each action runs on its window, then the window's OK
 // button ("btnOK") is clicked. Queued answers that no window took are dropped by the next call.
 using Antwoord = std::function<void(QDialog&)>;

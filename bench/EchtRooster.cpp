@@ -47,7 +47,8 @@ void volgende_antwoord()
         volgende_antwoord();
         if (antwoord)
             antwoord(dialoog);
-        if (auto* ok = dialoog.findChild<QPushButton*>(QStringLiteral("btnOK")))
+        auto* ok = dialoog.findChild<QPushButton*>(QStringLiteral("btnOK"));
+        if (ok && dialoog.isVisible())
             ok->click();
     };
 }

@@ -54,7 +54,8 @@ int rij_in_de_ring();
 int volgende_inschrijving(int rij);
 
 // Answers the next modal windows in turn: each action runs on its window, then the window's OK
-// button ("btnOK") is clicked. Queued answers that no window took are dropped by the next call.
+// button ("btnOK") is clicked unless the action closed it. Queued answers that no window took are
+// dropped by the next call. A window without an answer closes as by Escape.
 using Antwoord = std::function<void(QDialog&)>;
 void beantwoord(std::vector<Antwoord> antwoorden);
 // Ticks the named check boxes of a window that the window shows and enables.

@@ -1,15 +1,18 @@
 #include "EchtRooster.h"
 
 #include "core/codeHippodar.h"
+#include "core/codeHippodarPaden.h"
 #include "core/codeHippodarRoostergrids.h"
 #include "mainwindow/ui/AfrmRoosters.h"
 #include "platform/ui/FlexGridView.h"
+#include "support/RecordingShell.h"
 
 #include <QApplication>
-#include <QCheckBox>
+#include <QAbstractButton>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -22,6 +25,7 @@ namespace echtrooster {
 namespace {
 
 EchtProgramma* gestart = nullptr;
+RecordingShell* shell = nullptr;
 QString geopend;
 bool door_benchmark_gewijzigd = false;
 // The working copy each schedule's last open left, by file name.
@@ -152,10 +156,34 @@ void beantwoord(std::vector<Antwoord> antwoorden)
 void vink_aan(QDialog& dialoog, const QStringList& namen)
 {
     for (const QString& naam : namen) {
-        auto* vak = dialoog.findChild<QCheckBox*>(naam);
-        if (vak && vak->isVisible() && vak->isEnabled() && !vak->isChecked())
-            vak->click();
+        auto* knop = dialoog.findChild<QAbstractButton*>(naam);
+        if (knop && knop->isCheckable() && knop->isVisible() && knop->isEnabled() && !knop->isChecked())
+            knop->click();
     }
+}
+
+void maak_vlaggen()
+{
+    static QTemporaryDir map;
+    // A 24 x 16 bitmap as some 1,600 hexadecimal digits, in lines of 64 as word processors write them.
+    QByteArray hex;
+    for (int i = 0; i < 25; ++i)
+        hex += QByteArray(64, 'a') + "\r\n";
+    for (const char* code : {"NED", "BEL", "GER"}) {
+        const QString pad = map.filePath(QString::fromLatin1(code) + QStringLiteral(".gif"));
+        QImage vlag(24, 16, QImage::Format_RGB32);
+        vlag.fill(Qt::red);
+        vlag.save(pad, "PNG");
+        QFile rtf(pad + QStringLiteral(".rtf"));
+        if (rtf.open(QIODevice::WriteOnly))
+            rtf.write("{\\rtf1{\\pict\\wmetafile8\\picw24\\pich16\r\n" + hex + "}}");
+    }
+    codeHippodar::paden[codeHippodar::PAD_FLAGS] = map.path() + u'/';
+}
+
+Antwoord vink(const QStringList& namen)
+{
+    return [namen](QDialog& dialoog) { vink_aan(dialoog, namen); };
 }
 
 QString variant(const char* naam, const QString& nieuwe_naam, const std::vector<std::pair<QByteArray, QByteArray>>& vervangingen)
@@ -173,11 +201,20 @@ QString variant(const char* naam, const QString& nieuwe_naam, const std::vector<
     return pad;
 }
 
+int geopende_bestanden()
+{
+    const int aantal = int(shell->opened.size());
+    shell->opened.clear();
+    return aantal;
+}
+
 int main(int argc, char** argv)
 {
     standaard_meldingen = qInstallMessageHandler(stil);
     EchtProgramma::voorbereiden();
     QApplication app(argc, argv);
+    RecordingShell opnemer;
+    shell = &opnemer;
     EchtProgramma echt;
     gestart = &echt;
     benchmark::Initialize(&argc, argv);
@@ -187,6 +224,7 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     beantwoord({});
     gestart = nullptr;
+    shell = nullptr;
     return 0;
 }
 

@@ -58,12 +58,25 @@ int volgende_inschrijving(int rij);
 // dropped by the next call. A window without an answer closes as by Escape.
 using Antwoord = std::function<void(QDialog&)>;
 void beantwoord(std::vector<Antwoord> antwoorden);
-// Ticks the named check boxes of a window that the window shows and enables.
+// Ticks the named check boxes (or chooses the named option buttons) of a window that the window
+// shows and enables.
 void vink_aan(QDialog& dialoog, const QStringList& namen);
+
+// The flags of the countries in the generated schedules (NED, BEL, GER) as an installation carries
+// them in SUPPORT/FLAGS: a picture and its rich-text form each. This build ships no flags, so they
+// are made in a folder of their own and the program's flag folder is set to it.
+void maak_vlaggen();
+
+// The answer that ticks the named boxes of the output options window before its OK.
+Antwoord vink(const QStringList& namen);
 
 // A copy of a generated schedule under a name of its own, as the main program would have written
 // it with other settings: every `van` in the file becomes `naar`. Empty when it cannot be made.
 QString variant(const char* naam, const QString& nieuwe_naam, const std::vector<std::pair<QByteArray, QByteArray>>& vervangingen);
+
+// The files the program handed to another program (a word processor, a spreadsheet, a browser)
+// since the last call. The benchmark programs record them and start nothing.
+int geopende_bestanden();
 
 // Starts the program, then runs the benchmarks the command line selects.
 int main(int argc, char** argv);

@@ -129,22 +129,23 @@ void klik_in_cel(int rij, int kolom, Qt::MouseButton knop)
     tot_rust();
 }
 
-int rij_in_de_ring()
+bool markeer_live_en_nieuw()
 {
+    using codeHippodar::kolommen;
     const FlexGrid& grid = codeHippodar::grdRooster();
-    for (int r = grid.Rows() / 2; r < grid.Rows(); ++r)
-        if (heeft_inschrijving(r) && grid.TextMatrix(r, codeHippodar::kolommen.a[1]).isEmpty())
-            return r;
-    return grid.Rows() / 2;
-}
-
-int volgende_inschrijving(int rij)
-{
-    const FlexGrid& grid = codeHippodar::grdRooster();
-    for (int r = rij + 1; r < grid.Rows(); ++r)
-        if (heeft_inschrijving(r))
-            return r;
-    return rij;
+    int live = grid.Rows() / 2;
+    while (live < grid.Rows() && !(heeft_inschrijving(live) && grid.TextMatrix(live, kolommen.a[1]).isEmpty()))
+        ++live;
+    int nieuw = live + 1;
+    while (nieuw < grid.Rows() && !heeft_inschrijving(nieuw))
+        ++nieuw;
+    if (nieuw >= grid.Rows())
+        return false;
+    if (grid.TextMatrix(live, kolommen.live) != u"live")
+        klik_in_cel(live, kolommen.live, Qt::LeftButton);
+    if (grid.TextMatrix(nieuw, kolommen.live) != u"new")
+        klik_in_cel(nieuw, kolommen.live, Qt::RightButton);
+    return grid.TextMatrix(live, kolommen.live) == u"live" && grid.TextMatrix(nieuw, kolommen.live) == u"new";
 }
 
 void beantwoord(std::vector<Antwoord> antwoorden)

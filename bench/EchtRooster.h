@@ -47,11 +47,10 @@ void tel_inschrijvingen(benchmark::State& state);
 // A click of the mouse button on a cell of the schedule grid, scrolled into view first, until the
 // program is idle.
 void klik_in_cel(int rij, int kolom, Qt::MouseButton knop = Qt::LeftButton);
-// The first row from the middle of the schedule on holding an entry without a score: the one in
-// the ring.
-int rij_in_de_ring();
-// The first row below `rij` holding an entry.
-int volgende_inschrijving(int rij);
+// Marks the entry in the ring (the first from the middle of the schedule on without a score) with
+// a left click in the Live column and the next entry with a right click, unless they are marked;
+// the column must show. False when the marks did not take.
+bool markeer_live_en_nieuw();
 
 // Answers the next modal windows in turn: each action runs on its window, then the window's OK
 // button ("btnOK") is clicked unless the action closed it. Queued answers that no window took are

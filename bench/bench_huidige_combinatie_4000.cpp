@@ -6,7 +6,6 @@
 #include "EchtRooster.h"
 
 #include "core/codeHippodar.h"
-#include "core/codeHippodarRoostergrids.h"
 #include "mainwindow/ui/AfrmRoosters.h"
 #include "model/tROOSTERINFO.h"
 #include "publication/codeHuidigeCombinatie.h"
@@ -29,14 +28,7 @@ bool live_gemarkeerd(benchmark::State& state, const char* rooster)
         venster.chkMonitor[0]->click();
     if (rooster_toon_live != 1)
         venster.MenuBarRoosters_Click(QStringLiteral("mnuBeeldToonLive"));
-    const int live = echtrooster::rij_in_de_ring();
-    const int nieuw = echtrooster::volgende_inschrijving(live);
-    const FlexGrid& grid = grdRooster();
-    if (grid.TextMatrix(live, kolommen.live) != u"live")
-        echtrooster::klik_in_cel(live, kolommen.live, Qt::LeftButton);
-    if (grid.TextMatrix(nieuw, kolommen.live) != u"new")
-        echtrooster::klik_in_cel(nieuw, kolommen.live, Qt::RightButton);
-    if (grid.TextMatrix(live, kolommen.live) != u"live" || grid.TextMatrix(nieuw, kolommen.live) != u"new") {
+    if (!echtrooster::markeer_live_en_nieuw()) {
         state.SkipWithError("the clicks in the Live column marked nothing");
         return false;
     }

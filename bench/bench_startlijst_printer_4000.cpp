@@ -16,7 +16,7 @@
 
 namespace {
 
-const QStringList kolommen{QStringLiteral("chkInschrijf"),    QStringLiteral("chkCombinatie"),
+const QStringList velden{QStringLiteral("chkInschrijf"),    QStringLiteral("chkCombinatie"),
                            QStringLiteral("chkKlasse"),       QStringLiteral("chkCategorie"),
                            QStringLiteral("chkVereniging"),   QStringLiteral("chkLandAfkorting"),
                            QStringLiteral("chkLandVlag"),     QStringLiteral("chkDierGeslacht"),
@@ -32,7 +32,7 @@ void BM_Startlijst4000NaarPdf(benchmark::State& state)
     for (auto _ : state) {
         PdfPrinters pdf(pdf_pad);
         Printers::install(&pdf);
-        echtrooster::beantwoord({echtrooster::vink(kolommen), {}});
+        echtrooster::beantwoord({echtrooster::vink(velden), {}});
         codeStartlijstafdruk::startlijst_naar_printer(&echtrooster::venster());
         printer().set_device(nullptr);
         Printers::install(nullptr);

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QStringList kolommen{QStringLiteral("chkInschrijf"),    QStringLiteral("chkCombinatie"),
+const QStringList velden{QStringLiteral("chkInschrijf"),    QStringLiteral("chkCombinatie"),
                            QStringLiteral("chkKlasse"),       QStringLiteral("chkCategorie"),
                            QStringLiteral("chkVereniging"),   QStringLiteral("chkLandAfkorting"),
                            QStringLiteral("chkLandVlag"),     QStringLiteral("chkDierGeslacht"),
@@ -22,7 +22,7 @@ const QStringList kolommen{QStringLiteral("chkInschrijf"),    QStringLiteral("ch
 
 void naar_tekstverwerker()
 {
-    echtrooster::beantwoord({echtrooster::vink(kolommen)});
+    echtrooster::beantwoord({echtrooster::vink(velden)});
     AfrmRoostersTekstverwerker::startlijst_naar_tekstverwerker(&echtrooster::venster());
     echtrooster::beantwoord({});
 }

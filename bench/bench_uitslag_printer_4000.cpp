@@ -16,7 +16,7 @@
 
 namespace {
 
-const QStringList kolommen{QStringLiteral("chkInschrijf"),     QStringLiteral("chkCombinatie"),
+const QStringList velden{QStringLiteral("chkInschrijf"),     QStringLiteral("chkCombinatie"),
                            QStringLiteral("chkRuiterNaam"),    QStringLiteral("chkDierNaam"),
                            QStringLiteral("chkVereniging"),    QStringLiteral("chkLandAfkorting"),
                            QStringLiteral("chkPrijzengeld"),   QStringLiteral("chkToonJuryScores"),
@@ -31,7 +31,7 @@ void uitslag_naar_pdf(benchmark::State& state, const char* rooster)
     for (auto _ : state) {
         PdfPrinters pdf(pdf_pad);
         Printers::install(&pdf);
-        echtrooster::beantwoord({echtrooster::vink(kolommen), {}});
+        echtrooster::beantwoord({echtrooster::vink(velden), {}});
         codeUitslagafdruk::uitslag_naar_printer(&echtrooster::venster());
         printer().set_device(nullptr);
         Printers::install(nullptr);

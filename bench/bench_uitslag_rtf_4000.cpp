@@ -9,7 +9,7 @@
 
 namespace {
 
-const QStringList kolommen{QStringLiteral("chkInschrijf"),       QStringLiteral("chkCombinatie"),
+const QStringList velden{QStringLiteral("chkInschrijf"),       QStringLiteral("chkCombinatie"),
                            QStringLiteral("chkRuiterNaam"),      QStringLiteral("chkDierNaam"),
                            QStringLiteral("chkVereniging"),      QStringLiteral("chkLandAfkorting"),
                            QStringLiteral("chkLandVlag"),        QStringLiteral("chkPrijzengeld"),
@@ -23,7 +23,7 @@ void uitslag_naar_rtf(benchmark::State& state, const char* rooster)
     echtrooster::maak_vlaggen();
     (void)echtrooster::geopende_bestanden();
     for (auto _ : state) {
-        echtrooster::beantwoord({echtrooster::vink(kolommen)});
+        echtrooster::beantwoord({echtrooster::vink(velden)});
         codeRTF::uitslag_naar_RTF(&echtrooster::venster());
     }
     echtrooster::beantwoord({});

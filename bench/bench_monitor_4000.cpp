@@ -1,113 +1,44 @@
-// The two monitor files of a schedule of 4,000 entries in 100 classes, as the import/export timer
-// rewrites them every 10 seconds: jumping, and dressage with five judges.
+// The two monitor files of the generated schedules of 4,000 entries in 300 classes, as the
+// import/export timer rewrites them every 10 seconds: jumping, and dressage with five judges. The
+// files go to the program's own monitor folder (the shared folder under its documents).
+#include "EchtRooster.h"
+
 #include "core/codeHippodar.h"
-#include "core/codeHippodarPaden.h"
-#include "core/codeHippodarRoostergrids.h"
-#include "model/codeRubrieken.h"
-#include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
 #include "platform/TextFile.h"
 #include "publication/codeMonitor.h"
 
-#include <QString>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-
 namespace {
-
-constexpr int AANTAL_INSCHRIJVINGEN = 4000;
-constexpr int AANTAL_RUBRIEKEN = 100;
 
 using namespace codeHippodar;
 
-void bouw_rooster(bool dressuur, const QString& map)
-{
-    reset_programmatoestand();
-    reset_roosterinfo();
-    reset_roostergrids();
-    reset_proeven();
-    reset_paden();
-    codeRubrieken::reset_rubrieken();
-    codeMonitor::reset_monitor();
-    init_kolomnummers();
-    paden[PAD_DOCUMENTENBASIS] = map + u'/';
-    paden[PAD_GEDEELD] = map + QStringLiteral("/GEDEELD/");
-    werkkopie_pad = map + QStringLiteral("/werkkopie.txt");
-    singlesignin = 1;
-    roosternummer = 7;
-    roosterinfo.rdis = dressuur ? QStringLiteral("D") : QStringLiteral("S");
-    roosterinfo.rcom = dressuur ? 0 : 2;
-    roosterinfo.rajl = dressuur ? 5 : 1;
-    roosterinfo.rprijzen1op4 = 1;
-    for (int p = 1; p <= 15; ++p)
-        roosterinfo.rprijs[p] = QString::number(200 - 10 * p);
-    QStringList groepen;
-    for (int k = 1; k <= AANTAL_RUBRIEKEN; ++k)
-        groepen << QString::number(k);
-    roosterinfo.rrubi = groepen.join(u'/'); // one group per class
-    for (int k = 1; k <= AANTAL_RUBRIEKEN; ++k) {
-        tRUBRIEK& r = codeRubrieken::rubrieken[k];
-        r.discode = roosterinfo.rdis;
-        r.pid = QStringLiteral("B%1").arg(k % 5);
-    }
-    FlexGrid& grid = grdRooster();
-    grid.setCols(33);
-    grid.setRows(AANTAL_INSCHRIJVINGEN + 1);
-    for (int inr = 1; inr <= AANTAL_INSCHRIJVINGEN; ++inr) {
-        const int rubriek = 1 + inr % AANTAL_RUBRIEKEN;
-        regelrecords[inr] = QStringLiteral("cnr:%1\tna:Ruiter %1\tpa:Paard %1\trubi:%2\tca:P").arg(inr).arg(rubriek);
-        grid.setTextMatrix(inr, kolommen.nr, QString::number(inr));
-        grid.setTextMatrix(inr, kolommen.inr, QString::number(inr));
-        grid.setTextMatrix(inr, kolommen.ruiter, QStringLiteral("Ruiter %1").arg(inr));
-        grid.setTextMatrix(inr, kolommen.paard, QStringLiteral("Paard %1").arg(inr));
-        grid.setTextMatrix(inr, kolommen.vereniging, QStringLiteral("Club (NED)"));
-        if (inr % 3 == 0)
-            continue; // still to ride
-        if (dressuur) {
-            juryscoresregels[inr] = QStringLiteral("7\t1_s:%1\t2_s:%2\t3_s:%3\t4_s:%4\t5_s:%5\x07")
-                                        .arg(200 + inr % 37).arg(201 + inr % 41).arg(199 + inr % 31).arg(202 + inr % 29)
-                                        .arg(198 + inr % 23);
-            grid.setTextMatrix(inr, kolommen.a[1], QStringLiteral("%1.%2").arg(55 + inr % 20).arg(inr % 1000, 3, 10, QChar(u'0')));
-        } else {
-            grid.setTextMatrix(inr, kolommen.a[1], QString::number(4 * (inr % 3)));
-            grid.setTextMatrix(inr, kolommen.a[2], QStringLiteral("%1.%2").arg(60 + inr % 15).arg(inr % 100));
-        }
-    }
-}
-
-// Shows that the run ranked the groups: the groups and lines of the result file written last.
+// Shows what the run ranked: the groups and lines of the result file written last.
 void tel_uitslag(benchmark::State& state)
 {
     const QStringList regels =
         textfile::read_lines(codeMonitor::uitslagbestand(codeMonitor::monitor_pad(roosterinfo.rdis), roosternummer)).lines;
     state.counters["groepen"] = double(regels.count(QStringLiteral("rij_w:")));
     state.counters["regels"] = double(regels.size());
+    echtrooster::tel_inschrijvingen(state);
 }
 
-void BM_MonitorbestandenSpringen(benchmark::State& state)
+void monitorbestanden(benchmark::State& state, const char* rooster)
 {
-    QTemporaryDir map;
-    bouw_rooster(false, map.path());
+    if (!echtrooster::open(state, rooster))
+        return;
     for (auto _ : state) {
         codeMonitor::publiceer_monitor_startlijst(true);
         codeMonitor::publiceer_monitor_uitslag(true);
     }
     tel_uitslag(state);
 }
+
+void BM_MonitorbestandenSpringen(benchmark::State& state) { monitorbestanden(state, echtrooster::springen); }
 BENCHMARK(BM_MonitorbestandenSpringen)->Unit(benchmark::kMillisecond);
 
-void BM_MonitorbestandenDressuurVijfJuryleden(benchmark::State& state)
-{
-    QTemporaryDir map;
-    bouw_rooster(true, map.path());
-    for (auto _ : state) {
-        codeMonitor::publiceer_monitor_startlijst(true);
-        codeMonitor::publiceer_monitor_uitslag(true);
-    }
-    tel_uitslag(state);
-}
+void BM_MonitorbestandenDressuurVijfJuryleden(benchmark::State& state) { monitorbestanden(state, echtrooster::dressuur); }
 BENCHMARK(BM_MonitorbestandenDressuurVijfJuryleden)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+VELDORINE_BENCHMARK_MAIN();

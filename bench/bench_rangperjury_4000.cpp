@@ -1,64 +1,41 @@
 // The rank per judge runs on every dressage output (the monitor result every 10 seconds), the batch
-// recalculation on a change of score notation: a 4,000-entry group of a 22-movement standard test
-// with five judges, each entry with stored marks.
-#include "calculators/dressage/frmRekenmachineDressuurModel.h"
+// recalculation on a change of score notation: the generated dressage schedule of 4,000 entries in
+// 300 classes riding 28 standard tests with five judges, ranked as one group of every class (its
+// ridden entries with their stored marks).
+#include "EchtRooster.h"
+
 #include "core/codeHippodar.h"
 #include "core/codeHippodarRoostergrids.h"
-#include "model/codeHippodarJuryScorestring.h"
-#include "model/codeRubrieken.h"
-#include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
+#include "ranking/codeBepaalRangorde.h"
 #include "ranking/codeBerekenDressuur.h"
 #include "ranking/codeRangPerJury.h"
 
-#include "support/RecordingMainWindowServices.h"
-
-#include <QCoreApplication>
-#include <benchmark/benchmark.h>
+#include <QString>
 
 namespace {
 
-void vul_rooster()
+using namespace codeHippodar;
+
+// The dressage schedule open and ranked as one group of every class the header's groups name.
+bool gerangschikt(benchmark::State& state)
 {
-    using namespace codeHippodar;
-    init_kolomnummers();
-    singlesignin = 1;
-    proeven_uit_rooster = true;
-    rooster_proefcodes = {QStringLiteral("L1")};
-    QString definitie = QStringLiteral("L1\t2023\tD\t\t\t\t\t\t\t16h/6h\t5\t12");
-    for (int m = 1; m <= 22; ++m)
-        definitie += QStringLiteral("\t%1*%2").arg(m).arg(m % 5 == 0 ? 2 : 1);
-    rooster_proefdefinities = {definitie};
-    codeRubrieken::rubrieken[1].pid = QStringLiteral("L1");
-    roosternummer = 1;
-    roosterinfo.rcom = 0;
-    roosterinfo.rajl = 5;
-    roosterinfo.runo = 2;
-    FlexGrid& rooster = grdRooster();
-    rooster.setRows(MAX_INSCHRIJVINGEN + 1);
-    rooster.setCols(33);
-    Sorteertabel& volgorde = grdBepaalVolgorde();
-    volgorde.leegmaken();
-    for (int inr = 1; inr <= MAX_INSCHRIJVINGEN; ++inr) {
-        rooster.setTextMatrix(inr, kolommen.inr, QString::number(inr));
-        regelrecords[size_t(inr)] = QStringLiteral("rubi:1");
-        QStringList items;
-        for (int j = 1; j <= 5; ++j)
-            for (int c = 0; c < 22; ++c)
-                items << QStringLiteral("%1_%2:%3").arg(j).arg(c).arg(5 + (inr * 7 + j * 3 + c) % 10 / 2.0);
-        zet_scores_dressuur(int16_t(inr), roosternummer, items.join(u'\t'));
-        volgorde.AddItem(QStringLiteral("%1\t%2").arg(inr).arg(inr));
-    }
-    frmRekenmachineDressuurModel::registreer();
+    if (!echtrooster::open(state, echtrooster::dressuur))
+        return false;
+    int16_t gestart = 0, niet_gestart = 0, prijzen = 0;
+    codeBepaalRangorde::bepaalvolgorde(QString(roosterinfo.rrubi).remove(u'/'), gestart, niet_gestart, prijzen, 0, false,
+                                       1, false);
+    state.counters["gerangschikt"] = grdBepaalVolgorde().Rows();
+    return true;
 }
 
 void BM_bepaal_RangPerJury_4000(benchmark::State& state)
 {
-    RecordingMainWindowServices diensten;
-    vul_rooster();
+    if (!gerangschikt(state))
+        return;
     for (auto _ : state)
         codeRangPerJury::bepaal_RangPerJury(QStringLiteral("bench"));
-    if (codeRangPerJury::grdRangPerJury().TextMatrix(0, 22).isEmpty() || codeRangPerJury::haal_RangPerJury(1, 5).isEmpty())
+    if (codeRangPerJury::grdRangPerJury().TextMatrix(0, 22).isEmpty())
         state.SkipWithError("no judge values read");
 }
 BENCHMARK(BM_bepaal_RangPerJury_4000)->Unit(benchmark::kMillisecond);
@@ -66,47 +43,48 @@ BENCHMARK(BM_bepaal_RangPerJury_4000)->Unit(benchmark::kMillisecond);
 // The 20 sorts and the five judges' ranks on the filled table.
 void BM_sorteer_en_nummer_4000(benchmark::State& state)
 {
-    RecordingMainWindowServices diensten;
-    vul_rooster();
+    if (!gerangschikt(state))
+        return;
     codeRangPerJury::bepaal_RangPerJury(QStringLiteral("bench"));
     for (auto _ : state) {
-        for (int16_t j = 1; j <= 5; ++j) {
+        for (int16_t j = 1; j <= roosterinfo.rajl; ++j) {
             for (int kolom = 4 * j + 5; kolom >= 4 * j + 2; --kolom)
                 codeRangPerJury::sorteer_RangPerJury(int16_t(kolom));
             codeRangPerJury::nummer_RangPerJury(j, int16_t(4 * j + 2), int16_t(4 * j + 5));
         }
     }
+    state.counters["rijen"] = codeRangPerJury::grdRangPerJury().Rows();
 }
 BENCHMARK(BM_sorteer_en_nummer_4000)->Unit(benchmark::kMillisecond);
 
 // Every entry's rank by every judge, as an output asks.
 void BM_haal_RangPerJury_4000x5(benchmark::State& state)
 {
-    RecordingMainWindowServices diensten;
-    vul_rooster();
+    if (!gerangschikt(state))
+        return;
     codeRangPerJury::bepaal_RangPerJury(QStringLiteral("bench"));
-    for (auto _ : state)
-        for (int inr = 1; inr <= codeHippodar::MAX_INSCHRIJVINGEN; ++inr)
-            for (int16_t j = 1; j <= 5; ++j)
-                benchmark::DoNotOptimize(codeRangPerJury::haal_RangPerJury(int16_t(inr), j));
+    int gevonden = 0;
+    for (auto _ : state) {
+        gevonden = 0;
+        for (int inr = 1; inr <= MAX_INSCHRIJVINGEN; ++inr)
+            for (int16_t j = 1; j <= roosterinfo.rajl; ++j)
+                gevonden += !codeRangPerJury::haal_RangPerJury(int16_t(inr), j).isEmpty();
+    }
+    state.counters["rangen"] = gevonden;
 }
 BENCHMARK(BM_haal_RangPerJury_4000x5)->Unit(benchmark::kMillisecond);
 
 void BM_herbereken_dressuur_4000(benchmark::State& state)
 {
-    RecordingMainWindowServices diensten;
-    vul_rooster();
+    if (!echtrooster::open(state, echtrooster::dressuur))
+        return;
     for (auto _ : state)
         codeBerekenDressuur::herbereken_dressuur(true, 0, 2);
+    echtrooster::rooster_gewijzigd();
+    echtrooster::tel_inschrijvingen(state);
 }
 BENCHMARK(BM_herbereken_dressuur_4000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+VELDORINE_BENCHMARK_MAIN();

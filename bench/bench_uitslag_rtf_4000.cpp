@@ -1,74 +1,42 @@
-// The rich-text result of a 4,000-entry schedule in 100 classes, every group ranked and written,
-// with a flag in every row, and saved: a jumping schedule, and a dressage schedule with each judge's
-// percentage and rank.
-#include "core/codeHippodar.h"
-#include "core/codeHippodarPaden.h"
-#include "output/Uitvoeropties.h"
+// The rich-text result of the generated schedules of 4,000 entries in 300 classes, every group
+// ranked and written (at most 101 groups), with a flag in every row, saved and handed to the word
+// processor: jumping, and dressage with each judge's score and rank and the secretary's notes. The
+// secretary ticks the columns in the output options.
+#include "EchtRooster.h"
+
+#include "mainwindow/ui/AfrmRoosters.h"
 #include "output/codeRTFUitslag.h"
-#include "support/RecordingMainWindowServices.h"
-
-#include "Uitslagrooster4000.h"
-
-#include <QFile>
-#include <QGuiApplication>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 namespace {
 
-using namespace codeHippodar;
+const QStringList velden{QStringLiteral("chkInschrijf"),       QStringLiteral("chkCombinatie"),
+                           QStringLiteral("chkRuiterNaam"),      QStringLiteral("chkDierNaam"),
+                           QStringLiteral("chkVereniging"),      QStringLiteral("chkLandAfkorting"),
+                           QStringLiteral("chkLandVlag"),        QStringLiteral("chkPrijzengeld"),
+                           QStringLiteral("chkToonJuryScores"),  QStringLiteral("chkToonJuryRangordes"),
+                           QStringLiteral("chkVermeldNotitiesSecretariaat"), QStringLiteral("optPapierStand1")};
 
-// Flag picture groups of a realistic size for the countries of the schedule.
-void vlaggen(const QString& map)
+void uitslag_naar_rtf(benchmark::State& state, const char* rooster)
 {
-    QByteArray hex;
-    for (int i = 0; i < 25; ++i)
-        hex += QByteArray(64, 'a') + "\r\n";
-    QFile vlag(map + QStringLiteral("/NED.gif.rtf"));
-    if (vlag.open(QIODevice::WriteOnly))
-        vlag.write("{\\rtf1{\\pict\\wmetafile8\\picw24\\pich16\r\n" + hex + "}}");
-}
-
-void uitslag_naar_rtf(benchmark::State& state, bool dressuur)
-{
-    QTemporaryDir map;
-    uitslagrooster::bouw_rooster(dressuur);
-    vlaggen(map.path());
-    paden[PAD_FLAGS] = map.path() + u'/';
-    paden[PAD_GEBRUIKER_DOCUMENTEN] = map.path() + u'/';
-    auto& v = publicatie_instellingen;
-    v.algemeen_fontname = QStringLiteral("Liberation Sans");
-    v.landvlagkolomvlag = v.toonjuryrangordeskolomvlag = v.notitiessecretariaatvlag = true;
-    RecordingMainWindowServices diensten;
-    Uitvoeropties::registreer_uitvoeropties_venster([](QWidget*) { codeHippodar::geannuleerd = false; });
+    if (!echtrooster::open(state, rooster))
+        return;
+    echtrooster::maak_vlaggen();
+    (void)echtrooster::geopende_bestanden();
     for (auto _ : state) {
-        codeRTF::uitslag_naar_RTF(nullptr);
-        if (diensten.geopend.isEmpty())
-            state.SkipWithError("the document was not written");
-        diensten.geopend.clear();
+        echtrooster::beantwoord({echtrooster::vink(velden)});
+        codeRTF::uitslag_naar_RTF(&echtrooster::venster());
     }
-    Uitvoeropties::registreer_uitvoeropties_venster(nullptr);
+    echtrooster::beantwoord({});
+    if (echtrooster::geopende_bestanden() != state.iterations())
+        state.SkipWithError("the document was not handed to the word processor");
 }
 
-void BM_UitslagSpringen4000NaarRTF(benchmark::State& state)
-{
-    uitslag_naar_rtf(state, false);
-}
+void BM_UitslagSpringen4000NaarRTF(benchmark::State& state) { uitslag_naar_rtf(state, echtrooster::springen); }
 BENCHMARK(BM_UitslagSpringen4000NaarRTF)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_UitslagDressuur4000NaarRTF(benchmark::State& state)
-{
-    uitslag_naar_rtf(state, true);
-}
+void BM_UitslagDressuur4000NaarRTF(benchmark::State& state) { uitslag_naar_rtf(state, echtrooster::dressuur); }
 BENCHMARK(BM_UitslagDressuur4000NaarRTF)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+VELDORINE_BENCHMARK_MAIN();

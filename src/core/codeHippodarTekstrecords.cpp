@@ -2,6 +2,9 @@
 
 #include "core/codeStringbewerkingen.h"
 
+#include <array>
+#include <vector>
+
 namespace codeHippodar {
 using codeStringbewerkingen::trim_blanks;
 
@@ -13,22 +16,28 @@ QString sleutel_van_regel(const QString& regel)
     return trim_blanks(regel.left(colon)).toLower();
 }
 
-QString waarde_van_regel(const QString& regel)
-{
-    const qsizetype colon = regel.indexOf(u':');
-    if (colon < 0)
-        return {};
-    return trim_blanks(regel.mid(colon + 1));
-}
-
 namespace {
+
+// Two ASCII characters compare without a call into Qt's tables: records are searched item by item,
+// and a long header line has tens of thousands of them.
+bool zelfde_letter(QChar a, QChar b)
+{
+    const char16_t x = a.unicode(), y = b.unicode();
+    if (x == y)
+        return true;
+    if (x < 128 && y < 128) {
+        const auto klein = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+        return klein(x) == klein(y);
+    }
+    return a.toLower() == b.toLower();
+}
 
 bool gelijk_zonder_hoofdletters(QStringView a, QStringView b)
 {
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i)
-        if (a[i] != b[i] && a[i].toLower() != b[i].toLower())
+        if (!zelfde_letter(a[i], b[i]))
             return false;
     return true;
 }
@@ -54,23 +63,107 @@ bool heeft_sleutel(QStringView item, const QString& sleutel)
 
 } // namespace
 
+QStringView waarde_in_regel(QStringView regel)
+{
+    const qsizetype colon = regel.indexOf(u':');
+    if (colon < 0)
+        return {};
+    return zonder_blanks(regel.sliced(colon + 1));
+}
+
+QString waarde_van_regel(const QString& regel) { return waarde_in_regel(regel).toString(); }
+
+namespace {
+
+// The starts of the items of the long records read last. The fields of one record are read one
+// after another (a grid row, a combination, the header line), and each read would walk the record
+// from its start again. A record is known by its text, which the entry shares: while it is held
+// the characters can neither change (a change copies them first) nor be freed, so the same data
+// and size are the same record.
+struct Itembegins {
+    QString record;
+    QChar scheidingsteken;
+    std::vector<qsizetype> begins; // 0 and every place after a separator
+};
+
+constexpr qsizetype KORT_RECORD = 160; // shorter records are walked, as quickly as looked up
+constexpr size_t ONTHOUDEN = 4;
+
+const std::vector<qsizetype>& itembegins(const QString& record, QChar scheidingsteken)
+{
+    thread_local std::array<Itembegins, ONTHOUDEN> laatste;
+    thread_local size_t volgende = 0;
+    for (const Itembegins& i : laatste)
+        if (i.record.constData() == record.constData() && i.record.size() == record.size()
+            && i.scheidingsteken == scheidingsteken)
+            return i.begins;
+    Itembegins& nieuw = laatste[volgende];
+    volgende = (volgende + 1) % ONTHOUDEN;
+    nieuw.record = record;
+    nieuw.scheidingsteken = scheidingsteken;
+    nieuw.begins.clear();
+    nieuw.begins.push_back(0);
+    for (qsizetype p = record.indexOf(scheidingsteken); p >= 0; p = record.indexOf(scheidingsteken, p + 1))
+        nieuw.begins.push_back(p + 1);
+    return nieuw.begins;
+}
+
+} // namespace
+
+QString laatste_waarde(const QString& sleutel, const QString& record, QChar scheidingsteken)
+{
+    const QStringView tekst(record);
+    qsizetype einde = tekst.size();
+    while (einde >= 0) {
+        const qsizetype sep = einde > 0 ? tekst.lastIndexOf(scheidingsteken, einde - 1) : -1;
+        const QStringView item = tekst.sliced(sep + 1, einde - sep - 1);
+        if (heeft_sleutel(item, sleutel)) {
+            const qsizetype dubbelepunt = item.indexOf(u':');
+            return dubbelepunt < 0 ? QString() : zonder_blanks(item.sliced(dubbelepunt + 1)).toString();
+        }
+        if (sep < 0)
+            break;
+        einde = sep;
+    }
+    return {};
+}
+
 // Same result as searching separator + key + ":" in the lower-cased record enclosed in
 // separators, without copying the record: only the starts of items are candidates.
 QString haal_veld(const QString& sleutel, const QString& record, const QString& scheidingsteken)
 {
     const QString zoektekst = sleutel + u':';
     const qsizetype lengte = zoektekst.size();
+    if (record.size() >= KORT_RECORD && scheidingsteken.size() == 1 && !zoektekst.contains(scheidingsteken.front())) {
+        const std::vector<qsizetype>& begins = itembegins(record, scheidingsteken.front());
+        for (size_t k = 0; k < begins.size(); ++k) {
+            const qsizetype begin = begins[k];
+            if (begin + lengte <= record.size()
+                && gelijk_zonder_hoofdletters(QStringView(record).mid(begin, lengte), zoektekst)) {
+                // The key holds no separator: the value ends where the next item begins.
+                const qsizetype waarde = begin + lengte;
+                const qsizetype einde = k + 1 < begins.size() ? begins[k + 1] - 1 : record.size();
+                return record.mid(waarde, einde - waarde);
+            }
+        }
+        return {};
+    }
+
+    // A one-character separator (TAB everywhere in the program) is looked for as a character.
+    const auto volgend_scheidingsteken = [&](qsizetype van) {
+        return scheidingsteken.size() == 1 ? record.indexOf(scheidingsteken.front(), van) : record.indexOf(scheidingsteken, van);
+    };
     qsizetype begin = 0;
     while (begin >= 0 && begin <= record.size()) {
         if (begin + lengte <= record.size()
             && gelijk_zonder_hoofdletters(QStringView(record).mid(begin, lengte), zoektekst)) {
             const qsizetype waarde = begin + lengte;
-            const qsizetype einde = scheidingsteken.isEmpty() ? -1 : record.indexOf(scheidingsteken, waarde);
+            const qsizetype einde = scheidingsteken.isEmpty() ? -1 : volgend_scheidingsteken(waarde);
             return record.mid(waarde, einde < 0 ? -1 : einde - waarde);
         }
         if (scheidingsteken.isEmpty())
             break;
-        const qsizetype volgende = record.indexOf(scheidingsteken, begin);
+        const qsizetype volgende = volgend_scheidingsteken(begin);
         begin = volgende < 0 ? -1 : volgende + scheidingsteken.size();
     }
     return {};

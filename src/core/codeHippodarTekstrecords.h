@@ -13,8 +13,14 @@ inline const QString TAB = QStringLiteral("\t");
 QString sleutel_van_regel(const QString& regel);
 // The value of a file line: text after the first colon, blanks trimmed.
 QString waarde_van_regel(const QString& regel);
+// The same without a copy, for readers of large files.
+QStringView waarde_in_regel(QStringView regel);
 // The untrimmed value of the first item with the key (any letter case), or "".
 QString haal_veld(const QString& sleutel, const QString& record, const QString& scheidingsteken);
+// The value of the last item whose key (before its first colon, blanks trimmed) is the key in any
+// letter case, blanks trimmed, or "": what a walk over the split items with sleutel_van_regel and
+// waarde_van_regel finds, without splitting the record.
+QString laatste_waarde(const QString& sleutel, const QString& record, QChar scheidingsteken);
 // Sets every item with the key to the value, appends it when absent, or empties the item when the
 // value is blank; the record is rebuilt with blanks around items dropped.
 void zet_veld(const QString& sleutel, QString& record, const QString& waarde, const QString& scheidingsteken);

@@ -100,7 +100,8 @@ void filter_toets(const QString& klasse, int16_t& toetscode, const QString& teks
 
 QString lokaal_decimaalteken(const QString& tekst)
 {
-    if (!QLocale().toString(1.5).contains(u','))
+    // The decimal sign a number is written with here ("1,5"): asked of the locale, not formatted.
+    if (!QLocale().decimalPoint().contains(u','))
         return tekst;
     QString uit = tekst;
     return uit.replace(u'.', u',');

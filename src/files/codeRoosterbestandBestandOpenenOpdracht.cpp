@@ -25,6 +25,7 @@
 #include "platform/Ui.h"
 
 #include <QFile>
+#include <utility>
 
 namespace codeRoosterbestand {
 
@@ -49,14 +50,14 @@ void geen_rooster_open()
     roosterscherm().zet_caption(roosterscherm().programmatitel() + QStringLiteral(" - [naamloos]"));
 }
 
-void open_inhoud(const QString& pad, const Roosterbestandinhoud& inhoud, Leesmeldingen& meldingen)
+void open_inhoud(const QString& pad, Roosterbestandinhoud inhoud, Leesmeldingen& meldingen)
 {
     if (inhoud.toestand == Bestandstoestand::onleesbaar || inhoud.toestand == Bestandstoestand::geen_roosterbestand) {
         geen_rooster_open();
         return;
     }
     const Zandloper zandloper;
-    const Leesverslag verslag = lees_roosterregels(inhoud.regels);
+    const Leesverslag verslag = lees_roosterregels(std::move(inhoud.regels));
     if (verslag.buiten_bereik > 0)
         meldingen.teksten << QStringLiteral("In het bestand '") + pad + QStringLiteral("' zijn ")
                                  + QString::number(verslag.buiten_bereik)
@@ -165,8 +166,10 @@ void BestandOpenenOpdracht()
     const QString rooster = *gekozen;
     const QString werkkopie = rooster + u's';
 
-    // Everything that would stop the open is found before the open schedule is left.
-    const Roosterbestandinhoud roosterinhoud = lees_roosterbestand(rooster);
+    // Everything that would stop the open is found before the open schedule is left. The file
+    // time comes before the content, so that a file rewritten while it is read comes again.
+    const QString roostertijd = bestandsdatum_tekst(rooster, QStringLiteral("yyyymmddhhnnss"));
+    Roosterbestandinhoud roosterinhoud = lees_roosterbestand(rooster);
     if (roosterinhoud.toestand == Bestandstoestand::onleesbaar
         || roosterinhoud.toestand == Bestandstoestand::geen_roosterbestand) {
         meld(bestandsmelding(rooster, roosterinhoud));
@@ -221,10 +224,10 @@ void BestandOpenenOpdracht()
         }
         grid.setRedraw(false);
         codeImportLog::importlog_legen();
-        open_inhoud(werkkopie_pad, werkkopie_inhoud, meldingen);
+        open_inhoud(werkkopie_pad, std::move(werkkopie_inhoud), meldingen);
         codeRubrieken::gewijzigde_rubrieken.clear();
         // A schedule file still being written is left for the timer: its time stays behind.
-        if (!importeer_deelnemers(roosterbestand_pad, Importsoort::openen))
+        if (!importeer_deelnemers(std::move(roosterinhoud), roostertijd, Importsoort::openen))
             roosterbestand_tijd.clear();
         rooster_verversen();
         verwerk_gewijzigde_rubrieken(QStringLiteral("BestandOpenenOpdracht"));
@@ -233,7 +236,7 @@ void BestandOpenenOpdracht()
         (void)BestandOpslaanOpdracht(false, QStringLiteral("load"));
     } else {
         grid.setRedraw(false);
-        open_inhoud(roosterbestand_pad, roosterinhoud, meldingen);
+        open_inhoud(roosterbestand_pad, std::move(roosterinhoud), meldingen);
         rooster_verversen();
         grid.setRedraw(true);
         (void)BestandOpslaanOpdracht(false, QStringLiteral("load"));

@@ -54,9 +54,8 @@ bool BestandOpslaanOpdracht(bool /*vlag*/, const QString& modus)
             vervolgaanroepen().publiceer_web_uitslag(QStringLiteral("BestandOpslaanOpdracht"));
         }
 
-        const QStringList regels = werkkopie_regels();
-        const textfile::Result resultaat = textfile::save_file(werkkopie_pad, [&regels](QIODevice& apparaat) {
-            return testschrijver ? testschrijver(apparaat, regels) : textfile::write_lines(apparaat, regels);
+        const textfile::Result resultaat = textfile::save_file(werkkopie_pad, [](QIODevice& apparaat) {
+            return testschrijver ? testschrijver(apparaat, werkkopie_regels()) : textfile::write_bytes(apparaat, werkkopie_bytes());
         });
         gelukt = resultaat.ok();
         if (gelukt) {

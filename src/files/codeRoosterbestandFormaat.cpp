@@ -15,8 +15,8 @@
 
 #include <QFile>
 #include <QHash>
-#include <QStringDecoder>
 #include <algorithm>
+#include <utility>
 
 namespace codeRoosterbestand {
 
@@ -263,7 +263,7 @@ const std::vector<Roosterbestandregel>& roosterbestandregels()
     return tabel;
 }
 
-Leesverslag lees_roosterregels(const QStringList& regels)
+Leesverslag lees_roosterregels(QStringList regels)
 {
     for (const auto& r : roosterbestandregels())
         if (r.regel.standaard)
@@ -278,26 +278,26 @@ Leesverslag lees_roosterregels(const QStringList& regels)
     const auto& index = sleutelindex();
     const auto& tabel = roosterbestandregels();
     for (qsizetype i = 1; i < regels.size(); ++i) {
-        const QString& regel = regels[i];
+        const QString& regel = std::as_const(regels)[i];
         const auto gevonden = index.constFind(sleutel_van_regel(regel));
         if (gevonden == index.cend())
             continue;
-        const QString waarde = waarde_van_regel(regel);
+        const QStringView waarde = waarde_in_regel(regel);
         const int soort = *gevonden;
         if (soort >= 0) {
-            tabel[size_t(soort)].regel.zet(waarde);
+            tabel[size_t(soort)].regel.zet(waarde.toString());
             continue;
         }
         if (soort == proef) {
             if (++proefteller <= 400) {
                 const qsizetype tab = waarde.indexOf(u'\t');
-                rooster_proefcodes << (tab < 0 ? waarde : waarde.left(tab));
-                rooster_proefdefinities << (tab < 0 ? QString() : waarde.mid(tab + 1));
+                rooster_proefcodes << (tab < 0 ? waarde : waarde.first(tab)).toString();
+                rooster_proefdefinities << (tab < 0 ? QString() : waarde.sliced(tab + 1).toString());
             }
             continue;
         }
         if (soort == proevenlijst) {
-            proevenlijst_naam = waarde;
+            proevenlijst_naam = waarde.toString();
             continue;
         }
 
@@ -305,8 +305,8 @@ Leesverslag lees_roosterregels(const QStringList& regels)
         if (tab < 0)
             continue;
         int16_t n = 0;
-        const bool past = conv::to_int16(conv::leading_number(waarde.left(tab)), n);
-        const QString gegevens = waarde.mid(tab + 1);
+        const bool past = conv::to_int16(conv::leading_number(waarde.first(tab).toString()), n);
+        const QString gegevens = gegevens_uit_regel(regels[i], waarde, tab);
         switch (soort) {
         case rubriek:
             if (past)
@@ -335,38 +335,78 @@ Leesverslag lees_roosterregels(const QStringList& regels)
     return verslag;
 }
 
-QStringList werkkopie_regels()
+QString gegevens_uit_regel(QString& regel, QStringView waarde, qsizetype tab)
 {
-    QStringList regels;
-    regels.reserve(64 + 4 * MAX_INSCHRIJVINGEN);
-    regels << eerste_regel;
+    const qsizetype begin = waarde.data() - regel.constData() + tab + 1;
+    const qsizetype einde = waarde.data() - regel.constData() + waarde.size();
+    QString gegevens = std::move(regel);
+    gegevens.truncate(einde);
+    gegevens.remove(0, begin);
+    return gegevens;
+}
+
+namespace {
+
+// The working copy's lines in their order, each handed to `regel` in parts that join to the line.
+template <typename Regel> void werkkopie_doorlopen(Regel&& regel)
+{
+    regel({eerste_regel});
     for (const auto& r : roosterbestandregels())
         if (r.in_werkkopie)
-            regels << als_regel(r.regel.sleutel + u':' + r.regel.waarde());
+            regel({r.regel.sleutel, u":", r.regel.waarde()});
 
     QString breedtes = QStringLiteral("kbw:");
     const FlexGrid& grid = grdRooster();
     for (int kolom = 0; kolom < grid.Cols(); ++kolom)
         breedtes += QString::number(grid.ColWidth(kolom)) + u'\t';
-    regels << breedtes;
+    regel({breedtes});
 
     for (int16_t i = 1; i <= codeRubrieken::MAX_RUBRIEKEN; ++i)
         if (!codeRubrieken::rubrieken[size_t(i)].id.isEmpty())
-            regels << als_regel(QStringLiteral("rubriek:") + QString::number(i) + u'\t' + codeRubrieken::maak_rubriekregel(i));
+            regel({u"rubriek:", QString::number(i), u"\t", codeRubrieken::maak_rubriekregel(i)});
 
     for (int i = 1; i <= MAX_INSCHRIJVINGEN; ++i) {
         const size_t n = size_t(i);
         if (regelrecords[n].isEmpty())
             continue;
         const QString nummer = QString::number(i) + u'\t';
-        regels << als_regel(QStringLiteral("dnr:") + nummer + regelrecords[n])
-               << als_regel(QStringLiteral("dptn:") + nummer + juryscoresregels[n])
-               << als_regel(QStringLiteral("sptn:") + nummer + scoresregels[n])
-               << als_regel(QStringLiteral("versch:") + nummer + restbedragen[n]);
+        regel({u"dnr:", nummer, regelrecords[n]});
+        regel({u"dptn:", nummer, juryscoresregels[n]});
+        regel({u"sptn:", nummer, scoresregels[n]});
+        regel({u"versch:", nummer, restbedragen[n]});
     }
     if (!roosterinfo_regel.isEmpty())
-        regels << als_regel(QStringLiteral("rnr:") + QString::number(roosternummer) + u'\t' + roosterinfo_regel);
+        regel({u"rnr:", QString::number(roosternummer), u"\t", roosterinfo_regel});
+}
+
+using Regeldelen = std::initializer_list<QStringView>;
+
+} // namespace
+
+QStringList werkkopie_regels()
+{
+    QStringList regels;
+    regels.reserve(64 + 4 * MAX_INSCHRIJVINGEN);
+    werkkopie_doorlopen([&regels](Regeldelen delen) {
+        QString regel;
+        for (QStringView deel : delen)
+            regel += deel;
+        regels << als_regel(regel);
+    });
     return regels;
+}
+
+QByteArray werkkopie_bytes()
+{
+    // Encoded part by part, without a text of each line first: a save writes some 16,000 lines.
+    QByteArray bytes;
+    bytes.reserve(1024 * 1024);
+    werkkopie_doorlopen([&bytes](Regeldelen delen) {
+        for (QStringView deel : delen)
+            textfile::append_windows1252(bytes, deel, true);
+        bytes.append("\r\n", 2);
+    });
+    return bytes;
 }
 
 Roosterbestandinhoud lees_roosterbestand(const QString& pad)
@@ -391,12 +431,7 @@ Roosterbestandinhoud lees_roosterbestand(const QString& pad)
         inhoud.toestand = Bestandstoestand::goed;
 
     // Accented letters written as UTF-8 read as two odd characters each; the bytes stay as they are.
-    const bool buiten_ascii = std::any_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) >= 0x80; });
-    if (buiten_ascii) {
-        QStringDecoder utf8(QStringDecoder::Utf8);
-        const QString gelezen = utf8(bytes);
-        inhoud.utf8 = !utf8.hasError();
-    }
+    inhoud.utf8 = textfile::holds_utf8(bytes);
     return inhoud;
 }
 

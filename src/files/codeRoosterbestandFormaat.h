@@ -30,11 +30,19 @@ struct Leesverslag {
 // Sets the values the file may override to their start values, then takes every line after the
 // first in file order. A value of the wrong form leaves its setting alone; unknown keys, lines
 // without a colon and numbered lines without a TAB change nothing.
-Leesverslag lees_roosterregels(const QStringList& regels);
+// The lines are taken over: the data of an entry line moves into its store without a copy.
+Leesverslag lees_roosterregels(QStringList regels);
+
+// The data of a numbered line, the value after its TAB, taken out of the line without a copy of
+// its text (the line is left empty). `waarde` is waarde_in_regel of the line, `tab` the place of
+// the TAB in it.
+QString gegevens_uit_regel(QString& regel, QStringView waarde, qsizetype tab);
 
 // The working copy's lines: the first line, the settings, the column widths of grdRooster, the
 // classes, four lines per entry and the header line.
 QStringList werkkopie_regels();
+// Those lines as the file holds them: Windows-1252, each ending in CR LF.
+QByteArray werkkopie_bytes();
 
 enum class Bestandstoestand {
     goed,

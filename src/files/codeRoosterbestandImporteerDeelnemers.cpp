@@ -20,6 +20,7 @@
 #include <QHash>
 #include <QSet>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace codeRoosterbestand {
@@ -309,7 +310,11 @@ bool importeer_deelnemers(const QString& pad, Importsoort soort)
 {
     // The time before the content: a file rewritten while it is read is newer and comes again.
     const QString tijd = bestandsdatum_tekst(pad, QStringLiteral("yyyymmddhhnnss"));
-    const Roosterbestandinhoud inhoud = lees_roosterbestand(pad);
+    return importeer_deelnemers(lees_roosterbestand(pad), tijd, soort);
+}
+
+bool importeer_deelnemers(Roosterbestandinhoud inhoud, const QString& tijd, Importsoort soort)
+{
     // A file caught while the main program writes it would make every entry look removed.
     if (inhoud.toestand != Bestandstoestand::goed || !heeft_kopregel(inhoud.regels))
         return false;
@@ -326,11 +331,12 @@ bool importeer_deelnemers(const QString& pad, Importsoort soort)
     Bestandsgegevens bestand;
     bool proef_gelezen = false;
     for (qsizetype i = 1; i < inhoud.regels.size(); ++i) {
-        const QString sleutel = sleutel_van_regel(inhoud.regels[i]);
-        const QString waarde = waarde_van_regel(inhoud.regels[i]);
+        const QString& regel = std::as_const(inhoud.regels)[i];
+        const QString sleutel = sleutel_van_regel(regel);
+        const QStringView waarde = waarde_in_regel(regel);
         if (sleutels.contains(sleutel)) {
             if (const auto gevonden = regels.constFind(sleutel); gevonden != regels.cend())
-                (*gevonden)->regel.zet(waarde);
+                (*gevonden)->regel.zet(waarde.toString());
             continue;
         }
         const bool genummerd = sleutel == u"rubriek" || sleutel == u"dnr" || sleutel == u"dptn" || sleutel == u"sptn"
@@ -340,8 +346,8 @@ bool importeer_deelnemers(const QString& pad, Importsoort soort)
         const qsizetype tab = waarde.indexOf(u'\t');
         if (tab < 0)
             continue;
-        const QString voor = waarde.left(tab);
-        const QString gegevens = waarde.mid(tab + 1);
+        const QString voor = waarde.first(tab).toString();
+        const QString gegevens = gegevens_uit_regel(inhoud.regels[i], waarde, tab);
         if (sleutel == u"proef") {
             proef_gelezen = true;
             voeg_proef_samen(voor, gegevens);

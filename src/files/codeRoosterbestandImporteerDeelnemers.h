@@ -3,6 +3,8 @@
 // records are taken over, and the rows of grdRooster are merged with the rows the file describes,
 // matched by entry number. Results entered at the ring are never overwritten; what was added,
 // changed and removed goes into the change lists of codeImportLog.
+#include "files/codeRoosterbestandFormaat.h"
+
 #include <QString>
 
 namespace codeRoosterbestand {
@@ -17,5 +19,8 @@ enum class Importsoort {
 // included, so that a later attempt takes the file once it is whole. Expects an open schedule
 // and the change lists and `gewijzigde_rubrieken` emptied by the caller.
 bool importeer_deelnemers(const QString& pad, Importsoort soort = Importsoort::automatisch);
+
+// The same with the file's content read already, and its file time taken before that read.
+bool importeer_deelnemers(Roosterbestandinhoud inhoud, const QString& tijd, Importsoort soort);
 
 } // namespace codeRoosterbestand

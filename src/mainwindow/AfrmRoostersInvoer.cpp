@@ -18,6 +18,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/Ui.h"
 #include "platform/VbKeys.h"
+#include "ranking/codeBarrage.h"
 #include "ranking/codeHippodarWisScoresCombinatie.h"
 #include "ranking/codeScoresSpringen.h"
 #include "ranking/codeUitgesloten.h"
@@ -195,8 +196,10 @@ void AfrmRoostersInvoer::grdRooster_KeyDown(int& KeyCode, int Shift)
     // ranking.
     if (cel_gewist && springen_of_mennen(methode))
         codeExtraKolommen::bepaal_extra_kolommen_na_toets(int16_t(rij));
-    if (wissen)
+    if (wissen) {
+        codeBarrage::na_toets();
         main_window_services().bepaal_barrage(QStringLiteral("Private Sub grdRooster_KeyDown"), true);
+    }
 }
 
 void AfrmRoostersInvoer::grdRooster_KeyPress(int& KeyAscii)
@@ -284,7 +287,9 @@ void AfrmRoostersInvoer::grdRooster_KeyPress(int& KeyAscii)
     KeyAscii = 0;
     if (springen_of_mennen(methode)) {
         codeExtraKolommen::bepaal_extra_kolommen_na_toets(int16_t(rij));
-        if (grid.TextMatrix(rij, kolom) != oorspronkelijk)
+        if (grid.TextMatrix(rij, kolom) != oorspronkelijk) {
+            codeBarrage::na_toets();
             main_window_services().bepaal_barrage(QStringLiteral("Private Sub grdRooster_KeyPress"), true);
+        }
     }
 }

@@ -18,12 +18,12 @@
 #include "files/codeRoosterbestandVervolgaanroepen.h"
 #include "model/codeHippodarGridselectie.h"
 #include "model/codeHippodarGroepsindelingen.h"
-#include "model/codeHippodarGroepsindelingen.h"
 #include "model/codeHippodarJeugdcategorie.h"
 #include "model/codeHippodarKolomkoppen.h"
 #include "model/codeHippodarKolomschakelaars.h"
 #include "model/codeHippodarRijmarkeringen.h"
 #include "model/codeHippodarRubriekkoppen.h"
+#include "model/codeHippodarRubrieknummer.h"
 #include "model/codeHippodarSpoorbreedte.h"
 #include "model/codeRoosterregels.h"
 #include "model/codeRubrieken.h"
@@ -37,6 +37,7 @@
 #include "platform/Ui.h"
 #include "ranking/codeBerekenDressuur.h"
 
+#include <optional>
 #include <vector>
 
 using namespace codeHippodar;
@@ -75,7 +76,25 @@ void herstel_niet_gedragen(const tROOSTERINFO& voor, const QStringList& gelezen)
             roosterinfo_veld_kopieren(roosterinfo, voor, s);
 }
 
-void vul_regel(FlexGrid& grid, int rij, int32_t n, const QStringList& scores, const QString& discipline)
+// What the fill reads once for all rows: the header's youth flag and the jump height of each class.
+struct Vulgegevens {
+    bool jeugdcategorieen = jeugdcategorieen_gevraagd();
+    std::vector<std::optional<QString>> hoogtes = std::vector<std::optional<QString>>(codeRubrieken::MAX_RUBRIEKEN + 1);
+
+    QString springhoogte(int32_t inr)
+    {
+        const int16_t rubriek = singlesignin != 0 ? rubrieknummer_van_inschrijving(inr) : 0;
+        if (rubriek < 1 || rubriek > codeRubrieken::MAX_RUBRIEKEN)
+            return codeRubrieken::springhoogte_rij(int16_t(inr));
+        std::optional<QString>& hoogte = hoogtes[size_t(rubriek)];
+        if (!hoogte)
+            hoogte = codeRubrieken::springhoogte_rij(int16_t(inr));
+        return *hoogte;
+    }
+};
+
+void vul_regel(FlexGrid& grid, int rij, int32_t n, const QStringList& scores, const QString& discipline,
+               Vulgegevens& gegevens)
 {
     const auto& k = kolommen;
     const QString& r = regelrecords[size_t(n)];
@@ -104,8 +123,8 @@ void vul_regel(FlexGrid& grid, int rij, int32_t n, const QStringList& scores, co
     else if (discipline == u"MV")
         zet(k.klasse, veld("mvk"));
     zet(k.categorie, categorie_tekst(n, discipline));
-    zet(k.lcat, bepaal_jeugdcategorie(n));
-    zet(k.hoogte, codeRubrieken::springhoogte_rij(int16_t(n)));
+    zet(k.lcat, bepaal_jeugdcategorie(n, gegevens.jeugdcategorieen));
+    zet(k.hoogte, gegevens.springhoogte(n));
     if (discipline == u"D" || discipline == u"AD" || discipline == u"MD")
         zet(k.proef, proefid_van_regel(int16_t(n)));
     else if (discipline == u"S" || discipline == u"MV")
@@ -227,6 +246,7 @@ void AfrmRoostersModel::vulrooster(const QString& naam, FlexGrid& grid, const QS
         const RedrawOff redraw_uit(grid);
         grid.setRows(1 + int(dnr_waarden.size()));
         int gemarkeerde_rij = 0;
+        Vulgegevens gegevens;
         for (int i = 0; i < dnr_waarden.size(); ++i) {
             const int rij = i + 1;
             QString v = dnr_waarden[i];
@@ -247,7 +267,7 @@ void AfrmRoostersModel::vulrooster(const QString& naam, FlexGrid& grid, const QS
                 kleur_vaste_cellen(grid, rij);
                 continue;
             }
-            vul_regel(grid, rij, n, scores, discipline);
+            vul_regel(grid, rij, n, scores, discipline, gegevens);
             const QString& r = regelrecords[size_t(n)];
             if (haal_veld(QStringLiteral("type"), r, TAB).isEmpty()
                 && combinatienummer_is_tekst(haal_veld(QStringLiteral("co"), r, TAB))) {

@@ -147,10 +147,15 @@ void auto_import()
     kleur_label(vbcolor::vbButtonFace);
 }
 
+bool export_slaat_op()
+{
+    return !werkkopie_pad.isEmpty() && gewijzigd && !opslaan_bezig;
+}
+
 void auto_export()
 {
     aftellen_export = 30;
-    if (werkkopie_pad.isEmpty() || !gewijzigd || opslaan_bezig)
+    if (!export_slaat_op())
         return;
     opslaan_bezig = true;
     // A failed save has shown its message and left the data marked as changed: the next due turn

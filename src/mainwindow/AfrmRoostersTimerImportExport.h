@@ -32,5 +32,7 @@ void TimerImportExport_Timer();
 void auto_import();
 // Saves the working copy when data changed; a save whose message is still open starts no other.
 void auto_export();
+// Whether auto_export would save now (a save publishes the monitor files and the web result too).
+bool export_slaat_op();
 
 } // namespace AfrmRoostersTimerImportExport

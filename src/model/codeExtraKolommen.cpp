@@ -226,8 +226,10 @@ private:
         for (std::size_t i : gevonden) {
             Rij& d = deelnemers_[i];
             if (!categorie.isEmpty()) {
+                if (!jeugdcategorieen_)
+                    jeugdcategorieen_ = codeHippodar::jeugdcategorieen_gevraagd();
                 if (!d.jeugdcategorie)
-                    d.jeugdcategorie = codeHippodar::bepaal_jeugdcategorie(d.inr);
+                    d.jeugdcategorie = codeHippodar::bepaal_jeugdcategorie(d.inr, *jeugdcategorieen_);
                 if (!categorie.contains(u',' + *d.jeugdcategorie + u','))
                     continue;
             }
@@ -260,6 +262,7 @@ private:
     }
 
     std::vector<Rij> deelnemers_;
+    std::optional<bool> jeugdcategorieen_; // the header's "rulcat", read once per ranking
     QHash<QString, std::vector<std::size_t>> rijen_van_rubriek_;
     QHash<int16_t, std::vector<int>> rijen_van_inr_;
 };

@@ -93,12 +93,14 @@ Categorie bepaal_categorie(int32_t inr)
 
 } // namespace
 
-QString bepaal_jeugdcategorie(int32_t inr)
+bool jeugdcategorieen_gevraagd()
 {
-    if (conv::leading_number(haal_veld(QStringLiteral("rulcat"), roosterinfo_regel, TAB)) != 1)
-        return {};
-    return bepaal_categorie(inr).label;
+    return conv::leading_number(haal_veld(QStringLiteral("rulcat"), roosterinfo_regel, TAB)) == 1;
 }
+
+QString bepaal_jeugdcategorie(int32_t inr, bool gevraagd) { return gevraagd ? bepaal_categorie(inr).label : QString(); }
+
+QString bepaal_jeugdcategorie(int32_t inr) { return bepaal_jeugdcategorie(inr, jeugdcategorieen_gevraagd()); }
 
 QString bepaal_jeugdcategorie_index(int32_t inr) { return bepaal_categorie(inr).index; }
 

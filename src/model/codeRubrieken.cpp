@@ -3,6 +3,7 @@
 #include "core/Conversions.h"
 #include "core/codeHippodarDisciplines.h"
 #include "core/codeHippodarTekstrecords.h"
+#include "model/codeHippodarRubrieknummer.h"
 #include "model/tWEDSTRIJD.h"
 #include "platform/TextFile.h"
 
@@ -93,15 +94,6 @@ const QHash<QString, const Rubriekveld*>& veldindex()
 }
 
 bool is_rubrieknummer(int nummer) { return nummer >= 1 && nummer <= MAX_RUBRIEKEN; }
-
-// The class number of an entry: its "rubi" value, leading number rounded; 0 when it does not fit.
-int16_t rubrieknummer_van_rij(int16_t inr)
-{
-    if (inr < 0 || inr > codeHippodar::MAX_INSCHRIJVINGEN)
-        return 0;
-    return conv::text_to_int16(
-        codeHippodar::haal_veld(QStringLiteral("rubi"), codeHippodar::regelrecords[inr], codeHippodar::TAB), 0);
-}
 
 } // namespace
 
@@ -227,7 +219,7 @@ QString rubriek_naam_lang(int16_t rubrieknummer)
 
 QString springhoogte_rij(int16_t inr)
 {
-    const int16_t nummer = codeHippodar::singlesignin != 0 ? rubrieknummer_van_rij(inr) : 0;
+    const int16_t nummer = codeHippodar::singlesignin != 0 ? codeHippodar::rubrieknummer_van_inschrijving(inr) : 0;
     if (is_rubrieknummer(nummer) && rubrieken[nummer].discode == u"S")
         return springhoogte_uit_omschrijving(nummer);
     return {};
@@ -291,7 +283,7 @@ QString rubriek_code_rij(int16_t inr)
 {
     if (codeHippodar::singlesignin != 1)
         return codeHippodar::wedstrijden[1].nummer;
-    const int16_t nummer = rubrieknummer_van_rij(inr);
+    const int16_t nummer = codeHippodar::rubrieknummer_van_inschrijving(inr);
     return is_rubrieknummer(nummer) ? textfile::to_upper(rubrieken[nummer].vpn) : QString();
 }
 

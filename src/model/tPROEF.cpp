@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <filesystem>
+#include <vector>
 
 namespace codeHippodar {
 
@@ -378,19 +379,23 @@ int32_t zoek_proefindex(const QString& proefid)
     return -1;
 }
 
-tPROEF funPROEFVELDEN(int32_t positie)
-{
-    QString fout;
+namespace {
+
+// A test as its definition reads, with what the reading found wrong.
+struct Gelezen {
     tPROEF proef;
-    proef.proefindex = QString::number(positie);
+    QString fout;
+};
+
+Gelezen lees_proef(const QString& proefid, const QString& definitie, bool gevonden)
+{
+    Gelezen g;
+    tPROEF& proef = g.proef;
     proef.soort = QStringLiteral("D");
     proef.aantal_groep1 = 30;
     for (int n = 1; n <= 50; ++n)
         proef.gewicht[n] = QStringLiteral("1");
-
-    if (positie >= 0) {
-        const QString proefid = actieve_codes().value(positie);
-        const QString definitie = actieve_definities().value(positie);
+    if (gevonden) {
         proef.proefid = proefid;
         proef.naam = proefid;
         proef.deel2 = QStringLiteral("2023");
@@ -402,11 +407,49 @@ tPROEF funPROEFVELDEN(int32_t positie)
             qsizetype tab = definitie.indexOf(u'\t', begin);
             if (tab < 0)
                 tab = definitie.size();
-            pas_deel_toe(++nummer, definitie.mid(begin, tab - begin), proef, fout);
+            pas_deel_toe(++nummer, definitie.mid(begin, tab - begin), proef, g.fout);
             begin = tab + 1;
         }
     }
-    bepaal_maximum(proef, fout);
+    bepaal_maximum(proef, g.fout);
+    return g;
+}
+
+// The tests read last. Every calculator load and every ranked entry of a dressage output reads
+// its test: thousands of readings of a few definitions per output. A definition is known by its
+// text, which the entry shares: while it is held the characters can neither change nor be freed,
+// so the same data and size are the same definition.
+struct Onthouden {
+    QString proefid, definitie;
+    bool gevonden = false;
+    Gelezen gelezen;
+};
+
+const Gelezen& gelezen_proef(const QString& proefid, const QString& definitie, bool gevonden)
+{
+    constexpr size_t MAX_ONTHOUDEN = 64;
+    thread_local std::vector<Onthouden> onthouden;
+    const auto zelfde = [](const QString& a, const QString& b) { return a.constData() == b.constData() && a.size() == b.size(); };
+    for (const Onthouden& o : onthouden)
+        if (o.gevonden == gevonden && zelfde(o.proefid, proefid) && zelfde(o.definitie, definitie))
+            return o.gelezen;
+    if (onthouden.size() == MAX_ONTHOUDEN)
+        onthouden.clear();
+    onthouden.push_back({proefid, definitie, gevonden, lees_proef(proefid, definitie, gevonden)});
+    return onthouden.back().gelezen;
+}
+
+} // namespace
+
+tPROEF funPROEFVELDEN(int32_t positie)
+{
+    const bool gevonden = positie >= 0;
+    const QString proefid = gevonden ? actieve_codes().value(positie) : QString();
+    const QString definitie = gevonden ? actieve_definities().value(positie) : QString();
+    const Gelezen& gelezen = gelezen_proef(proefid, definitie, gevonden);
+    tPROEF proef = gelezen.proef;
+    proef.proefindex = QString::number(positie);
+    QString fout = gelezen.fout;
     testboodschap(QStringLiteral("codeHippodar: Sub funPROEFVELDEN"), fout);
     return proef;
 }

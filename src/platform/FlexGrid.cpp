@@ -175,8 +175,10 @@ void FlexGrid::setCols(int cols)
     const Position before = position();
     cols_ = cols;
     columns_.resize(size_t(cols));
-    for (const auto& row : rows_)
+    for (const auto& row : rows_) {
         row->cells.resize(size_t(cols));
+        row->text_revision = next_revision();
+    }
     fixed_cols_ = std::min(fixed_cols_, cols);
     clamp_position();
     notify_layout();
@@ -226,7 +228,13 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text)
     if (cell_text == text)
         return;
     cell_text = text;
+    row_at(row).text_revision = next_revision();
     notify_cells(row, col, row, col);
+}
+
+uint64_t FlexGrid::row_text_revision(int row) const
+{
+    return valid_row(row) ? rows_[size_t(row)]->text_revision : 0;
 }
 
 // ---- current cell, selection, scrolling ----
@@ -534,17 +542,20 @@ void FlexGrid::set_cell_format(int row, int col, const CellFormat& format)
 QImage FlexGrid::cell_picture(int row, int col) const
 {
     const Cell* c = cell(row, col);
-    return c ? c->picture : QImage();
+    return c && c->picture ? *c->picture : QImage();
 }
 
 void FlexGrid::set_cell_picture(int row, int col, const QImage& picture)
 {
     if (!valid_cell(row, col))
         return;
-    QImage& beeld = row_at(row).cells[size_t(col)].picture;
-    if (beeld.isNull() && picture.isNull())
+    std::unique_ptr<QImage>& beeld = row_at(row).cells[size_t(col)].picture;
+    if (!beeld && picture.isNull())
         return;
-    beeld = picture;
+    if (picture.isNull())
+        beeld.reset();
+    else
+        beeld = std::make_unique<QImage>(picture);
     notify_cells(row, col, row, col);
 }
 
@@ -653,9 +664,11 @@ void FlexGrid::RemoveItem(int index)
 
 void FlexGrid::Clear()
 {
-    for (const auto& row : rows_)
+    for (const auto& row : rows_) {
         for (Cell& c : row->cells)
             c = Cell{};
+        row->text_revision = next_revision();
+    }
     notify_layout();
 }
 

@@ -192,6 +192,9 @@ public:
     // A number that changes with every change of the grid's cells, rows or layout and that no other
     // grid ever had, so that a reader can tell that what it read of this grid earlier still holds.
     uint64_t revision() const { return revision_; }
+    // Likewise for the texts of one row: it changes when a text of the row changes, and a row
+    // that took another's place has its own. A row outside the grid gives 0.
+    uint64_t row_text_revision(int row) const;
 
     int error_number() const { return error_number_; }
     QString error_description() const { return error_description_; }
@@ -218,10 +221,13 @@ private:
     struct Cell {
         QString text;
         flex::CellFormat format;
-        QImage picture;
+        // Few cells hold a picture; the others carry no image object, so a grid of thousands of
+        // rows is made and cleared without one.
+        std::unique_ptr<QImage> picture;
     };
     struct GridRow {
         std::vector<Cell> cells;
+        uint64_t text_revision = next_revision();
         int32_t data = 0;
         int height = -1;
     };

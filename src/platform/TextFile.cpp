@@ -6,7 +6,9 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace textfile {
 
@@ -32,6 +34,22 @@ const std::array<char16_t, 32>& upper_control_range()
     return table;
 }
 
+// The character of every byte.
+const std::array<char16_t, 256>& character_table()
+{
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> result{};
+        QByteArray bytes;
+        for (int b = 0; b < 256; ++b)
+            bytes.append(char(b));
+        const QString text = QStringDecoder(codec_name)(bytes);
+        for (int b = 0; b < 256 && b < text.size(); ++b)
+            result[size_t(b)] = text.at(b).unicode();
+        return result;
+    }();
+    return table;
+}
+
 bool representable(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
@@ -40,6 +58,26 @@ bool representable(char16_t c)
         if (mapped == c)
             return true;
     return false;
+}
+
+// The byte of every UTF-16 unit, "?" where Windows-1252 has none: a file of megabytes is encoded
+// in one pass without copies.
+const std::array<char, 0x10000>& byte_table()
+{
+    static const std::array<char, 0x10000> table = [] {
+        std::array<char, 0x10000> result;
+        result.fill('?');
+        QStringEncoder encoder(codec_name);
+        for (char32_t c = 0; c < 0x10000; ++c) {
+            if (!representable(char16_t(c)))
+                continue;
+            const QByteArray byte = encoder(QString(QChar(char16_t(c))));
+            if (byte.size() == 1)
+                result[c] = byte[0];
+        }
+        return result;
+    }();
+    return table;
 }
 
 bool folder_exists(const QString& path)
@@ -75,14 +113,23 @@ Result write_failure(QFileDevice::FileError error, const QString& path, const QS
     }
 }
 
+void append_windows1252(QByteArray& bytes, QStringView text, bool blank_line_breaks)
+{
+    const std::array<char, 0x10000>& table = byte_table();
+    const qsizetype start = bytes.size();
+    bytes.resize(start + text.size());
+    char* out = bytes.data() + start;
+    for (const QChar c : text)
+        *out++ = table[c.unicode()];
+    if (blank_line_breaks)
+        std::replace_if(bytes.begin() + start, bytes.end(), [](char b) { return b == '\r' || b == '\n'; }, ' ');
+}
+
 QByteArray to_windows1252(const QString& text)
 {
-    QString mappable = text;
-    for (QChar& c : mappable)
-        if (!representable(c.unicode()))
-            c = u'?';
-    QStringEncoder encoder(codec_name);
-    return encoder(mappable);
+    QByteArray bytes;
+    append_windows1252(bytes, text);
+    return bytes;
 }
 
 QString to_upper(const QString& text)
@@ -102,20 +149,45 @@ QString from_windows1252(const QByteArray& bytes)
     return decoder(bytes);
 }
 
+bool holds_utf8(QByteArrayView bytes)
+{
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }))
+        return false;
+    // An unfinished character at the end: a lead byte and the continuation bytes it may still take.
+    qsizetype end = bytes.size();
+    qsizetype lead = end;
+    while (lead > 0 && end - lead < 3 && (uchar(bytes[lead - 1]) & 0xC0) == 0x80)
+        --lead;
+    if (lead > 0) {
+        const uchar first = uchar(bytes[lead - 1]);
+        const qsizetype following = end - lead;
+        const int needed = first >= 0xC2 && first <= 0xDF ? 1 : first >= 0xE0 && first <= 0xEF ? 2 : first >= 0xF0 && first <= 0xF4 ? 3 : 0;
+        if (needed > following)
+            end = lead - 1;
+    }
+    return bytes.first(end).isValidUtf8();
+}
+
 QStringList decode_lines(const QByteArray& bytes)
 {
-    // Windows-1252 is one byte a character and keeps CR and LF, so the text splits like the bytes.
-    const QString text = from_windows1252(bytes);
+    // Windows-1252 is one byte a character and keeps CR and LF, so the bytes split like the text;
+    // each line is decoded straight from its bytes.
+    const std::array<char16_t, 256>& table = character_table();
+    const char* data = bytes.constData();
+    const qsizetype size = bytes.size();
     QStringList lines;
     qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf(u'\n', start);
-        const qsizetype next = end < 0 ? text.size() : end + 1;
-        if (end < 0)
-            end = text.size();
-        else if (end > start && text.at(end - 1) == u'\r')
+    while (start < size) {
+        const auto* lf = static_cast<const char*>(std::memchr(data + start, '\n', size_t(size - start)));
+        qsizetype end = lf ? lf - data : size;
+        const qsizetype next = lf ? end + 1 : size;
+        if (lf && end > start && data[end - 1] == '\r')
             --end;
-        lines.append(text.mid(start, end - start));
+        QString line(end - start, Qt::Uninitialized);
+        char16_t* out = reinterpret_cast<char16_t*>(line.data());
+        for (qsizetype i = start; i < end; ++i)
+            *out++ = table[static_cast<unsigned char>(data[i])];
+        lines.append(line);
         start = next;
     }
     return lines;
@@ -123,12 +195,16 @@ QStringList decode_lines(const QByteArray& bytes)
 
 QByteArray encode_lines(const QStringList& lines)
 {
-    QString text;
+    qsizetype size = 0;
+    for (const QString& line : lines)
+        size += line.size() + 2;
+    QByteArray bytes;
+    bytes.reserve(size);
     for (const QString& line : lines) {
-        text += line;
-        text += u"\r\n";
+        append_windows1252(bytes, line);
+        bytes.append("\r\n", 2);
     }
-    return to_windows1252(text);
+    return bytes;
 }
 
 ReadResult read_lines(const QString& path)

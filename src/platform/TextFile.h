@@ -37,12 +37,19 @@ Result write_failure(QFileDevice::FileError error, const QString& path, const QS
 // one "?" per UTF-16 unit, as Windows does when it converts text to Windows-1252 (so an emoji, two
 // units, becomes "??"). Every byte reads back as a character, so reading never loses data.
 QByteArray to_windows1252(const QString& text);
+// Appends the text to bytes as to_windows1252 writes it; with `blank_line_breaks` a CR or LF becomes
+// a blank, for a value that must stay on its line.
+void append_windows1252(QByteArray& bytes, QStringView text, bool blank_line_breaks = false);
 QString from_windows1252(const QByteArray& bytes);
 
 // The text in capitals, character by character, where Windows-1252 holds the capital: a character
 // whose capital it lacks ("µ", whose capital is Greek) keeps its own form, so that upper-casing never
 // makes a character the next save writes as "?".
 QString to_upper(const QString& text);
+
+// Whether bytes beyond ASCII are there and read as UTF-8 without an error, as a decoder reading the
+// file in parts finds (an unfinished character at the very end is no error yet). Nothing is decoded.
+bool holds_utf8(QByteArrayView bytes);
 
 // Splits at CR LF or LF alone. A final line end does not start another line; no bytes give no lines.
 QStringList decode_lines(const QByteArray& bytes);

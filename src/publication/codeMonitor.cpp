@@ -334,11 +334,15 @@ int16_t juryleden()
     return int16_t(std::min<int>(roosterinfo.rajl, 5));
 }
 
-void schrijf_monitor_kopregels(QStringList& regels, const QString& layout, int16_t methode, int16_t mex)
+// The caption of the horse or pony column: the same for every group, so read once per file.
+QString dierkop() { return vertaal(paard_pony_kop(roosterinfo)); }
+
+void schrijf_monitor_kopregels(QStringList& regels, const QString& layout, int16_t methode, int16_t mex,
+                               const QString& dier)
 {
     const tROOSTERINFO& info = roosterinfo;
     QStringList k{vertaal(QStringLiteral("rang")), vertaal(QStringLiteral("Hnr")), vertaal(QStringLiteral("Ruiter")),
-                  vertaal(paard_pony_kop(info)), vertaal(QStringLiteral("Vereniging")), QString()};
+                  dier, vertaal(QStringLiteral("Vereniging")), QString()};
     if (is_dressuur(layout)) {
         for (int16_t c = 1; c <= 6; ++c)
             k << kolomkop(methode, mex, c, false);
@@ -416,6 +420,7 @@ void schrijf_gerangschikt(QStringList& regels, const std::vector<Rij>& rijen, co
         hoogste = combineer_indelingen(info, klassen_indeling, categorie_indeling, groepen);
     }
     hoogste = int16_t(std::min<int>(hoogste, MAX_GROEPEN));
+    const QString dier = dierkop();
     codeBepaalRangorde::Rangordebeurt beurt;
     for (int g = 0; g <= hoogste; ++g) {
         const QString groep = groepen[size_t(g)];
@@ -439,7 +444,7 @@ void schrijf_gerangschikt(QStringList& regels, const std::vector<Rij>& rijen, co
                                     sb::meervoudsvorm(int16_t(t.Rows()), QStringLiteral("#n# $combinatie$")))
                                        .trimmed();
         regels << QStringLiteral("rij_c:\t\t") + schoon(bijschrift);
-        schrijf_monitor_kopregels(regels, layout, methode, mex);
+        schrijf_monitor_kopregels(regels, layout, methode, mex, dier);
         const int16_t decimalen = codePuntenkolommen::bepaal_max_decimalen_volgorde();
         bool vet = true;
         for (int i = 0; i < t.Rows(); ++i) {
@@ -466,7 +471,7 @@ void schrijf_plat(QStringList& regels, const std::vector<Rij>& rijen, const QStr
 {
     const tROOSTERINFO& info = roosterinfo;
     regels << QStringLiteral("rij_c:\t\t") + schoon(info.roms.trimmed());
-    schrijf_monitor_kopregels(regels, layout, methode, info.rmex);
+    schrijf_monitor_kopregels(regels, layout, methode, info.rmex, dierkop());
     for (int r = grdRooster().FixedRows(); r < int(rijen.size()); ++r) {
         const Rij& rij = rijen[size_t(r)];
         if (rij.inr == 0 || is_hc(info, rij.inr))

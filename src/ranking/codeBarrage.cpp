@@ -22,6 +22,7 @@
 #include <QSet>
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 using namespace codeHippodar;
@@ -56,42 +57,61 @@ std::optional<double> celwaarde(const QString& tekst)
     return conv::leading_number(tekst);
 }
 
+// What the rows are read with, the same for every row of a pass.
+struct Leesomstandigheden {
+    bool rubriekgebonden = singlesignin == 1;
+    bool jeugdcategorieen = rubriekgebonden && jeugdcategorieen_gevraagd();
+};
+
+Rij lees_rij(const FlexGrid& grid, int r, const Leesomstandigheden& o)
+{
+    const auto& k = kolommen;
+    Rij rij;
+    const double nummer = conv::round_half_even(conv::leading_number(grid.TextMatrix(r, k.inr)));
+    rij.inr = int32_t(std::clamp(nummer, -1.0, 1e9));
+    rij.inschrijving = nummer >= 1;
+    if (rij.inschrijving && rij.inr <= MAX_INSCHRIJVINGEN) {
+        const QString& record = regelrecords[size_t(rij.inr)];
+        rij.wachtlijst = op_wachtlijst(rij.inr);
+        rij.manier = codeRoosterregels::manier_van_regel(roosterinfo.rcom, int16_t(rij.inr));
+        rij.modus = codeRoosterregels::barragemodus_van_regel(roosterinfo.rbarr, int16_t(rij.inr));
+        if (o.rubriekgebonden) {
+            rij.rubi = u',' + haal_veld(QStringLiteral("rubi"), record, TAB) + u',';
+            rij.jeugd = u',' + bepaal_jeugdcategorie(rij.inr, o.jeugdcategorieen) + u',';
+        } else {
+            rij.klassesleutel = u'-' + grid.TextMatrix(r, k.klasse) + u'/' + haal_veld(QStringLiteral("ca"), record, TAB) + u'-';
+        }
+    } else {
+        // An entry number beyond the stores has no record: header defaults apply.
+        rij.manier = roosterinfo.rcom;
+        rij.modus = roosterinfo.rbarr;
+        if (!o.rubriekgebonden)
+            rij.klassesleutel = u'-' + grid.TextMatrix(r, k.klasse) + QStringLiteral("/-");
+    }
+    rij.hc = grid.TextMatrix(r, k.ruiter).contains(QStringLiteral("(HC)"));
+    for (int i = 1; i <= 4; ++i)
+        rij.a[size_t(i)] = celwaarde(grid.TextMatrix(r, k.a[size_t(i)]));
+    return rij;
+}
+
 std::vector<Rij> lees_rijen()
 {
     const FlexGrid& grid = grdRooster();
-    const auto& k = kolommen;
-    const bool rubriekgebonden = singlesignin == 1;
+    const Leesomstandigheden omstandigheden;
     std::vector<Rij> rijen;
     rijen.reserve(size_t(std::max(0, grid.Rows() - grid.FixedRows())));
-    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
-        Rij rij;
-        const double nummer = conv::round_half_even(conv::leading_number(grid.TextMatrix(r, k.inr)));
-        rij.inr = int32_t(std::clamp(nummer, -1.0, 1e9));
-        rij.inschrijving = nummer >= 1;
-        if (rij.inschrijving && rij.inr <= MAX_INSCHRIJVINGEN) {
-            const QString& record = regelrecords[size_t(rij.inr)];
-            rij.wachtlijst = op_wachtlijst(rij.inr);
-            rij.manier = codeRoosterregels::manier_van_regel(roosterinfo.rcom, int16_t(rij.inr));
-            rij.modus = codeRoosterregels::barragemodus_van_regel(roosterinfo.rbarr, int16_t(rij.inr));
-            if (rubriekgebonden) {
-                rij.rubi = u',' + haal_veld(QStringLiteral("rubi"), record, TAB) + u',';
-                rij.jeugd = u',' + bepaal_jeugdcategorie(rij.inr) + u',';
-            } else {
-                rij.klassesleutel = u'-' + grid.TextMatrix(r, k.klasse) + u'/' + haal_veld(QStringLiteral("ca"), record, TAB) + u'-';
-            }
-        } else {
-            // An entry number beyond the stores has no record: header defaults apply.
-            rij.manier = roosterinfo.rcom;
-            rij.modus = roosterinfo.rbarr;
-            if (!rubriekgebonden)
-                rij.klassesleutel = u'-' + grid.TextMatrix(r, k.klasse) + QStringLiteral("/-");
-        }
-        rij.hc = grid.TextMatrix(r, k.ruiter).contains(QStringLiteral("(HC)"));
-        for (int i = 1; i <= 4; ++i)
-            rij.a[size_t(i)] = celwaarde(grid.TextMatrix(r, k.a[size_t(i)]));
-        rijen.push_back(std::move(rij));
-    }
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+        rijen.push_back(lees_rij(grid, r, omstandigheden));
     return rijen;
+}
+
+// Whether two readings of a row put it in the same groups with the same rules: then only its
+// score cells can have changed.
+bool zelfde_plaats(const Rij& x, const Rij& y)
+{
+    return x.inr == y.inr && x.inschrijving == y.inschrijving && x.wachtlijst == y.wachtlijst && x.manier == y.manier
+           && x.modus == y.modus && x.hc == y.hc && x.klassesleutel == y.klassesleutel && x.rubi == y.rubi
+           && x.jeugd == y.jeugd;
 }
 
 // A group of a class-based schedule, split once: ",classes," and ",categories," (empty parts stay
@@ -141,13 +161,21 @@ bool kandidaat(const Rij& rij, Soort soort)
     return (soort == Soort::tweede_manche && tweede_manche_methode(rij.manier)) || (rij.modus != 1 && !rij.hc);
 }
 
-// The entry rows of each group, in grid order. Rows of the same class (and category) share their
-// groups, so each distinct key is looked up in the group texts once.
-std::vector<std::vector<const Rij*>> leden_per_groep(const std::vector<Rij>& rijen, const std::vector<Groep>& groepen_)
+// The entry rows of each group, in grid order, and the groups of each row. Rows of the same class
+// (and category) share their groups, so each distinct key is looked up in the group texts once.
+struct Indeling {
+    std::vector<std::vector<const Rij*>> leden;    // by group
+    std::vector<std::vector<int>> groepen_van_rij; // by index into the rows
+};
+
+Indeling deel_in(const std::vector<Rij>& rijen, const std::vector<Groep>& groepen_)
 {
-    std::vector<std::vector<const Rij*>> leden(groepen_.size());
+    Indeling indeling;
+    indeling.leden.resize(groepen_.size());
+    indeling.groepen_van_rij.resize(rijen.size());
     QHash<QString, std::vector<int>> bekend;
-    for (const Rij& rij : rijen) {
+    for (size_t i = 0; i < rijen.size(); ++i) {
+        const Rij& rij = rijen[i];
         if (!rij.inschrijving)
             continue;
         const QString sleutel = rij.klassesleutel + u'|' + rij.rubi + u'|' + rij.jeugd;
@@ -159,10 +187,11 @@ std::vector<std::vector<const Rij*>> leden_per_groep(const std::vector<Rij>& rij
                     lijst.push_back(int(g));
             gevonden = bekend.insert(sleutel, lijst);
         }
+        indeling.groepen_van_rij[i] = *gevonden;
         for (int g : *gevonden)
-            leden[size_t(g)].push_back(&rij);
+            indeling.leden[size_t(g)].push_back(&rij);
     }
-    return leden;
+    return indeling;
 }
 
 // The number of a group text: shortest form, the system's decimal sign.
@@ -272,20 +301,34 @@ Uitkomst pas_regel_toe(Soort soort, const std::vector<const Rij*>& rijen)
     return {};
 }
 
-QString bepaal(Soort soort, bool tip_tonen, const std::vector<std::vector<const Rij*>>& leden)
+Uitkomst groepsuitkomst(Soort soort, const std::vector<const Rij*>& leden)
+{
+    std::vector<const Rij*> kandidaten;
+    for (const Rij* rij : leden)
+        if (kandidaat(*rij, soort))
+            kandidaten.push_back(rij);
+    if (kandidaten.empty())
+        return {};
+    return pas_regel_toe(soort, kandidaten);
+}
+
+std::vector<Uitkomst> uitkomsten(Soort soort, const std::vector<std::vector<const Rij*>>& leden)
+{
+    std::vector<Uitkomst> per_groep;
+    per_groep.reserve(leden.size());
+    for (const auto& groep : leden)
+        per_groep.push_back(groepsuitkomst(soort, groep));
+    return per_groep;
+}
+
+// The count and explanation of the outcomes into their label; the candidate list.
+QString toon(Soort soort, bool tip_tonen, const std::vector<Uitkomst>& per_groep)
 {
     int totaal = 0;
     QString lijst = TAB;
     QString uitleg;
-    std::vector<const Rij*> kandidaten;
-    for (size_t g = 0; g < leden.size(); ++g) {
-        kandidaten.clear();
-        for (const Rij* rij : leden[g])
-            if (kandidaat(*rij, soort))
-                kandidaten.push_back(rij);
-        if (kandidaten.empty())
-            continue;
-        const Uitkomst uit = pas_regel_toe(soort, kandidaten);
+    for (size_t g = 0; g < per_groep.size(); ++g) {
+        const Uitkomst& uit = per_groep[g];
         if (uit.tekst.isEmpty())
             continue;
         totaal += int(uit.gekozen.size());
@@ -315,7 +358,7 @@ QString bepaal(Soort soort, bool tip_tonen, const std::vector<std::vector<const 
 QString bepaal(Soort soort, bool tip_tonen)
 {
     const std::vector<Rij> rijen = lees_rijen();
-    return bepaal(soort, tip_tonen, leden_per_groep(rijen, bouw_groepen()));
+    return toon(soort, tip_tonen, uitkomsten(soort, deel_in(rijen, bouw_groepen()).leden));
 }
 
 bool springen(const QString& dis) { return dis == u"S" || dis == u"MV"; }
@@ -338,6 +381,186 @@ QSet<int32_t> nummers_van(const QString& lijst)
     return nummers;
 }
 
+// Greys the score cells row r does not need; the later rounds of a candidate get the marking colour.
+void markeer_rij(FlexGrid& grid, int r, const QSet<int32_t>& in_tweede, const QSet<int32_t>& in_groepen)
+{
+    const auto& k = kolommen;
+    const QString& dis = roosterinfo.rdis;
+    const int32_t markering = roosterinfo.rbgcs.isEmpty() ? grid_achtergrondkleurwaarde : roosterinfo.rbgcv;
+    const double nummer = conv::round_half_even(conv::leading_number(grid.TextMatrix(r, k.inr)));
+    const auto inr = int32_t(std::clamp(nummer, -1.0, double(MAX_INSCHRIJVINGEN + 1)));
+    const bool wacht = inr >= 1 && inr <= MAX_INSCHRIJVINGEN && op_wachtlijst(inr);
+    if (springen(dis)) {
+        kleur(grid, r, k.b[1], k.b[6], vbButtonFace);
+        if (inr != 0 && !wacht) {
+            if (in_tweede.contains(inr))
+                kleur(grid, r, k.a[3], k.a[4], markering);
+            if (in_groepen.contains(inr))
+                kleur(grid, r, k.a[5], k.a[6], markering);
+        } else {
+            kleur(grid, r, k.a[1], k.a[2], vbButtonFace);
+        }
+    } else {
+        kleur(grid, r, k.a[5], k.a[6], vbButtonFace);
+        if (nummer < 1 || wacht)
+            kleur(grid, r, k.a[1], k.a[4], vbButtonFace);
+    }
+}
+
+bool markeert(const QString& dis)
+{
+    return springen(dis) || dis == u"D" || dis == u"AD" || dis == u"MD";
+}
+
+// The grid texts a row is read from: entry number, class, rider, a(1)..a(4).
+using Celteksten = std::array<QString, 7>;
+
+Celteksten celteksten(const FlexGrid& grid, int r)
+{
+    const auto& k = kolommen;
+    return {grid.TextMatrix(r, k.inr),  grid.TextMatrix(r, k.klasse), grid.TextMatrix(r, k.ruiter),
+            grid.TextMatrix(r, k.a[1]), grid.TextMatrix(r, k.a[2]),   grid.TextMatrix(r, k.a[3]),
+            grid.TextMatrix(r, k.a[4])};
+}
+
+// What the last full determination with marking read and found. Typing changes score cells only;
+// the determination after a key then reads again only the rows whose cells differ, redoes their
+// groups and marks only rows whose marking can change: the outcome of a full pass at a fraction of
+// its cost.
+struct Bepaling {
+    bool geldig = false;
+    int16_t singlesignin = 0, rcom = 0, rbarr = 0, rmex = 0;
+    QString rdis;
+    std::vector<uint64_t> revisies;  // by index into the rows: the grid's text revision of the row
+    std::vector<Celteksten> teksten;
+    std::vector<Rij> rijen;
+    std::vector<Groep> groepen;
+    Indeling indeling;
+    std::array<std::vector<Uitkomst>, 3> uitkomsten; // by Soort
+    QSet<int32_t> in_tweede, in_groepen;
+};
+
+Bepaling vorige;
+bool na_toets_ = false; // set by na_toets until the next determination
+bool alles_gelezen = false;
+
+constexpr std::array<Soort, 3> soorten{Soort::tweede_manche, Soort::groepen, Soort::barrage};
+
+// Beyond this many changed rows a full pass is as quick.
+constexpr size_t MAX_GEWIJZIGDE_RIJEN = 64;
+
+bool zelfde_groepen(const std::vector<Groep>& x, const std::vector<Groep>& y)
+{
+    return std::equal(x.begin(), x.end(), y.begin(), y.end(), [](const Groep& a, const Groep& b) {
+        return a.tekst == b.tekst && a.klassen == b.klassen && a.categorieen == b.categorieen;
+    });
+}
+
+bool zelfde_kop(const Bepaling& b)
+{
+    return b.singlesignin == singlesignin && b.rcom == roosterinfo.rcom && b.rbarr == roosterinfo.rbarr
+           && b.rmex == roosterinfo.rmex && b.rdis == roosterinfo.rdis;
+}
+
+// The full determination of a jumping schedule, kept for the next key.
+void bepaal_alles()
+{
+    const FlexGrid& grid = grdRooster();
+    Bepaling& b = vorige;
+    b = Bepaling{};
+    b.singlesignin = singlesignin;
+    b.rcom = roosterinfo.rcom;
+    b.rbarr = roosterinfo.rbarr;
+    b.rmex = roosterinfo.rmex;
+    b.rdis = roosterinfo.rdis;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+        b.revisies.push_back(grid.row_text_revision(r));
+        b.teksten.push_back(celteksten(grid, r));
+    }
+    b.rijen = lees_rijen();
+    b.groepen = bouw_groepen();
+    b.indeling = deel_in(b.rijen, b.groepen);
+    for (size_t s = 0; s < soorten.size(); ++s)
+        b.uitkomsten[s] = uitkomsten(soorten[s], b.indeling.leden);
+}
+
+// Reads again the rows whose score cells changed since the last determination and redoes their
+// groups; the indexes of those rows, or nothing when more than score cells changed.
+std::optional<std::vector<int>> bepaal_gewijzigde_rijen()
+{
+    Bepaling& b = vorige;
+    const FlexGrid& grid = grdRooster();
+    if (!b.geldig || !zelfde_kop(b) || grid.Rows() - grid.FixedRows() != int(b.rijen.size()))
+        return std::nullopt;
+    std::vector<int> gewijzigd;
+    for (size_t i = 0; i < b.teksten.size(); ++i) {
+        const int r = grid.FixedRows() + int(i);
+        if (grid.row_text_revision(r) == b.revisies[i])
+            continue;
+        b.revisies[i] = grid.row_text_revision(r);
+        Celteksten nu = celteksten(grid, r);
+        if (nu == b.teksten[i])
+            continue;
+        if (nu[0] != b.teksten[i][0] || gewijzigd.size() == MAX_GEWIJZIGDE_RIJEN)
+            return std::nullopt;
+        b.teksten[i] = std::move(nu);
+        gewijzigd.push_back(int(i));
+    }
+    if (!zelfde_groepen(bouw_groepen(), b.groepen))
+        return std::nullopt;
+    const Leesomstandigheden omstandigheden;
+    std::vector<int> groepen_;
+    for (int i : gewijzigd) {
+        const Rij nu = lees_rij(grid, grid.FixedRows() + i, omstandigheden);
+        Rij& rij = b.rijen[size_t(i)];
+        if (!zelfde_plaats(nu, rij))
+            return std::nullopt;
+        rij.a = nu.a;
+        const std::vector<int>& van_rij = b.indeling.groepen_van_rij[size_t(i)];
+        groepen_.insert(groepen_.end(), van_rij.begin(), van_rij.end());
+    }
+    std::sort(groepen_.begin(), groepen_.end());
+    groepen_.erase(std::unique(groepen_.begin(), groepen_.end()), groepen_.end());
+    for (size_t s = 0; s < soorten.size(); ++s)
+        for (int g : groepen_)
+            b.uitkomsten[s][size_t(g)] = groepsuitkomst(soorten[s], b.indeling.leden[size_t(g)]);
+    return gewijzigd;
+}
+
+// Marks the rows whose marking the changed rows can have touched: the rows of their groups and
+// every row of an entry that joined or left a candidate list.
+void markeer_na_wijziging(const std::vector<int>& gewijzigd, const QSet<int32_t>& in_tweede, const QSet<int32_t>& in_groepen)
+{
+    FlexGrid& grid = grdRooster();
+    const Bepaling& b = vorige;
+    std::vector<int> te_markeren = gewijzigd;
+    for (int i : gewijzigd)
+        for (int g : b.indeling.groepen_van_rij[size_t(i)])
+            for (const Rij* lid : b.indeling.leden[size_t(g)])
+                te_markeren.push_back(int(lid - b.rijen.data()));
+    QSet<int32_t> anders;
+    const auto verschil = [&anders](const QSet<int32_t>& x, const QSet<int32_t>& y) {
+        for (int32_t inr : x)
+            if (!y.contains(inr))
+                anders.insert(inr);
+    };
+    verschil(in_tweede, b.in_tweede);
+    verschil(b.in_tweede, in_tweede);
+    verschil(in_groepen, b.in_groepen);
+    verschil(b.in_groepen, in_groepen);
+    if (!anders.isEmpty())
+        for (size_t i = 0; i < b.rijen.size(); ++i)
+            if (anders.contains(b.rijen[i].inr))
+                te_markeren.push_back(int(i));
+    std::sort(te_markeren.begin(), te_markeren.end());
+    te_markeren.erase(std::unique(te_markeren.begin(), te_markeren.end()), te_markeren.end());
+    const bool redraw = grid.Redraw();
+    grid.setRedraw(false);
+    for (int i : te_markeren)
+        markeer_rij(grid, grid.FixedRows() + i, in_tweede, in_groepen);
+    grid.setRedraw(redraw);
+}
+
 } // namespace
 
 int16_t vul_groepen()
@@ -357,6 +580,14 @@ int16_t vul_groepen()
 Labels& labels() { return huidige_labels; }
 void reset_labels() { huidige_labels = Labels{}; }
 
+bool alle_rijen_gelezen() { return alles_gelezen; }
+
+void reset_bepaling()
+{
+    vorige = Bepaling{};
+    na_toets_ = false;
+}
+
 void toon_aantal_combinaties()
 {
     const FlexGrid& grid = grdRooster();
@@ -370,24 +601,44 @@ void toon_aantal_combinaties()
     huidige_labels.lblActieveOmloop[1].caption = QString::number(aantal);
 }
 
+void na_toets() { na_toets_ = true; }
+
 void bepaal_barrage(bool tonen)
 {
+    const bool na_een_toets = std::exchange(na_toets_, false);
     const bool springen_ = springen(roosterinfo.rdis);
     if (!wedstrijdinfo.useextendedbarragefunctions) {
+        vorige.geldig = false;
         if (springen_)
             tekst_barrage(true);
         return;
     }
-    QString tweede = TAB, groepen_ = TAB;
-    if (springen_) {
-        const std::vector<Rij> rijen = lees_rijen();
-        const auto leden = leden_per_groep(rijen, bouw_groepen());
-        tweede = bepaal(Soort::tweede_manche, true, leden);
-        groepen_ = bepaal(Soort::groepen, true, leden);
-        bepaal(Soort::barrage, true, leden);
+    if (!springen_) {
+        vorige.geldig = false;
+        if (tonen)
+            markeer_barrage_rijen(TAB, TAB);
+        return;
     }
-    if (tonen)
+
+    const std::optional<std::vector<int>> gewijzigd = na_een_toets && tonen ? bepaal_gewijzigde_rijen() : std::nullopt;
+    alles_gelezen = !gewijzigd;
+    if (!gewijzigd)
+        bepaal_alles();
+    const QString tweede = toon(Soort::tweede_manche, true, vorige.uitkomsten[0]);
+    const QString groepen_ = toon(Soort::groepen, true, vorige.uitkomsten[1]);
+    toon(Soort::barrage, true, vorige.uitkomsten[2]);
+    if (!tonen) {
+        vorige.geldig = false; // the grid was not marked
+        return;
+    }
+    QSet<int32_t> in_tweede = nummers_van(tweede), in_groepen = nummers_van(groepen_);
+    if (gewijzigd)
+        markeer_na_wijziging(*gewijzigd, in_tweede, in_groepen);
+    else
         markeer_barrage_rijen(tweede, groepen_);
+    vorige.in_tweede = std::move(in_tweede);
+    vorige.in_groepen = std::move(in_groepen);
+    vorige.geldig = true;
 }
 
 QString tekst_tweede_manche(bool tip_tonen) { return bepaal(Soort::tweede_manche, tip_tonen); }
@@ -397,36 +648,14 @@ QString tekst_barrage(bool tip_tonen) { return bepaal(Soort::barrage, tip_tonen)
 void markeer_barrage_rijen(const QString& tweede, const QString& groepen_)
 {
     FlexGrid& grid = grdRooster();
-    const auto& k = kolommen;
-    const QString& dis = roosterinfo.rdis;
-    const bool dressuur = dis == u"D" || dis == u"AD" || dis == u"MD";
-    if (!springen(dis) && !dressuur)
+    if (!markeert(roosterinfo.rdis))
         return;
     // Cell formats are set without moving the current cell, so position and selection stay.
     const bool redraw = grid.Redraw();
     grid.setRedraw(false);
     const QSet<int32_t> in_tweede = nummers_van(tweede), in_groepen = nummers_van(groepen_);
-    const int32_t markering = roosterinfo.rbgcs.isEmpty() ? grid_achtergrondkleurwaarde : roosterinfo.rbgcv;
-    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
-        const double nummer = conv::round_half_even(conv::leading_number(grid.TextMatrix(r, k.inr)));
-        const auto inr = int32_t(std::clamp(nummer, -1.0, double(MAX_INSCHRIJVINGEN + 1)));
-        const bool wacht = inr >= 1 && inr <= MAX_INSCHRIJVINGEN && op_wachtlijst(inr);
-        if (springen(dis)) {
-            kleur(grid, r, k.b[1], k.b[6], vbButtonFace);
-            if (inr != 0 && !wacht) {
-                if (in_tweede.contains(inr))
-                    kleur(grid, r, k.a[3], k.a[4], markering);
-                if (in_groepen.contains(inr))
-                    kleur(grid, r, k.a[5], k.a[6], markering);
-            } else {
-                kleur(grid, r, k.a[1], k.a[2], vbButtonFace);
-            }
-        } else {
-            kleur(grid, r, k.a[5], k.a[6], vbButtonFace);
-            if (nummer < 1 || wacht)
-                kleur(grid, r, k.a[1], k.a[4], vbButtonFace);
-        }
-    }
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+        markeer_rij(grid, r, in_tweede, in_groepen);
     grid.setRedraw(redraw);
 }
 

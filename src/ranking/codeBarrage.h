@@ -39,6 +39,18 @@ void toon_aantal_combinaties();
 // The determinations the schedule calls for and, with `tonen`, the marking of the grid.
 void bepaal_barrage(bool tonen);
 
+// Tells the next bepaal_barrage that it follows a key typed in the grid, which changes score cells
+// and nothing else: it then reads again only the rows whose cells changed since the last
+// determination and redoes their groups, with the same outcome as reading all rows. Without this
+// call every determination reads all rows.
+void na_toets();
+
+// Whether the last determination read all rows (for tests of the reading after a key).
+bool alle_rijen_gelezen();
+
+// Forgets what the last determination read.
+void reset_bepaling();
+
 // Candidate lists: TAB, then each entry number followed by TAB (a lone TAB when empty).
 QString tekst_tweede_manche(bool tip_tonen);
 QString tekst_groepen(bool tip_tonen);

@@ -65,11 +65,15 @@ struct Gegevens {
         proeven.clear();
         rooster_revisie = 0;
         rooster_inrs.clear();
+        rubi_revisie = 0;
+        rijen_per_rubi.clear();
+        jeugdcategorieen.reset();
     }
 
     std::vector<Inschrijving> inschrijvingen = std::vector<Inschrijving>(BUITEN_BEREIK + 1);
     std::vector<std::optional<Klasse>> klassen = std::vector<std::optional<Klasse>>(codeRubrieken::MAX_RUBRIEKEN + 1);
     QHash<QString, tPROEF> proeven; // by test id
+    std::optional<bool> jeugdcategorieen; // the header's "rulcat", read once per run
 
     // The entry number of every row of the schedule grid (row 0 too), read again only when the
     // grid changed since.
@@ -84,6 +88,22 @@ struct Gegevens {
                     conv::text_to_int32(codeStringbewerkingen::trim_blanks(rooster.TextMatrix(rij, kolom)), 0);
         }
         return rooster_inrs;
+    }
+
+    // The entry rows of each class of a rubric-based schedule, by the record's "rubi", in grid
+    // order: an output ranks group after group, and each group takes the rows of its classes
+    // instead of testing every row.
+    const QHash<QString, std::vector<int>>& rijen_van_klassen(const FlexGrid& rooster)
+    {
+        const std::vector<int32_t>& nummers = inrs(rooster);
+        if (rubi_revisie != rooster_revisie) {
+            rubi_revisie = rooster_revisie;
+            rijen_per_rubi.clear();
+            for (int rij = 1; rij < rooster.Rows(); ++rij)
+                if (nummers[static_cast<size_t>(rij)] > 0)
+                    rijen_per_rubi[inschrijving(nummers[static_cast<size_t>(rij)]).rubi].push_back(rij);
+        }
+        return rijen_per_rubi;
     }
 
     // Entry numbers above 4000 all read the empty record.
@@ -101,8 +121,12 @@ struct Gegevens {
     QString jeugdcategorie(int32_t inr)
     {
         Inschrijving& ins = inschrijving(inr);
-        if (!ins.jeugdcategorie)
-            ins.jeugdcategorie = inr <= codeHippodar::MAX_INSCHRIJVINGEN ? codeHippodar::bepaal_jeugdcategorie(inr) : QString();
+        if (!ins.jeugdcategorie) {
+            if (!jeugdcategorieen)
+                jeugdcategorieen = codeHippodar::jeugdcategorieen_gevraagd();
+            ins.jeugdcategorie =
+                inr <= codeHippodar::MAX_INSCHRIJVINGEN ? codeHippodar::bepaal_jeugdcategorie(inr, *jeugdcategorieen) : QString();
+        }
         return *ins.jeugdcategorie;
     }
 
@@ -124,6 +148,8 @@ private:
     std::vector<int16_t> gelezen_klassen;
     uint64_t rooster_revisie = 0;
     std::vector<int32_t> rooster_inrs;
+    uint64_t rubi_revisie = 0;
+    QHash<QString, std::vector<int>> rijen_per_rubi;
 
     void lees(Inschrijving& ins, int16_t inr)
     {
@@ -181,6 +207,8 @@ public:
             return omsloten_.contains(scheiding_ + waarde + scheiding_);
         return items_.contains(waarde);
     }
+    const QSet<QString>& items() const { return items_; }
+    QChar scheiding() const { return scheiding_; }
 
 private:
     QString omsloten_;
@@ -217,6 +245,28 @@ public:
     Vulling(const Vulling&) = delete;
     Vulling& operator=(const Vulling&) = delete;
 };
+
+// The rows a group can hold, in grid order: with a class list, the rows of its classes and of
+// classes named with the list's separator (which the list is searched for); otherwise every row.
+std::vector<int> te_lezen_rijen(Gegevens& gegevens, const FlexGrid& rooster, const Lijst* klassen)
+{
+    std::vector<int> rijen;
+    if (!klassen) {
+        for (int rij = 1; rij < rooster.Rows(); ++rij)
+            rijen.push_back(rij);
+        return rijen;
+    }
+    const QHash<QString, std::vector<int>>& per_klasse = gegevens.rijen_van_klassen(rooster);
+    for (const QString& klasse : klassen->items())
+        if (const auto gevonden = per_klasse.constFind(klasse); gevonden != per_klasse.cend())
+            rijen.insert(rijen.end(), gevonden->begin(), gevonden->end());
+    for (auto it = per_klasse.cbegin(); it != per_klasse.cend(); ++it)
+        if (it.key().contains(klassen->scheiding()))
+            rijen.insert(rijen.end(), it->begin(), it->end());
+    std::sort(rijen.begin(), rijen.end());
+    rijen.erase(std::unique(rijen.begin(), rijen.end()), rijen.end());
+    return rijen;
+}
 
 struct Deelnemer {
     int rij = 0;
@@ -316,7 +366,7 @@ bool bepaalvolgorde(const QString& groep, int16_t& aantal_gestart, int16_t& aant
     std::vector<Deelnemer> deelnemers;
     int gestart_zonder_hc = 0;
     const std::vector<int32_t>& inrs = gegevens.inrs(rooster);
-    for (int rij = 1; rij < rooster.Rows(); ++rij) {
+    for (const int rij : te_lezen_rijen(gegevens, rooster, per_rubriek ? &klassen : nullptr)) {
         const int32_t inr = inrs[static_cast<size_t>(rij)];
         if (inr <= 0)
             continue;

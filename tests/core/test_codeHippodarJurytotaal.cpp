@@ -31,3 +31,17 @@ TEST_F(Jurytotaal, EntryNumbersOutsideTheStoreGiveNothing)
     EXPECT_EQ(haal_puntentotaal_jury(4001, 1), QString());
     EXPECT_EQ(haal_puntentotaal_jury(-1, 1), QString());
 }
+
+// A detail string changed after a reading, in place or replaced, is read afresh.
+TEST_F(Jurytotaal, AChangedDetailIsReadAgain)
+{
+    juryscoresregels[2] = QStringLiteral("3\t1_s:60\t2_s:61\tnot:\a");
+    EXPECT_EQ(haal_puntentotaal_jury(2, 2), QStringLiteral("61"));
+    juryscoresregels[2].replace(QStringLiteral("2_s:61"), QStringLiteral("2_s:63"));
+    EXPECT_EQ(haal_puntentotaal_jury(2, 2), QStringLiteral("63"));
+    juryscoresregels[2][juryscoresregels[2].indexOf(u"63") + 1] = u'4';
+    EXPECT_EQ(haal_puntentotaal_jury(2, 2), QStringLiteral("64"));
+    juryscoresregels[2] = QStringLiteral("3\t1_s:60\tnot:\a");
+    EXPECT_EQ(haal_puntentotaal_jury(2, 2), QString());
+    EXPECT_EQ(haal_puntentotaal_jury(2, 1), QStringLiteral("60"));
+}

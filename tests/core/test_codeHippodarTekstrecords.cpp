@@ -2,6 +2,7 @@
 
 #include "support/Tabs.h"
 
+#include <QRandomGenerator>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -141,6 +142,66 @@ TEST(Tekstrecords, SameResultsAsTheReferenceAlgorithmOnRandomRecords)
         zet_veld(key, mine, value, TAB);
         referentie_zet_veld(key, referentie, value, TAB);
         ASSERT_EQ(mine, referentie) << record.toStdString() << " / " << key.toStdString() << " / " << value.toStdString();
+    }
+}
+
+// The last item of a key, found in place, is what a walk over the split items finds.
+TEST(Tekstrecords, LaatsteWaardeAsAWalkOverTheSplitItems)
+{
+    QRandomGenerator gen(4);
+    const QString alfabet = QStringLiteral("aAsS_1: \t,");
+    const auto tekst = [&](int max) {
+        QString t;
+        for (int i = gen.bounded(max + 1); i > 0; --i)
+            t += alfabet[gen.bounded(int(alfabet.size()))];
+        return t;
+    };
+    for (int i = 0; i < 5000; ++i) {
+        const QString record = tekst(24);
+        const QString sleutel = tekst(3).remove(u'\t').remove(u':');
+        QString verwacht;
+        for (const QString& item : record.split(TAB))
+            if (sleutel_van_regel(item) == sleutel.toLower())
+                verwacht = waarde_van_regel(item);
+        ASSERT_EQ(laatste_waarde(sleutel, record, u'\t'), verwacht) << record.toStdString() << " / " << sleutel.toStdString();
+    }
+}
+
+// Long records are read through the item starts remembered for them: many reads of one record, of
+// a record changed in place between reads and of several records in turn give what the reference
+// gives.
+TEST(Tekstrecords, LongRecordsReadManyTimesAndChangedBetweenReads)
+{
+    QRandomGenerator gen(9);
+    const QStringList sleutels{"na", "NA", "rubi", "ca", "a", "b:c", "", "dnr", "x y"};
+    const auto item = [&] {
+        return sleutels[gen.bounded(int(sleutels.size()))] + QStringLiteral(":v") + QString::number(gen.bounded(100))
+               + (gen.bounded(4) == 0 ? QStringLiteral(" ") : QString());
+    };
+    std::vector<QString> records(6);
+    for (int ronde = 0; ronde < 400; ++ronde) {
+        QString& record = records[size_t(gen.bounded(int(records.size())))];
+        switch (gen.bounded(4)) {
+        case 0: { // a new record of 20 to 60 items
+            QStringList items;
+            for (int i = gen.bounded(20, 60); i > 0; --i)
+                items << (gen.bounded(10) == 0 ? QString() : item());
+            record = items.join(TAB);
+            break;
+        }
+        case 1: // a character changed in place
+            if (!record.isEmpty())
+                record[gen.bounded(int(record.size()))] = gen.bounded(2) == 0 ? QChar(u'\t') : QChar(u'q');
+            break;
+        case 2:
+            record += TAB + item();
+            break;
+        default:
+            zet_veld(sleutels[gen.bounded(int(sleutels.size()))], record, QStringLiteral("w"), TAB);
+        }
+        for (const QString& key : sleutels)
+            ASSERT_EQ(haal_veld(key, record, TAB), referentie_haal_veld(key, record, TAB))
+                << "ronde " << ronde << " " << key.toStdString();
     }
 }
 

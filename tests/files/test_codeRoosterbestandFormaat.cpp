@@ -220,6 +220,15 @@ TEST_F(Roosterbestandformaat, WorkingCopyMatchesItsGoldenFile)
     EXPECT_EQ(textfile::encode_lines(zonder_wachtwoord(werkkopie_regels())), golden);
 }
 
+TEST_F(Roosterbestandformaat, WorkingCopyBytesAreItsLinesEncoded)
+{
+    vul_klein_rooster();
+    // A line break inside a value stays on its line; a character Windows-1252 lacks becomes "?".
+    regelrecords[3] = tabs("ri:Jan\r\nde Vries|pa:Bl\u0142s");
+    codeRubrieken::create_rubric_record(tabs("id:R4|oms:Vier\nregels"), 4);
+    EXPECT_EQ(werkkopie_bytes(), textfile::encode_lines(werkkopie_regels()));
+}
+
 TEST_F(Roosterbestandformaat, WorkingCopyReadsBackToTheSameCopy)
 {
     vul_klein_rooster();

@@ -1,19 +1,23 @@
 #include "core/codeHippodar.h"
 #include "core/codeHippodarPaden.h"
 #include "core/codeHippodarRoostergrids.h"
+#include "files/NepRoosterscherm.h"
 #include "mainwindow/AfrmRoostersModel.h"
 #include "mainwindow/AfrmRoostersRekenmachine.h"
 #include "mainwindow/AfrmRoostersTimerImportExport.h"
+#include "mainwindow/codeRoosterbestandVervolgkoppeling.h"
 #include "model/codeRubrieken.h"
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
 #include "model/tWEDSTRIJD.h"
 #include "platform/FlexGrid.h"
+#include "publication/codeMonitor.h"
 #include "ranking/codeUitgesloten.h"
 #include "support/RecordingMainWindowServices.h"
 #include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -244,6 +248,38 @@ TEST_F(RegelToonCalculator, OpensTheCalculatorThenTheFollowUpInOrder)
     EXPECT_EQ(AfrmRoostersTimerImportExport::aftellen_import, 30);
     EXPECT_EQ(AfrmRoostersTimerImportExport::aftellen_export, 30);
     EXPECT_TRUE(ui.shown().empty());
+}
+
+// With data changed the save publishes the monitor files; without, the calculator's follow-up does.
+TEST_F(RegelToonCalculator, TheMonitorFilesFollowTheCalculatorWhetherTheSaveRunsOrNot)
+{
+    QTemporaryDir map;
+    paden[PAD_DOCUMENTENBASIS] = map.path() + u'/';
+    paden[PAD_GEDEELD] = map.path() + u"/GEDEELD/"_qs;
+    werkkopie_pad = map.filePath(u"ring.rsts"_qs);
+    roosternummer = 3;
+    NepRoosterscherm scherm;
+    codeRoosterbestand::verbind_vervolgaanroepen();
+    codeMonitor::chkMonitor_Click(0, 1);
+    codeMonitor::chkMonitor_Click(1, 1);
+    // One entry has ridden, one is still to come: both files have something to show.
+    grdRooster().setTextMatrix(1, kolommen.a[1], u"61.5"_qs);
+    grdRooster().setTextMatrix(3, kolommen.inr, u"6"_qs);
+    regelrecords[6] = u"dk:L1\tca:A"_qs;
+    const QString monitor = codeMonitor::monitor_pad(roosterinfo.rdis);
+    const QString startlijst = codeMonitor::startlijstbestand(monitor, roosternummer);
+    const QString uitslag = codeMonitor::uitslagbestand(monitor, roosternummer);
+    for (const bool veranderd : {false, true}) {
+        QFile::remove(startlijst);
+        QFile::remove(uitslag);
+        QFile::remove(werkkopie_pad);
+        gewijzigd = veranderd;
+        grdRooster().set_current_cell(1, 21);
+        regel_toon_calculator(nullptr, {});
+        EXPECT_TRUE(QFileInfo::exists(startlijst)) << veranderd;
+        EXPECT_TRUE(QFileInfo::exists(uitslag)) << veranderd;
+        EXPECT_EQ(QFileInfo::exists(werkkopie_pad), veranderd);
+    }
 }
 
 TEST_F(RegelToonCalculator, JumpingRowGetsItsJumpOffWorkAndTheFocusMessage)

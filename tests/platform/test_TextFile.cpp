@@ -3,8 +3,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,6 +44,50 @@ TEST(Windows1252, CharactersItCannotHoldBecomeOneQuestionMarkPerUtf16Unit)
     EXPECT_EQ(textfile::to_windows1252(QString::fromUtf8("a\xC5\x82\xE2\x82\xAC\xF0\x9F\x98\x80z")),
               QByteArray("a?\x80??z"));
     EXPECT_EQ(textfile::to_windows1252(u"é ë ü"_qs), QByteArray("\xE9 \xEB \xFC"));
+}
+
+TEST(Windows1252, EveryUtf16UnitEncodesAsTheCodecDoes)
+{
+    // The codec itself, with what it cannot hold made "?" first, is the reference.
+    QString all;
+    for (char32_t c = 0; c < 0x10000; ++c)
+        all.append(QChar(char16_t(c)));
+    QByteArray every_byte;
+    for (int b = 0; b < 256; ++b)
+        every_byte.append(char(b));
+    const QString holdable = textfile::from_windows1252(every_byte);
+    QString reference_input = all;
+    for (QChar& c : reference_input)
+        if (!holdable.contains(c))
+            c = u'?';
+    EXPECT_EQ(textfile::to_windows1252(all), QStringEncoder("windows-1252")(reference_input));
+}
+
+TEST(Utf8Check, AgreesWithTheDecoderReadingInParts)
+{
+    // The decoder itself is the reference: bytes beyond ASCII and no error, an unfinished character
+    // at the end kept for the next part.
+    const auto reference = [](const QByteArray& bytes) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString decoded = utf8(bytes);
+        return std::any_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) >= 0x80; }) && !utf8.hasError();
+    };
+    const QList<QByteArray> cases{"", "abc", "Zo\xC3\xAB", "Zo\xEB", "\xC3", "a\xE2\x82", "\xE2\x82\xAC",
+                                  "\xE0\x80", "\xED\xA0", "\xF4\x90", "\xF0\x9F\x98", "\xC0\xAF", "\xF5\x80",
+                                  "\x80", "\xEF\xBB\xBFok", "\xED\x9F\xBF", "\xF4\x8F\xBF"};
+    for (const QByteArray& c : cases)
+        EXPECT_EQ(textfile::holds_utf8(c), reference(c)) << c.toHex().toStdString();
+    // Random tails of characters of every length, cut anywhere.
+    QRandomGenerator gen(3);
+    const QByteArray bouwstenen[] = {"a", "\xC3\xAB", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xED\xA0\x80", "\xE0\x80\x80",
+                                     "\xF4\x90\x80\x80", "\x80", "\xFF", "\xC1\x81"};
+    for (int ronde = 0; ronde < 2000; ++ronde) {
+        QByteArray bytes;
+        for (int i = gen.bounded(1, 5); i > 0; --i)
+            bytes += bouwstenen[gen.bounded(int(std::size(bouwstenen)))];
+        bytes.truncate(gen.bounded(1, int(bytes.size()) + 1));
+        ASSERT_EQ(textfile::holds_utf8(bytes), reference(bytes)) << bytes.toHex().toStdString();
+    }
 }
 
 TEST(Windows1252, UpperCaseKeepsCharactersWhoseCapitalItCannotHold)
@@ -97,6 +144,13 @@ TEST(DecodeLines, AcceptsCrLfAndLfAlone)
     };
     for (const auto& c : cases)
         EXPECT_EQ(textfile::decode_lines(c.bytes), c.lines) << c.bytes.toStdString();
+
+    // Every other byte reads as the codec reads it.
+    QByteArray line;
+    for (int b = 0; b < 256; ++b)
+        if (b != '\r' && b != '\n')
+            line.append(char(b));
+    EXPECT_EQ(textfile::decode_lines(line + "\r\n" + line), QStringList(2, textfile::from_windows1252(line)));
 }
 
 TEST_F(TextFileTest, ReadingAMissingFileReportsAnError)

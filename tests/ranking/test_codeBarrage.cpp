@@ -10,6 +10,7 @@
 using vbcolor::vbButtonFace;
 
 
+#include <QRandomGenerator>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -211,3 +212,69 @@ TEST_F(Barrage, CountAndMarkingFollowTheSetting)
 }
 
 } // namespace
+
+// After a key only the rows whose cells changed are read again: labels, lists and marking must be
+// what the full pass gives, on random schedules and keys (some keys, as a typed status code, change
+// a cell without a determination of their own).
+TEST_F(Barrage, AfterAKeyTheSameAsTheFullPass)
+{
+    QRandomGenerator gen(5);
+    const auto een_van = [&gen](const QStringList& keuzes) { return keuzes[gen.bounded(int(keuzes.size()))]; };
+    const auto& k = kolommen;
+    const auto stand = [&k] {
+        QStringList uit;
+        const Labels& l = labels();
+        for (const Label* label : {&l.lblAantalBarrage, &l.lblActieveOmloop[2], &l.lblActieveOmloop[3]})
+            uit << label->caption << label->tooltip << QString::number(label->pointer);
+        const FlexGrid& g = grdRooster();
+        for (int r = 1; r < g.Rows(); ++r)
+            for (int c = k.a[1]; c <= k.b[6]; ++c)
+                uit << QString::number(g.cell_format(r, c).back_color);
+        return uit.join(u'|').toStdString();
+    };
+    int veranderd = 0, een_deel_gelezen = 0;
+    for (int ronde = 0; ronde < 24; ++ronde) {
+        SchoneToestand::reset();
+        SetUp();
+        wedstrijdinfo.useextendedbarragefunctions = true;
+        roosterinfo.rcom = int16_t(een_van({"2", "6", "9", "1", "3", "5", "10", "18"}).toInt());
+        roosterinfo.rmex = int16_t(gen.bounded(4));
+        roosterinfo.rbarr = int16_t(gen.bounded(4));
+        const bool rubriekgebonden = ronde % 2 == 1;
+        if (rubriekgebonden) {
+            singlesignin = 1;
+            roosterinfo.rrubi = QStringLiteral(",1,2,/,3,/,4,1,");
+        } else {
+            roosterinfo.rhcap = QStringLiteral("*L/A**M/A**L/B*");
+        }
+        for (int i = 0; i < 40; ++i) {
+            const int inr = een_van({"0", "1", "2"}) == u"0" && i % 7 == 0 ? 0 : 1 + gen.bounded(35);
+            const int r = rij(inr, een_van({"", "0", "4"}) + u'|' + een_van({"", "60", "61.5"}) + u'|' + een_van({"", "0", "8"}),
+                              een_van({"Anna", "Bert", "Cor (HC)"}), een_van({"L", "M"}), een_van({"A", "B"}));
+            if (inr >= 1 && rubriekgebonden)
+                regelrecords[size_t(inr)] = QStringLiteral("rubi:") + QString::number(1 + gen.bounded(4));
+            if (inr >= 1 && gen.bounded(12) == 0)
+                regelrecords[size_t(inr)] += QStringLiteral("\twacht:1");
+            (void)r;
+        }
+        FlexGrid& g = grdRooster();
+        bepaal_barrage(true);
+        for (int toets = 0; toets < 25; ++toets) {
+            const std::string voor = stand();
+            const int r = gen.bounded(1, g.Rows());
+            g.setTextMatrix(r, k.a[1 + gen.bounded(4)], een_van({"", "0", "4", "8", "Uit", "35.5", "60", "61"}));
+            if (gen.bounded(5) == 0)
+                continue; // changed without a determination, as a typed status code
+            na_toets();
+            bepaal_barrage(true);
+            een_deel_gelezen += alle_rijen_gelezen() ? 0 : 1;
+            const std::string snel = stand();
+            bepaal_barrage(true);
+            ASSERT_EQ(snel, stand()) << "ronde " << ronde << " toets " << toets;
+            if (snel != voor)
+                ++veranderd;
+        }
+    }
+    EXPECT_GT(veranderd, 20);
+    EXPECT_GT(een_deel_gelezen, 300) << "the keys must mostly take the short way";
+}

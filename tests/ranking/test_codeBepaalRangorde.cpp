@@ -119,7 +119,7 @@ TEST_F(BepaalVolgorde, ClassListsAndYouthCategoriesSelectExactly)
     for (int k : {1, 12, 13, 123})
         rubriek(k, "D");
     codeRubrieken::rubrieken[12].dtm = QStringLiteral("15-06-2024");
-    rij(1, "rubi:1", "0");
+    const int r1 = rij(1, "rubi:1", "0");
     const int r12 = rij(2, "rubi:12|gebdat:15-06-2012|ca:A", "0");
     const int r13 = rij(3, "rubi:13", "0");
     rij(4, "rubi:123", "0");
@@ -131,6 +131,11 @@ TEST_F(BepaalVolgorde, ClassListsAndYouthCategoriesSelectExactly)
     // An empty class list takes the rows without a class.
     const int zonder = rij(6, "na:X", "0");
     EXPECT_EQ(rangschik(QString()).rijen, QStringList({QString::number(zonder)}));
+    // A class named with a comma is found in the list as its text stands.
+    const int met_komma = rij(7, "rubi:12,13", "0");
+    EXPECT_EQ(rangschik(QStringLiteral("1,12,13")).rijen,
+              QStringList({QString::number(r1), QString::number(r12), QString::number(r13), QString::number(r12_zonder),
+                           QString::number(met_komma)}));
 }
 
 TEST_F(BepaalVolgorde, LevelAndCategoryItemsSelectByTheMethodsDiscipline)

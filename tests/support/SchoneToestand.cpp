@@ -46,6 +46,7 @@ void SchoneToestand::reset()
     codeWijzigingenlog::reset_wijzigingenlog();
     codeUitgesloten::reset_uitsluiting();
     codeBarrage::reset_labels();
+    codeBarrage::reset_bepaling();
     codeRangPerJury::reset_RangPerJury();
     codeRoosterbestand::reset_vervolgaanroepen();
     codeRingmeester::reset_ringmeester_rapport();

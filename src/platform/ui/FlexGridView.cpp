@@ -177,6 +177,10 @@ void set_up_table(QTableView& view)
     view.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     view.setWordWrap(false);
+    // A cell too narrow for its text cuts it off at its edge, as the grid control does, and shows
+    // no "…" in the place of a mark such as "6.5".
+    view.setTextElideMode(Qt::ElideNone);
+    view.horizontalHeader()->setTextElideMode(Qt::ElideNone);
     view.verticalHeader()->hide();
     for (QHeaderView* header : {view.horizontalHeader(), view.verticalHeader()}) {
         header->setSectionResizeMode(QHeaderView::Fixed);

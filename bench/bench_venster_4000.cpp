@@ -6,6 +6,7 @@
 //
 //   bench_venster_4000 [schedule.rst ...]    (default: big_4000.rst and big_dressage_4000.rst)
 //   HERHALINGEN=n                            (repetitions of each action, default 5)
+//   ZONDER_MONITOR=1                         (the monitor files stay off)
 #include "EchtProgramma.h"
 
 #include "core/codeHippodar.h"
@@ -184,8 +185,9 @@ void meet_rooster(EchtProgramma& programma, const QString& bron, int herhalingen
     // The arena screens show start list and result: the secretary switches their monitor files on.
     // Every store and save writes them from then on, and the ticks of phases 0, 2 and 4 when their
     // countdown has run out.
+    const bool monitor_aan = !qEnvironmentVariableIsSet("ZONDER_MONITOR");
     for (QCheckBox* monitor : venster.chkMonitor)
-        if (!monitor->isChecked())
+        if (monitor->isChecked() != monitor_aan)
             QTest::mouseClick(monitor, Qt::LeftButton);
     tot_rust();
     toon_meldingen(ui, "switching the monitor on");

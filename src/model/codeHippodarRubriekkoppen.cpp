@@ -16,17 +16,26 @@ namespace {
 
 using Rubriekveld = QString tRUBRIEK::*;
 
+// The class numbers are the parts between commas, blanks and slashes left out. The column captions
+// ask this on every move of the current cell: the parts are read in place, into one buffer.
 QString sterlijst_van_rubrieken(const QString& rubrieknummers, Rubriekveld veld)
 {
-    QString lijst = rubrieknummers;
-    lijst.remove(u' ').remove(u'/');
     QString uit = QStringLiteral("*");
-    for (const QString& item : lijst.split(u',')) {
+    QString item, gezocht;
+    for (const QStringView deel : QStringView(rubrieknummers).tokenize(u',')) {
+        item.clear();
+        for (const QChar c : deel)
+            if (c != u' ' && c != u'/')
+                item += c;
         const int16_t nummer = conv::text_to_int16(item);
         if (nummer < 1 || nummer > codeRubrieken::MAX_RUBRIEKEN)
             continue;
         const QString& waarde = codeRubrieken::rubrieken[nummer].*veld;
-        if (!uit.contains(u'*' + waarde + u'*'))
+        gezocht.clear();
+        gezocht += u'*';
+        gezocht += waarde;
+        gezocht += u'*';
+        if (!uit.contains(gezocht))
             uit += waarde + u'*';
     }
     return uit;

@@ -58,6 +58,9 @@ void label(const QLabel& l, QStringList& uit)
     const QString tekst = l.text();
     if (tekst.isEmpty())
         return;
+    // A text shortened to fit is cut off unless its tooltip holds the whole of it.
+    if (tekst.endsWith(QChar(0x2026)) && !l.toolTip().startsWith(tekst.chopped(1)))
+        uit << QStringLiteral("%1 '%2' is shortened without the whole text as tooltip").arg(naam(l), tekst);
     QRect vlak = l.contentsRect().adjusted(l.margin(), l.margin(), -l.margin(), -l.margin());
     vlak.setWidth(vlak.width() - (l.width() - zichtbare_breedte(l)));
     const int inspringing = std::max(0, l.indent());
@@ -90,6 +93,13 @@ void label(const QLabel& l, QStringList& uit)
     const int breed = tekstbreedte(maten, getoond);
     if (breed > vlak.width() - inspringing)
         uit << regel(l, getoond, breed, vlak.width() - inspringing);
+    // Lines of their own must all fit in the height.
+    if (getoond.contains(u'\n')) {
+        const int hoog = maten.boundingRect(QRect(0, 0, breed, 100000), int(l.alignment()), getoond).height();
+        const int ruimte = vlak.height() - (l.height() - zichtbaar_deel(l).height());
+        if (hoog > ruimte)
+            uit << regel(l, getoond, hoog, ruimte) + QStringLiteral(" (height)");
+    }
 }
 
 void knop(const QAbstractButton& k, QStringList& uit)

@@ -62,7 +62,9 @@ void label(const QLabel& l, QStringList& uit)
     if (tekst.endsWith(QChar(0x2026)) && !l.toolTip().startsWith(tekst.chopped(1)))
         uit << QStringLiteral("%1 '%2' is shortened without the whole text as tooltip").arg(naam(l), tekst);
     QRect vlak = l.contentsRect().adjusted(l.margin(), l.margin(), -l.margin(), -l.margin());
-    vlak.setWidth(vlak.width() - (l.width() - zichtbare_breedte(l)));
+    const QRect zichtbaar = zichtbaar_deel(l);
+    vlak.setWidth(vlak.width() - (l.width() - std::max(0, zichtbaar.width())));
+    vlak.setHeight(vlak.height() - (l.height() - std::max(0, zichtbaar.height())));
     const int inspringing = std::max(0, l.indent());
     const bool rijk = l.textFormat() == Qt::RichText || (l.textFormat() == Qt::AutoText && Qt::mightBeRichText(tekst));
     if (rijk) {
@@ -93,13 +95,10 @@ void label(const QLabel& l, QStringList& uit)
     const int breed = tekstbreedte(maten, getoond);
     if (breed > vlak.width() - inspringing)
         uit << regel(l, getoond, breed, vlak.width() - inspringing);
-    // Lines of their own must all fit in the height.
-    if (getoond.contains(u'\n')) {
-        const int hoog = maten.boundingRect(QRect(0, 0, breed, 100000), int(l.alignment()), getoond).height();
-        const int ruimte = vlak.height() - (l.height() - zichtbaar_deel(l).height());
-        if (hoog > ruimte)
-            uit << regel(l, getoond, hoog, ruimte) + QStringLiteral(" (height)");
-    }
+    // Every line must fit in the height too.
+    const int hoog = maten.height() + int(getoond.count(u'\n')) * maten.lineSpacing();
+    if (hoog > vlak.height())
+        uit << regel(l, getoond, hoog, vlak.height()) + QStringLiteral(" (height)");
 }
 
 void knop(const QAbstractButton& k, QStringList& uit)

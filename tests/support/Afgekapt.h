@@ -9,6 +9,9 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <QTest>
+#include <string>
+#include <utility>
 
 class QWidget;
 
@@ -42,3 +45,15 @@ inline const QStringList juryleden{QStringLiteral("mw. A.M. van Dijk-Hoogeveen")
 
 // One line per cut text: the widget's objectName (or class), its text and the pixels it needs and has.
 QStringList afgekapte_teksten(const QWidget& venster);
+
+// A window made from args in the program's form font and shown: its cut texts, one a line.
+template <class Venster, class... A>
+std::string afgekapt_getoond(A&&... args)
+{
+    const MetOntwerpfont ontwerpfont;
+    Venster venster(std::forward<A>(args)...);
+    venster.show();
+    if (!QTest::qWaitForWindowExposed(&venster))
+        return "window not shown";
+    return afgekapte_teksten(venster).join(u'\n').toStdString();
+}

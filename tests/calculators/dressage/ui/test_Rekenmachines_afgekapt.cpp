@@ -2,12 +2,11 @@
 // horse and club and every mark a ten: no caption is cut off, and a name too long for its place
 // ends in "…" with the whole of it as tooltip.
 #include "calculators/dressage/Dressuurfixture.h"
+#include "calculators/dressage/LangeNamen.h"
 #include "calculators/dressage/ui/frmRekenmachineDressuur.h"
 #include "calculators/dressage/ui/frmRekenmachineDressuur7.h"
 #include "calculators/dressage/ui/frmRekenmachineDressuurVrijeProef.h"
 #include "support/Afgekapt.h"
-
-#include <QTest>
 
 using namespace codeHippodar;
 
@@ -17,17 +16,8 @@ struct Langenamen : Dressuurfixture {
     void SetUp() override
     {
         Dressuurfixture::SetUp();
-        FlexGrid& rooster = grdRooster();
-        rooster.setTextMatrix(1, kolommen.ruiter, langste::ruiter);
-        rooster.setTextMatrix(1, kolommen.paard, langste::paard);
-        rooster.setTextMatrix(1, kolommen.vereniging, langste::vereniging);
-        huidige_inr = 3999;
-        roosterinfo.rajl = 5;
+        vul_lange_namen();
         roosterinfo.runo = 1; // "Gemiddelde", the longest of the final captions
-        for (int j = 1; j <= 5; ++j) {
-            roosterinfo.rjp[size_t(j)] = langste::juryposities[j - 1];
-            roosterinfo.rjn[size_t(j)] = langste::juryleden[j - 1];
-        }
     }
     // A short test keeps the window at its narrowest; every judge gives every mark a ten.
     void proef(const QString& id, int groep1, int groep2)
@@ -50,34 +40,25 @@ struct Langenamen : Dressuurfixture {
                 cijfers << QStringLiteral("%1_%2:10").arg(j).arg(c);
         zet_scores_dressuur(huidige_inr, roosternummer, cijfers.join(u'\t') + QStringLiteral("\tnot:"));
     }
-    template <class Venster>
-    static void controleer()
-    {
-        const MetOntwerpfont ontwerpfont;
-        Venster venster;
-        venster.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
-        EXPECT_EQ(afgekapte_teksten(venster).join(u'\n').toStdString(), "");
-    }
 };
 
 TEST_F(Langenamen, DressageCalculatorOne)
 {
     proef(QStringLiteral("ZZ-Licht 2024"), 12, 4);
-    controleer<frmRekenmachineDressuur>();
+    EXPECT_EQ(afgekapt_getoond<frmRekenmachineDressuur>(), "");
 }
 
 TEST_F(Langenamen, DressageCalculatorTwo)
 {
     proef(QStringLiteral("ZZ-Licht 2024"), 12, 4);
-    controleer<frmRekenmachineDressuur7>();
+    EXPECT_EQ(afgekapt_getoond<frmRekenmachineDressuur7>(), "");
 }
 
 TEST_F(Langenamen, FreeTestCalculator)
 {
     proef(QStringLiteral("ZZ-Licht 2024"), 8, 4);
     huidige_proef.extra_onderdeel1 = QStringLiteral("2");
-    controleer<frmRekenmachineDressuurVrijeProef>();
+    EXPECT_EQ(afgekapt_getoond<frmRekenmachineDressuurVrijeProef>(), "");
 }
 
 } // namespace

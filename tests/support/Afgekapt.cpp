@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -129,6 +130,18 @@ void knop(const QAbstractButton& k, QStringList& uit)
         uit << regel(k, tekst, nodig, ruimte);
 }
 
+// A frame's title within the frame.
+void kader(const QGroupBox& k, QStringList& uit)
+{
+    const QString tekst = zichtbare_tekst(k.title());
+    if (tekst.isEmpty())
+        return;
+    const int nodig = QFontMetrics(k.font()).horizontalAdvance(tekst);
+    const int ruimte = k.contentsRect().width() - (k.width() - zichtbare_breedte(k));
+    if (nodig > ruimte)
+        uit << regel(k, tekst, nodig, ruimte) + QStringLiteral(" (title)");
+}
+
 } // namespace
 
 QStringList afgekapte_teksten(const QWidget& venster)
@@ -141,6 +154,8 @@ QStringList afgekapte_teksten(const QWidget& venster)
             label(*l, uit);
         else if (const auto* k = qobject_cast<const QAbstractButton*>(w))
             knop(*k, uit);
+        else if (const auto* g = qobject_cast<const QGroupBox*>(w))
+            kader(*g, uit);
     }
     return uit;
 }

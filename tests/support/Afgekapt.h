@@ -1,8 +1,9 @@
 #pragma once
-// Texts that a window cuts off: every visible label and button of the window whose text, in the
-// widget's own font, is wider than the room the widget gives it (QFontMetrics::horizontalAdvance
-// against the width). A wrapping label is checked on its height instead, one of several lines on
-// its height too. A label shortened to "…" counts as cut off unless its tooltip holds the whole text.
+// Texts that a window cuts off: every visible label, button and frame title of the window whose
+// text, in the widget's own font, is wider than the room the widget gives it
+// (QFontMetrics::horizontalAdvance against the width). A wrapping label is checked on its height
+// instead, one of several lines on its height too. A label shortened to "…" counts as cut off
+// unless its tooltip holds the whole text.
 #include "platform/ui/TwipsPlaatsing.h"
 
 #include <QApplication>

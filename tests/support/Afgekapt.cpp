@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -58,8 +59,13 @@ void label(const QLabel& l, QStringList& uit)
     const QString tekst = l.text();
     if (tekst.isEmpty())
         return;
+    // A text shortened to fit is cut off unless its tooltip holds the whole of it.
+    if (tekst.endsWith(QChar(0x2026)) && !l.toolTip().startsWith(tekst.chopped(1)))
+        uit << QStringLiteral("%1 '%2' is shortened without the whole text as tooltip").arg(naam(l), tekst);
     QRect vlak = l.contentsRect().adjusted(l.margin(), l.margin(), -l.margin(), -l.margin());
-    vlak.setWidth(vlak.width() - (l.width() - zichtbare_breedte(l)));
+    const QRect zichtbaar = zichtbaar_deel(l);
+    vlak.setWidth(vlak.width() - (l.width() - std::max(0, zichtbaar.width())));
+    vlak.setHeight(vlak.height() - (l.height() - std::max(0, zichtbaar.height())));
     const int inspringing = std::max(0, l.indent());
     const bool rijk = l.textFormat() == Qt::RichText || (l.textFormat() == Qt::AutoText && Qt::mightBeRichText(tekst));
     if (rijk) {
@@ -90,6 +96,10 @@ void label(const QLabel& l, QStringList& uit)
     const int breed = tekstbreedte(maten, getoond);
     if (breed > vlak.width() - inspringing)
         uit << regel(l, getoond, breed, vlak.width() - inspringing);
+    // Every line must fit in the height too.
+    const int hoog = maten.height() + int(getoond.count(u'\n')) * maten.lineSpacing();
+    if (hoog > vlak.height())
+        uit << regel(l, getoond, hoog, vlak.height()) + QStringLiteral(" (height)");
 }
 
 void knop(const QAbstractButton& k, QStringList& uit)
@@ -120,6 +130,18 @@ void knop(const QAbstractButton& k, QStringList& uit)
         uit << regel(k, tekst, nodig, ruimte);
 }
 
+// A frame's title within the frame.
+void kader(const QGroupBox& k, QStringList& uit)
+{
+    const QString tekst = zichtbare_tekst(k.title());
+    if (tekst.isEmpty())
+        return;
+    const int nodig = QFontMetrics(k.font()).horizontalAdvance(tekst);
+    const int ruimte = k.contentsRect().width() - (k.width() - zichtbare_breedte(k));
+    if (nodig > ruimte)
+        uit << regel(k, tekst, nodig, ruimte) + QStringLiteral(" (title)");
+}
+
 } // namespace
 
 QStringList afgekapte_teksten(const QWidget& venster)
@@ -132,6 +154,8 @@ QStringList afgekapte_teksten(const QWidget& venster)
             label(*l, uit);
         else if (const auto* k = qobject_cast<const QAbstractButton*>(w))
             knop(*k, uit);
+        else if (const auto* g = qobject_cast<const QGroupBox*>(w))
+            kader(*g, uit);
     }
     return uit;
 }

@@ -5,6 +5,7 @@
 #include "platform/Twips.h"
 #include "platform/Ui.h"
 #include "platform/ui/FlexGridView.h"
+#include "platform/ui/IngekorteTekst.h"
 #include "platform/ui/TwipsPlaatsing.h"
 #include "platform/ui/codeScrollMouse.h"
 
@@ -59,11 +60,8 @@ void frmUitslagScherm::Form_Resize()
 
 void frmUitslagScherm::toon_rubriek()
 {
-    // The classes of a whole schedule make a line longer than any window: it ends in "…" and the
-    // tooltip holds all of it.
-    const QString ingekort = lblRubriek->fontMetrics().elidedText(model.lblRubriek, Qt::ElideRight, lblRubriek->width());
-    lblRubriek->setText(ingekort);
-    lblRubriek->setToolTip(ingekort == model.lblRubriek ? QString() : model.lblRubriek);
+    // The classes of a whole schedule make a line longer than any window.
+    zet_ingekorte_tekst(*lblRubriek, model.lblRubriek);
 }
 
 void frmUitslagScherm::Form_Unload()

@@ -1,6 +1,7 @@
 #include "publication/ui/frmUnzip.h"
 
 #include "platform/Twips.h"
+#include "platform/ui/IngekorteTekst.h"
 #include "platform/ui/TwipsPlaatsing.h"
 
 #include <QLabel>
@@ -43,7 +44,8 @@ frmUnzip::frmUnzip(QWidget* eigenaar)
 
 void frmUnzip::naar_venster()
 {
-    Label3->setText(model.Label3);
+    // An archive's name can be longer than the window.
+    zet_ingekorte_tekst(*Label3, model.Label3);
     sevProgressBar->setValue(model.sevProgressBar);
     sevTotalProgressBar->setValue(model.sevTotalProgressBar);
 }

@@ -6,6 +6,7 @@
 #include "core/codeKleuren.h"
 #include "core/tFTPINSTELLINGEN.h"
 #include "platform/VbColor.h"
+#include "support/Afgekapt.h"
 #include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 
@@ -60,6 +61,19 @@ TEST_F(InstellingenScherm, ShowsTheSettingsOnFiveTabsWithThePasswordHidden)
     EXPECT_EQ(venster.btnCancel->text(), QStringLiteral("&Annuleren"));
     EXPECT_TRUE(venster.btnDressuurMap->text().isEmpty());
     EXPECT_TRUE(geannuleerd);
+}
+
+TEST_F(InstellingenScherm, NoCaptionIsCutOffOnAnyTabInTheFormFont)
+{
+    const MetOntwerpfont ontwerpfont;
+    monitor_pad_dressuur = QStringLiteral("/srv/wedstrijden/Concours Hippique Hooge Veldhoeve 2024/GEDEELD/dressuur/");
+    frmInstellingen venster;
+    venster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
+    for (int i = 0; i < venster.SSTab1->count(); ++i) {
+        venster.SSTab1->setCurrentIndex(i);
+        EXPECT_EQ(afgekapte_teksten(venster).join(u'\n').toStdString(), "") << venster.SSTab1->tabText(i).toStdString();
+    }
 }
 
 TEST_F(InstellingenScherm, TypedValuesAndChosenListItemsAreStoredOnOk)

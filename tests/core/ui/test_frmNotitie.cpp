@@ -1,6 +1,7 @@
 #include "core/ui/frmNotitie.h"
 
 #include "core/codeNotatiesSecretariaat.h"
+#include "support/Afgekapt.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -28,6 +29,13 @@ TEST(NotitieScherm, ShowsTheNoteAndTakesTheEditOnlyOnOk)
     EXPECT_EQ(venster.result(), QDialog::Accepted);
     EXPECT_EQ(notitie_secretariaat, QStringLiteral("nieuw\n\nslot "));
     EXPECT_EQ(codeNotatiesSecretariaat::notitie_naar_opslag(notitie_secretariaat), QStringLiteral("nieuw<br><br>slot"));
+    codeNotatiesSecretariaat::reset_notitie_secretariaat();
+}
+
+TEST(NotitieScherm, NoCaptionIsCutOffInTheFormFont)
+{
+    notitie_secretariaat = QStringLiteral("Frédérique van den Brüggemann start buiten mededinging; ") + langste::paard;
+    EXPECT_EQ(afgekapt_getoond<frmNotitie>(), "");
     codeNotatiesSecretariaat::reset_notitie_secretariaat();
 }
 

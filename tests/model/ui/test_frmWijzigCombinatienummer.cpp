@@ -1,6 +1,7 @@
 #include "model/ui/frmWijzigCombinatienummer.h"
 
 #include "core/codeHippodar.h"
+#include "support/Afgekapt.h"
 #include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 
@@ -58,4 +59,10 @@ TEST_F(WijzigCombinatienummerVenster, CancelAndTheCloseBoxKeepTheCallersNumber)
         EXPECT_TRUE(geannuleerd);
         EXPECT_EQ(nieuw_combinatienummer, QStringLiteral("NL-7"));
     }
+}
+
+TEST_F(WijzigCombinatienummerVenster, NoCaptionIsCutOffInTheFormFont)
+{
+    nieuw_combinatienummer = QStringLiteral("3999");
+    EXPECT_EQ(afgekapt_getoond<frmWijzigCombinatienummer>(), "");
 }

@@ -1,6 +1,7 @@
 #include "ranking/ui/frmUitgesloten.h"
 
 #include "ranking/codeUitgesloten.h"
+#include "support/Afgekapt.h"
 #include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
 
@@ -82,4 +83,11 @@ TEST_F(UitgeslotenVenster, ADoubleClickChoosesTheEntry)
     codeUitgesloten::vraag_uitsluiting(nullptr);
     EXPECT_EQ(ui.shown().back().answer, QDialog::Accepted);
     EXPECT_EQ(uitsluiting.celtekst, "Uit15"); // "20 strafpunten" comes first
+}
+
+TEST_F(UitgeslotenVenster, NoCaptionIsCutOffInTheFormFont)
+{
+    uitsluiting.discipline = "D";
+    uitsluiting.celtekst = "Uit13";
+    EXPECT_EQ(afgekapt_getoond<frmUitgesloten>(), "");
 }

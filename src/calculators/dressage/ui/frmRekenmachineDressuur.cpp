@@ -1,5 +1,6 @@
 #include "calculators/dressage/ui/frmRekenmachineDressuur.h"
 
+#include "platform/ui/IngekorteTekst.h"
 #include "platform/ui/TwipsPlaatsing.h"
 
 using namespace rekenmachinevenster;
@@ -160,8 +161,9 @@ void frmRekenmachineDressuur::plaats_controls()
     twips::plaats(*lblNaam, 120, 120, 1, 255);
     twips::plaats(*lblProefID, binnenbreedte - 120 - 3600, 120, 3600, 255);
     lblNaam->setFixedWidth(twips::to_pixels(std::max(binnenbreedte - 120 - 3600 - 240 - 120, 600)));
-    twips::plaats(*fraToelichting, 120, 420, binnenbreedte - 240, 600);
-    twips::plaats(*lblToelichting, 120, 210, binnenbreedte - 240 - 240, 360);
+    // The hint's two lines, and the weights below the frame.
+    twips::plaats(*fraToelichting, 120, 420, binnenbreedte - 240, 720);
+    twips::plaats(*lblToelichting, 120, 210, binnenbreedte - 240 - 240, 450);
 
     const int onder = scores_boven_ + std::max(scores_hoogte, 225 + jury * vakhoogte);
     twips::plaats(*btnVerplaatsregels[0], 120, scores_boven_ + 225 + jury * vakhoogte + 60, 360, 300);
@@ -225,7 +227,7 @@ void frmRekenmachineDressuur::toon_eigen()
         zet_tekst(txtTotaal[s], model.txtTotaal[s]);
         zet_tekst(txtPercentage[s], model.txtPercentage[s]);
         if (lblJury[s])
-            lblJury[s]->setText(model.lblJury[s]);
+            zet_ingekorte_tekst(*lblJury[s], model.lblJury[s]);
         // A box of the control line that disagrees shows light red.
         const auto modus = [](QLineEdit* vak, bool open, bool rood) {
             zet_open(vak, open, rood ? std::optional<int32_t>(Model::LICHTROOD) : std::nullopt);
@@ -248,7 +250,7 @@ void frmRekenmachineDressuur::toon_eigen()
     lblEindtotaal2->setText(model.lblEindtotaal2);
     lblEindGemiddelde->setText(model.lblEindGemiddelde);
     lblEindPercentage->setText(model.lblEindPercentage);
-    lblNaam->setText(model.lblNaam);
+    zet_ingekorte_tekst(*lblNaam, model.lblNaam);
     lblToelichting->setText(model.lblToelichting);
     chkHonderdtallen->setVisible(model.chkHonderdtallen_Visible);
     chkControle->setChecked(model.chkControle == 1);

@@ -37,5 +37,5 @@ private:
     bool deductietoets(QLineEdit* vak, int index, bool perc, int ascii);
     bool totaaltoets(int index, int ascii);
 
-    int scores_boven_ = 1320;
+    int scores_boven_ = 1560;
 };

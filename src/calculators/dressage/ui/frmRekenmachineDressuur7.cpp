@@ -1,6 +1,7 @@
 #include "calculators/dressage/ui/frmRekenmachineDressuur7.h"
 
 #include "platform/VbColor.h"
+#include "platform/ui/IngekorteTekst.h"
 #include "platform/ui/TwipsPlaatsing.h"
 
 using namespace rekenmachinevenster;
@@ -143,15 +144,20 @@ void frmRekenmachineDressuur7::plaats_controls()
     twips::plaats(*sevFrame1, 120, 420, binnenbreedte - 240, 1020);
     twips::plaats(*lblToelichting, 120, 210, binnenbreedte - 480, 780);
 
-    const int links_breedte = std::max(rechts - eindbreedte - 240, 2400);
     twips::plaats(*btnVerplaatsregels[0], 120, scores_onder + 60, 360, 300);
     twips::plaats(*btnVerplaatsregels[1], 540, scores_onder + 60, 360, 300);
-    twips::plaats(*Frame2, 120, eind_boven + 360, links_breedte, 960);
+    // The note and the check boxes stand left of the summary table; where a short test and many
+    // judges leave no room for the check boxes' captions there, below it.
+    const int ruimte = rechts - eindbreedte - 240;
+    const bool ernaast = ruimte >= 3240;
+    const int links_breedte = ernaast ? ruimte : 4500;
+    const int links_boven = ernaast ? eind_boven + 360 : eind_boven + eind_hoogte + 120;
+    twips::plaats(*Frame2, 120, links_boven, links_breedte, 960);
     twips::plaats(*txtAlgemeneNotitie, 90, 240, links_breedte - 180, 630);
-    twips::plaats(*chkFocus, 120, eind_boven + 1380, links_breedte, 255);
-    twips::plaats(*chkHonderdtallen, 120, eind_boven + 1680, links_breedte, 255);
+    twips::plaats(*chkFocus, 120, links_boven + 1020, links_breedte, 255);
+    twips::plaats(*chkHonderdtallen, 120, links_boven + 1320, links_breedte, 255);
 
-    const int knoppen_boven = std::max(eind_boven + eind_hoogte, eind_boven + 1935) + 360;
+    const int knoppen_boven = std::max(eind_boven + eind_hoogte, links_boven + 1575) + 360;
     plaats_knoprij_en_maat(binnenbreedte, knoppen_boven);
     plaats_onder_eigenaar();
 }
@@ -166,7 +172,7 @@ void frmRekenmachineDressuur7::toon_eigen()
         zet_tekst(txtArtSubtotaal[s], model.txtArtSubtotaal[s]);
         zet_tekst(txtAftrekPerc[s], model.txtAftrekPerc[s]);
         zet_tekst(txtPercentage[s], model.txtPercentage[s]);
-        lblJury[s]->setText(model.lblJury[s]);
+        zet_ingekorte_tekst(*lblJury[s], model.lblJury[s]);
         zet_open(txtTechStraf[s], !totalen);
         zet_open(txtTechSubtotaal[s], totalen);
         zet_open(txtArtSubtotaal[s], totalen);
@@ -176,7 +182,7 @@ void frmRekenmachineDressuur7::toon_eigen()
     lblArtTotaal->setText(model.lblArtTotaal);
     lblStrafTotaal->setText(model.lblStrafTotaal);
     lblEindPercentage->setText(model.lblEindPercentage);
-    naamlabel->setText(model.naamlabel);
+    zet_ingekorte_tekst(*naamlabel, model.naamlabel);
     lblToelichting->setText(model.lblToelichting);
 }
 

@@ -1,6 +1,7 @@
 #include "calculators/dressage/ui/frmRekenmachineDressuurVrijeProef.h"
 
 #include "platform/VbColor.h"
+#include "platform/ui/IngekorteTekst.h"
 #include "platform/ui/TwipsPlaatsing.h"
 
 using namespace rekenmachinevenster;
@@ -161,7 +162,7 @@ void frmRekenmachineDressuurVrijeProef::toon_eigen()
     for (int i = 1; i <= Model::MAX_JURY; ++i) {
         const size_t s = size_t(i);
         zet_tekst(txtAftrek[s], model.txtAftrek[s]);
-        lblJury[s]->setText(model.lblJury[s]);
+        zet_ingekorte_tekst(*lblJury[s], model.lblJury[s]);
         lblTechSubtotaal[s]->setText(model.lblTechSubtotaal[s]);
         lblArtSubtotaal[s]->setText(model.lblArtSubtotaal[s]);
         lblPercSubtotaal[s]->setText(model.lblPercSubtotaal[s]);
@@ -172,7 +173,7 @@ void frmRekenmachineDressuurVrijeProef::toon_eigen()
     lblPaardTotaal->setText(model.lblPaardTotaal);
     lblRuiterTotaal->setText(model.lblRuiterTotaal);
     lblEindPercentage->setText(model.lblEindPercentage);
-    naamlabel->setText(model.naamlabel);
+    zet_ingekorte_tekst(*naamlabel, model.naamlabel);
     lblToelichting[1]->setText(model.lblToelichting[1]);
     lblToelichting[2]->setText(model.lblToelichting[2]);
 }

@@ -1,6 +1,7 @@
 #include "calculators/freestyle/ui/frmRekenmachineDressuurKur1.h"
 
 #include "platform/VbColor.h"
+#include "platform/ui/IngekorteTekst.h"
 #include "platform/ui/TwipsPlaatsing.h"
 
 #include <map>
@@ -61,7 +62,7 @@ void frmRekenmachineDressuurKur1::bouw_controls()
 {
     const bool kur2 = model.uitvoering == Model::Uitvoering::Kur2;
     // The second calculator's explanation takes a line more, and its column heads three lines.
-    gewichten_boven_ = kur2 ? 1770 : 1140;
+    gewichten_boven_ = kur2 ? 1770 : 1260;
     scores_boven_ = gewichten_boven_ + 300;
     const int gewichten_boven = gewichten_boven_, scores_boven = scores_boven_;
     naamlabel = bouw_kopregel(QStringLiteral("naamlabel"));
@@ -307,7 +308,7 @@ void frmRekenmachineDressuurKur1::toon_eigen()
         zet_tekst(txtArtStraf[s], model.txtArtStraf[s]);
         zet_tekst(txtStraf[s], model.txtStraf[s]);
         lblPercentage[s]->setText(model.lblPercentage[s]);
-        lblJury[s]->setText(model.lblJury[s]);
+        zet_ingekorte_tekst(*lblJury[s], model.lblJury[s]);
         chkTijdsoverschrijding[s]->setChecked(model.chkTijdsoverschrijding[s] == 1);
         chkTijdsoverschrijding[s]->setEnabled(!totalen);
         modus(txtTechSubtotaal[s], totalen);
@@ -323,7 +324,7 @@ void frmRekenmachineDressuurKur1::toon_eigen()
     lblTechPercentage->setText(model.lblTechPercentage);
     lblArtPercentage->setText(model.lblArtPercentage);
     lblEindPercentage->setText(model.lblEindPercentage);
-    naamlabel->setText(model.naamlabel);
+    zet_ingekorte_tekst(*naamlabel, model.naamlabel);
     lblToelichting->setText(model.lblToelichting);
     if (kur2) {
         lblTechStraf->setText(model.lblTechStraf);

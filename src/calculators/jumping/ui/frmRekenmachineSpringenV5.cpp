@@ -190,7 +190,12 @@ void frmRekenmachineSpringenV5::bouw_jongepaardenframes()
     label(frameJongePaarden2, QStringLiteral("Totaal"), 3000, 120, 555);
     for (size_t i = 1; i <= 2; ++i) {
         const int y = 360 + 420 * (int(i) - 1);
-        label(frameJongePaarden2, namen2[i - 1], 120, y, 1800, QStringLiteral("lblJongePaarden2(%1)").arg(i - 1));
+        QLabel* naam = label(frameJongePaarden2, namen2[i - 1], 120, y, 1800, QStringLiteral("lblJongePaarden2(%1)").arg(i - 1));
+        if (i == 2) {
+            // "Gaan tussen de hindernissen" takes two lines beside its box.
+            naam->setWordWrap(true);
+            twips::plaats(*naam, 120, y - 105, 1800, 465);
+        }
         txtJongePaarden2[i] = vak(frameJongePaarden2, model.txtJongePaarden2[i], 1980, y - 45, 600);
         label(frameJongePaarden2, gewichten2[i - 1], 2640, y, 330);
         lblJong2Subtotaal[i] = label(frameJongePaarden2, {}, 3000, y, 600, QStringLiteral("lblJong2Subtotaal(%1)").arg(i));
@@ -290,7 +295,8 @@ void frmRekenmachineSpringenV5::bouw_overige_frames()
             na_gebeurtenis();
         });
     }
-    lblCode = label(frameCodes, {}, 120, 900, 2775, QStringLiteral("lblCode"));
+    // Above the bottom edge of the older window's lower frame.
+    lblCode = label(frameCodes, {}, 120, 810, 2775, QStringLiteral("lblCode"));
 
     // The note is edited in the note window; its box lies below the window's inner area.
     Frame2 = new QGroupBox(QStringLiteral("Notitie secretariaat"), this);
@@ -392,8 +398,13 @@ void frmRekenmachineSpringenV5::vernieuw()
              frameEindTotaal, sevFrameNavigatie, picToegestaneTijd, picStrafpuntenPerSeconden, frameHindernissen,
              frameCodes, btnHelp, btnNotitie, btnOK, btnCancel, lblFoutenTotaal, txtFoutenTotaal, gridHindernissen})
         plaats_uit(m.plaatsing, control->objectName(), *control);
-    picToegestaneTijd->raise();
-    picStrafpuntenPerSeconden->raise();
+    // A rate such as "0.005/0.01" is wider than its panel: the panel grows to the right.
+    for (QLabel* paneel : {picToegestaneTijd, picStrafpuntenPerSeconden}) {
+        const int nodig = paneel->fontMetrics().horizontalAdvance(paneel->text()) + 2 * paneel->frameWidth() + 4;
+        if (paneel->width() < nodig)
+            paneel->resize(nodig, paneel->height());
+        paneel->raise();
+    }
     if (m.Breedte > 0 && m.Hoogte > 0)
         setFixedSize(twips::to_pixels(m.Breedte), twips::to_pixels(m.Hoogte));
 

@@ -102,7 +102,8 @@ void frmRekenmachineDressuurKur1::bouw_controls()
                                           std::pair{Vak::txtAftrek, "txtAftrek_%1"}, std::pair{Vak::txtStraf, "txtStraf_%1"}}) {
             QLineEdit* v = vak(this, QString::fromLatin1(naam).arg(j), this);
             vakken(soort)[s] = v;
-            connect(v, &QLineEdit::textChanged, this, [this, soort, s](const QString& t) {
+            // Init-capture: clang 14 cannot capture a structured binding.
+            connect(v, &QLineEdit::textChanged, this, [this, soort = soort, s](const QString& t) {
                 if (bijwerken())
                     return;
                 switch (soort) {

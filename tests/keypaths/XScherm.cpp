@@ -7,6 +7,10 @@
 
 namespace {
 
+// A window the test asks about may close between two requests; the question then has no answer,
+// which is no reason to end the test program as Xlib's own handler does.
+int negeer_fout(Display*, XErrorEvent*) { return 0; }
+
 // The window's title as the program set it: the UTF-8 name, else the classic one.
 QString titel_van(Display* display, Window venster)
 {
@@ -76,6 +80,7 @@ XScherm::XScherm()
     display_ = XOpenDisplay(naam_.toLocal8Bit().constData());
     if (!display_)
         waarom_ = QStringLiteral("no connection to ") + naam_;
+    XSetErrorHandler(negeer_fout);
 }
 
 XScherm::~XScherm()

@@ -39,15 +39,21 @@ void typ(const char* tekst)
     QTest::keyClicks(doel, QString::fromLatin1(tekst));
 }
 
+// A main window with two fields on its central area.
+struct Hoofdvenster {
+    Hoofdvenster() : velden(*new QWidget(&venster)) { venster.setCentralWidget(velden.eerste->parentWidget()); }
+    QMainWindow venster;
+    Venster velden;
+};
+
 } // namespace
 
 TEST(WindowFocus, AnOpenedWindowTakesTheKeysOnItsFirstFieldAndItsOwnerTakesThemBackWhenItCloses)
 {
     const WindowFocus focus;
-    QMainWindow hoofd;
-    auto* werkvlak = new QWidget(&hoofd);
-    hoofd.setCentralWidget(werkvlak);
-    const Venster velden_hoofd(*werkvlak);
+    Hoofdvenster hoofdvenster;
+    QMainWindow& hoofd = hoofdvenster.venster;
+    const Venster& velden_hoofd = hoofdvenster.velden;
     hoofd.show();
     ASSERT_TRUE(actief(hoofd));
     velden_hoofd.tweede->setFocus();
@@ -94,10 +100,9 @@ TEST(WindowFocus, AWindowOpensOnTheFirstFieldOfItsOrderThatTakesKeysWithItsTextS
 TEST(WindowFocus, WhenAWindowWithoutOwnerClosesTheWindowTheSecretaryWorksInTakesTheKeysBack)
 {
     const WindowFocus focus;
-    QMainWindow hoofd;
-    auto* werkvlak = new QWidget(&hoofd);
-    hoofd.setCentralWidget(werkvlak);
-    const Venster velden_hoofd(*werkvlak);
+    Hoofdvenster hoofdvenster;
+    QMainWindow& hoofd = hoofdvenster.venster;
+    const Venster& velden_hoofd = hoofdvenster.velden;
     hoofd.show();
     ASSERT_TRUE(actief(hoofd));
     EXPECT_EQ(WindowFocus::voorste_venster(), &hoofd);

@@ -4,6 +4,7 @@
 // the secretary opens one, through Ctrl+O in the main window.
 #include "platform/QtTranslations.h"
 #include "platform/ui/QtUi.h"
+#include "platform/ui/DialogKeys.h"
 #include "platform/ui/WindowFocus.h"
 
 #include <QStringList>
@@ -55,6 +56,7 @@ public:
 private:
     const QtTranslations vertalingen_;
     const WindowFocus focus_;
+    const DialogKeys dialoogtoetsen_;
     std::unique_ptr<AfrmRoostersServices> diensten_;
     QTemporaryDir map_;
 };

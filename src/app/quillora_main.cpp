@@ -1,6 +1,7 @@
 // The help viewer: started by hand with a page or none, or hidden by the ring-side program, which
 // then drives it over the command link. The program lives while its window is loaded.
 #include "platform/QtTranslations.h"
+#include "platform/ui/DialogKeys.h"
 #include "platform/ui/QtUi.h"
 #include "platform/ui/TwipsPlaatsing.h"
 #include "platform/ui/WindowFocus.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QtTranslations qt_in_het_nederlands;
     const WindowFocus vensters_nemen_de_toetsen;
+    const DialogKeys knoppen_nemen_escape_en_enter;
     twips::zet_ontwerpfont();
     QApplication::setApplicationName(QStringLiteral("Quillora"));
     QtUi ui;

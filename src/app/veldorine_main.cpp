@@ -7,6 +7,7 @@
 #include "mainwindow/ui/Vensterregistratie.h"
 #include "platform/Keyring.h"
 #include "platform/QtTranslations.h"
+#include "platform/ui/DialogKeys.h"
 #include "platform/ui/QtUi.h"
 #include "platform/ui/TwipsPlaatsing.h"
 #include "platform/ui/WindowFocus.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QtTranslations qt_in_het_nederlands;
     const WindowFocus vensters_nemen_de_toetsen;
+    const DialogKeys knoppen_nemen_escape_en_enter;
     twips::zet_ontwerpfont();
     QApplication::setApplicationName(QStringLiteral("Veldorine"));
     QtUi ui;

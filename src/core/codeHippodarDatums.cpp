@@ -331,9 +331,17 @@ QString tijd_naar_seconden(const QString& tijd)
 {
     if (!tijd.contains(u':'))
         return tijd;
+    QStringList delen = tijd.split(u':');
+    for (QString& deel : delen) {
+        deel.replace(u',', u'.');
+        // A part that is no number makes the text no time: read as one, "7.85x:78" would become
+        // a number nobody typed.
+        if (!deel.trimmed().isEmpty() && !conv::is_number(deel))
+            return tijd;
+    }
     double totaal = 0;
-    for (QString deel : tijd.split(u':'))
-        totaal = totaal * 60 + conv::leading_number(deel.replace(u',', u'.'));
+    for (const QString& deel : delen)
+        totaal = totaal * 60 + conv::leading_number(deel);
     return conv::number_text(totaal);
 }
 

@@ -56,7 +56,8 @@ QString bestandsdatum_tekst(const QString& pad, const QString& formaat);
 // zero date of Windows dates.
 QDate tekst_naar_datum(const QString& datum, bool jjjjmmdd);
 
-// Seconds of a time of ":"-separated parts ("1:23,5" gives "83.5"); a text without ":" unchanged.
+// Seconds of a time of ":"-separated parts ("1:23,5" gives "83.5", an empty part counts 0); a
+// text without ":", or with a part that is no number ("1:10x"), unchanged.
 QString tijd_naar_seconden(const QString& tijd);
 
 } // namespace codeHippodar

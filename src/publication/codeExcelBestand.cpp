@@ -180,9 +180,10 @@ void schrijf_blad(lxw_workbook* boek, const Werkblad& blad, Schrijver& schrijver
         Opmaak o;
         o.gecentreerd = k.gecentreerd;
         o.getalnotatie = k.getalnotatie;
+        // The messages copy the numbers by init-capture: clang 14 cannot capture a structured binding.
         schrijver.controleer(worksheet_set_column(ws, lxw_col_t(kolom - 1), lxw_col_t(kolom - 1),
                                                   k.breedte < 0 ? LXW_DEF_COL_WIDTH : k.breedte, schrijver.formaat(o)),
-                             [kolom] { return QStringLiteral("column ") + QString::number(kolom); });
+                             [kolom = kolom] { return QStringLiteral("column ") + QString::number(kolom); });
     }
     std::map<int32_t, std::pair<double, bool>> rijen;
     for (const auto& [rij, hoogte] : blad.rijhoogtes)
@@ -195,7 +196,7 @@ void schrijf_blad(lxw_workbook* boek, const Werkblad& blad, Schrijver& schrijver
         Opmaak o;
         o.vet = r.second;
         schrijver.controleer(worksheet_set_row(ws, lxw_row_t(rij - 1), r.first, schrijver.formaat(o)),
-                             [rij] { return QStringLiteral("row ") + QString::number(rij); });
+                             [rij = rij] { return QStringLiteral("row ") + QString::number(rij); });
     }
     for (const auto& [rij, cellen] : blad.cellen) {
         for (const auto& [kolom, c] : cellen) {

@@ -168,6 +168,10 @@ TEST_F(Datums, TextPieces)
     EXPECT_EQ(tijd_naar_seconden("1:02:03"), "3723");
     EXPECT_EQ(tijd_naar_seconden("1:"), "60");
     EXPECT_EQ(tijd_naar_seconden("0:0.1"), "0.1");
+    // A text that is no time stays as it is rather than becoming a number of its own.
+    for (const QString& geen_tijd : {QStringLiteral("7.85eindtijd1:78.:"), QStringLiteral("1:10x"),
+                                     QStringLiteral("a:b"), QStringLiteral("70") + QChar(0) + QStringLiteral(":1")})
+        EXPECT_EQ(tijd_naar_seconden(geen_tijd), geen_tijd);
 }
 
 TEST_F(Datums, BestandsdatumTekst)

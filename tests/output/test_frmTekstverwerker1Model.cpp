@@ -34,7 +34,7 @@ struct RecordingOpmaakdiensten : Opmaakdiensten {
     }
 };
 
-class Uitvoeropties : public SchoneToestand {
+class UitvoeroptiesModel : public SchoneToestand {
 protected:
     void SetUp() override
     {
@@ -62,7 +62,7 @@ protected:
 
 } // namespace
 
-TEST_F(Uitvoeropties, EachKindShowsItsCaptionTextFramesAndBoxes)
+TEST_F(UitvoeroptiesModel, EachKindShowsItsCaptionTextFramesAndBoxes)
 {
     publicatie_instellingen.notitiessecretariaatvlag = true;
     const QString standaard = u"Geef aan welke informatie (naast ruiter en paard) moet worden weergegeven."_qs;
@@ -125,7 +125,7 @@ TEST_F(Uitvoeropties, EachKindShowsItsCaptionTextFramesAndBoxes)
     }
 }
 
-TEST_F(Uitvoeropties, OneLineStartListLaysOutItsRowsAndScrollsAFewRows)
+TEST_F(UitvoeroptiesModel, OneLineStartListLaysOutItsRowsAndScrollsAFewRows)
 {
     const M m = laad(u"afdruk_startlijst"_qs);
     // Hidden boxes take no row; the region box follows the club box.
@@ -145,7 +145,7 @@ TEST_F(Uitvoeropties, OneLineStartListLaysOutItsRowsAndScrollsAFewRows)
     EXPECT_EQ(m.VScroll1.LargeChange, 2550);
 }
 
-TEST_F(Uitvoeropties, TwoLineWebResultAndTheSwitchToOneLine)
+TEST_F(UitvoeroptiesModel, TwoLineWebResultAndTheSwitchToOneLine)
 {
     publicatie_instellingen.algemeen_dubbeleregels = true;
     publicatie_instellingen.diereigenaarkolomvlag = true;
@@ -185,7 +185,7 @@ TEST_F(Uitvoeropties, TwoLineWebResultAndTheSwitchToOneLine)
     EXPECT_FALSE(publicatie_instellingen.algemeen_dubbeleregels);
 }
 
-TEST_F(Uitvoeropties, CopiesAreTheLeadingNumberRoundedToEvenWithinOneTo99)
+TEST_F(UitvoeroptiesModel, CopiesAreTheLeadingNumberRoundedToEvenWithinOneTo99)
 {
     const std::pair<QString, int16_t> gevallen[] = {
         {u""_qs, 1}, {u"abc"_qs, 1}, {u"0"_qs, 1}, {u"12abc"_qs, 12}, {u" 2.5"_qs, 2}, {u"3.5"_qs, 4},
@@ -203,7 +203,7 @@ TEST_F(Uitvoeropties, CopiesAreTheLeadingNumberRoundedToEvenWithinOneTo99)
     }
 }
 
-TEST_F(Uitvoeropties, AnnulerenLeavesTheRecordAndTheFlagAsTheyWere)
+TEST_F(UitvoeroptiesModel, AnnulerenLeavesTheRecordAndTheFlagAsTheyWere)
 {
     publicatie_instellingen.kringkolomvlag = true;
     publicatie_instellingen.papierstand = u"portrait"_qs;
@@ -218,7 +218,7 @@ TEST_F(Uitvoeropties, AnnulerenLeavesTheRecordAndTheFlagAsTheyWere)
     EXPECT_TRUE(geannuleerd);
 }
 
-TEST_F(Uitvoeropties, OkWritesTheFixedFlagsTheCategoriesAndKeepsHiddenResultTicks)
+TEST_F(UitvoeroptiesModel, OkWritesTheFixedFlagsTheCategoriesAndKeepsHiddenResultTicks)
 {
     auto& p = publicatie_instellingen;
     p.ruiternaamkolomvlag = false;
@@ -258,7 +258,7 @@ TEST_F(Uitvoeropties, OkWritesTheFixedFlagsTheCategoriesAndKeepsHiddenResultTick
     EXPECT_EQ(printer().Orientation, 1);
 }
 
-TEST_F(Uitvoeropties, GroupsFollowTheRecordAndTheKind)
+TEST_F(UitvoeroptiesModel, GroupsFollowTheRecordAndTheKind)
 {
     auto& p = publicatie_instellingen;
     p.deelnemersmethc = false;
@@ -303,7 +303,7 @@ TEST_F(Uitvoeropties, GroupsFollowTheRecordAndTheKind)
     }
 }
 
-TEST_F(Uitvoeropties, RankPerJudgeFollowsTheScoresBoxButKeepsItsTick)
+TEST_F(UitvoeroptiesModel, RankPerJudgeFollowsTheScoresBoxButKeepsItsTick)
 {
     publicatie_instellingen.toonjuryscoreskolomvlag = true;
     publicatie_instellingen.toonjuryrangordeskolomvlag = true;
@@ -317,7 +317,7 @@ TEST_F(Uitvoeropties, RankPerJudgeFollowsTheScoresBoxButKeepsItsTick)
     EXPECT_FALSE(publicatie_instellingen.toonjuryscoreskolomvlag);
 }
 
-TEST_F(Uitvoeropties, PrinterSetupStartsFromTheOrientationAndCancelChangesNothing)
+TEST_F(UitvoeroptiesModel, PrinterSetupStartsFromTheOrientationAndCancelChangesNothing)
 {
     publicatie_instellingen.papierstand = u"portrait"_qs;
     M m = laad(u"afdruk_startlijst"_qs);
@@ -333,7 +333,7 @@ TEST_F(Uitvoeropties, PrinterSetupStartsFromTheOrientationAndCancelChangesNothin
     EXPECT_FALSE(m.optPrinterStand[0]);
 }
 
-TEST_F(Uitvoeropties, CaptionsFollowTheOutputVocabularyAndStayOnASecondRun)
+TEST_F(UitvoeroptiesModel, CaptionsFollowTheOutputVocabularyAndStayOnASecondRun)
 {
     uitvoertaal = u"EN"_qs;
     M m = laad(u"afdruk_uitslag"_qs);
@@ -350,7 +350,7 @@ TEST_F(Uitvoeropties, CaptionsFollowTheOutputVocabularyAndStayOnASecondRun)
     }
 }
 
-TEST_F(Uitvoeropties, BlankFreeFieldDescriptionsGetTheirNumberForGood)
+TEST_F(UitvoeroptiesModel, BlankFreeFieldDescriptionsGetTheirNumberForGood)
 {
     vrijveld_omschrijving[1] = u"  "_qs;
     vrijveld_omschrijving[2] = u"Sponsor"_qs;
@@ -363,7 +363,7 @@ TEST_F(Uitvoeropties, BlankFreeFieldDescriptionsGetTheirNumberForGood)
     EXPECT_EQ(vrijveld_omschrijving[2], u"Vrij veld 2"_qs);
 }
 
-TEST_F(Uitvoeropties, SaveForUploadWritesTheChoicesButNotTheRecord)
+TEST_F(UitvoeroptiesModel, SaveForUploadWritesTheChoicesButNotTheRecord)
 {
     const tPublicatieInstellingen voor = publicatie_instellingen;
     M m = laad(u"html_uitslag"_qs);
@@ -380,7 +380,7 @@ TEST_F(Uitvoeropties, SaveForUploadWritesTheChoicesButNotTheRecord)
     EXPECT_TRUE(ui.messages().isEmpty());
 }
 
-TEST_F(Uitvoeropties, SaveForUploadThatCannotWriteSaysSo)
+TEST_F(UitvoeroptiesModel, SaveForUploadThatCannotWriteSaysSo)
 {
     const QString bestand = map.filePath(u"gewoon_bestand"_qs);
     ASSERT_TRUE(testfiles::write_bytes(bestand, "x"));
@@ -395,7 +395,7 @@ TEST_F(Uitvoeropties, SaveForUploadThatCannotWriteSaysSo)
     EXPECT_EQ(publicatie_instellingen, voor);
 }
 
-TEST_F(Uitvoeropties, LayoutButtonsOpenTheKindsDialogAndLeaveTheDialogCancelled)
+TEST_F(UitvoeroptiesModel, LayoutButtonsOpenTheKindsDialogAndLeaveTheDialogCancelled)
 {
     RecordingOpmaakdiensten opmaak;
     const std::pair<QString, QString> gevallen[] = {
@@ -416,7 +416,7 @@ TEST_F(Uitvoeropties, LayoutButtonsOpenTheKindsDialogAndLeaveTheDialogCancelled)
     }
 }
 
-TEST_F(Uitvoeropties, ShowingSetsTheKindAndTellsWhetherTheUserConfirmed)
+TEST_F(UitvoeroptiesModel, ShowingSetsTheKindAndTellsWhetherTheUserConfirmed)
 {
     static bool bevestigen = false;
     static QString gezien;

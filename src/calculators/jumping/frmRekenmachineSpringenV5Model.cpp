@@ -986,20 +986,23 @@ bool frmRekenmachineSpringenV5Model::frmRekenmachineSpringen_opslag(bool control
             const QString letter = codeSoortTabel::soort_tabel(manier, ronde);
             QString cel1, cel2;
             bool schrijven = true;
-            // The time cell shows the end time the string holds, also where the box held none
-            // and the base time stood in for it.
+            // The time cells show the times as the string holds them, also where a box held none
+            // and the other time stood in for it: loading and storing the round again then
+            // shows the same.
+            const QString tijd = codeHippodar::haal_veld(QStringLiteral("r_tijd") + r, s, TAB);
+            const QString eindtijd = codeHippodar::haal_veld(QStringLiteral("r_eindtijd") + r, s, TAB);
             if (letter == u"S") {
                 cel1 = txtFoutenTotaal.Text;
                 cel2 = txtStijlTotaal.Text;
             } else if (letter == u"J" || letter == u"P") {
                 cel1 = txtEindTotaal.Text;
-                cel2 = e;
+                cel2 = eindtijd;
             } else if (letter == u"A") {
                 cel1 = txtFoutenTotaal.Text;
-                cel2 = e;
+                cel2 = eindtijd;
             } else if (letter == u"C") {
-                cel1 = codeHippodar::tijd_naar_seconden(txtBasisTijd.Text);
-                cel2 = e;
+                cel1 = tijd;
+                cel2 = eindtijd;
             } else {
                 schrijven = false;
             }

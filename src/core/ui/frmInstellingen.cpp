@@ -4,6 +4,7 @@
 #include "platform/Twips.h"
 #include "platform/Ui.h"
 #include "platform/VbColor.h"
+#include "platform/ui/Tabvolgorde.h"
 #include "platform/ui/TwipsPlaatsing.h"
 
 #include <QApplication>
@@ -198,6 +199,8 @@ frmInstellingen::frmInstellingen(QWidget* eigenaar) : QDialog(eigenaar)
     connect(Command3D3, &QPushButton::clicked, this, [this] { Command3D3_Click(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOK_Click(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
+    // The dialog opens on its first field, not on the tabs above it.
+    tabvolgorde::zet(*this, {cmbValutaSymbool});
 
     Form_Load();
 }

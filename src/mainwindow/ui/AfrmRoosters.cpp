@@ -209,6 +209,13 @@ AfrmRoosters::AfrmRoosters(QWidget* parent)
     connect(btnCNR, &QPushButton::clicked, this, &AfrmRoosters::btnCNR_Click);
     connect(btnRekenmachine, &QPushButton::clicked, this, &AfrmRoosters::regel_toon_calculator);
     connect(btnHC, &QPushButton::clicked, this, &AfrmRoosters::btnHC_Click);
+    // The quick buttons are a tool bar: a click leaves the keyboard with the grid, and after a
+    // button's work, reached with Tab and Space too, the secretary types in the grid again.
+    for (QPushButton* knop : snelknop)
+        if (knop)
+            zet_werkbalkknop(knop);
+    for (QPushButton* knop : {btnZoek, btnRekenmachine, btnCNR, btnHC})
+        zet_werkbalkknop(knop);
     // Ctrl+F searches wherever the focus is in the window; Ctrl+Shift+F is another key.
     auto* zoeken = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
     zoeken->setObjectName(QStringLiteral("sneltoetsZoek"));
@@ -271,6 +278,15 @@ QString AfrmRoosters::programmatitel() { return codeHippodar::programmatitel(); 
 void AfrmRoosters::zet_caption(const QString& caption) { setWindowTitle(caption); }
 
 void AfrmRoosters::grid_focus() { grdRooster->setFocus(); }
+
+void AfrmRoosters::zet_werkbalkknop(QPushButton* knop)
+{
+    knop->setFocusPolicy(Qt::TabFocus);
+    connect(knop, &QPushButton::clicked, this, [this] {
+        if (isVisible())
+            grid_focus();
+    });
+}
 
 void AfrmRoosters::rooster_leegmaken(const QString& aanroeper) { model.rooster_leegmaken(aanroeper); }
 

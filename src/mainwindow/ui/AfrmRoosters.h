@@ -134,4 +134,6 @@ private:
     void monitorknoppen_tonen(int index, bool aan);
     void zet_ontwerp();
     void plaats_controls();
+    // A quick button that leaves the keyboard with the grid.
+    void zet_werkbalkknop(QPushButton* knop);
 };

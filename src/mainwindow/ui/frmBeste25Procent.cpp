@@ -4,6 +4,7 @@
 #include "platform/Twips.h"
 #include "platform/Ui.h"
 #include "platform/ui/TwipsPlaatsing.h"
+#include "platform/ui/WindowFocus.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -70,7 +71,7 @@ void frmBeste25Procent::btnCancel_Click()
 void frmBeste25Procent::registreer_als_venster()
 {
     AfrmRoostersStartvolgorde::registreer_beste25_venster([] {
-        frmBeste25Procent venster(QApplication::activeWindow());
+        frmBeste25Procent venster(WindowFocus::voorste_venster());
         Ui::instance().show_modal(venster);
     });
 }

@@ -3,6 +3,7 @@
 #include "platform/Twips.h"
 #include "platform/Ui.h"
 #include "platform/ui/TwipsPlaatsing.h"
+#include "platform/ui/WindowFocus.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -61,7 +62,7 @@ QLabel* maak_label(QDialog& venster, int links, int breedte)
 
 template <typename Venster> void toon()
 {
-    Venster venster(QApplication::activeWindow());
+    Venster venster(WindowFocus::voorste_venster());
     Ui::instance().show_modal(venster);
 }
 

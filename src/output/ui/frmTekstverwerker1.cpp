@@ -171,6 +171,8 @@ frmTekstverwerker1::frmTekstverwerker1(QWidget* eigenaar) : QDialog(eigenaar)
     btnOpmaakAlgemeen = maak_knop(this, QStringLiteral("btnOpmaakAlgemeen"), QStringLiteral("Algemeen"));
     btnOK = maak_knop(this, QStringLiteral("btnOK"), QStringLiteral("&OK"));
     btnCancel = maak_knop(this, QStringLiteral("btnCancel"), QStringLiteral("&Annuleren"));
+    // Enter in a check box or an option confirms the choices.
+    btnOK->setDefault(true);
     twips::plaats(*btnOpmaak, 2640, 7560, 1215, 375);
     twips::plaats(*btnOpmaakAlgemeen, 3960, 7560, 1215, 375);
     twips::plaats(*btnOK, 6840, 7560, 1215, 375);

@@ -1,6 +1,7 @@
 #include "platform/ui/QtUi.h"
 
 #include "platform/VbColor.h"
+#include "platform/ui/WindowFocus.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -60,7 +61,7 @@ QStringList name_filters(const QString& filter)
 int QtUi::msgbox(const QString& prompt, int buttons, const QString& title)
 {
     QMessageBox box(message_icon(buttons), title_or_application_name(title), prompt,
-                    QMessageBox::NoButton, QApplication::activeWindow());
+                    QMessageBox::NoButton, WindowFocus::voorste_venster());
     const std::vector<int> answers = vb::msgbox_answers(buttons);
     for (int answer : answers)
         box.addButton(standard_button(answer));
@@ -81,7 +82,7 @@ int QtUi::msgbox(const QString& prompt, int buttons, const QString& title)
 QString QtUi::inputbox(const QString& prompt, const QString& title, const QString& default_text)
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(),
+    const QString text = QInputDialog::getText(WindowFocus::voorste_venster(),
                                                title_or_application_name(title), prompt,
                                                QLineEdit::Normal, default_text, &ok);
     return ok ? text : QString();
@@ -116,7 +117,7 @@ void QtUi::doevents()
 std::optional<QString> QtUi::open_file(QWidget* owner, const QString& title, const QString& file_name,
                                        const QString& folder, const QString& filter)
 {
-    QFileDialog dialog(owner ? owner : QApplication::activeWindow(), title_or_application_name(title));
+    QFileDialog dialog(owner ? owner : WindowFocus::voorste_venster(), title_or_application_name(title));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     const QStringList filters = name_filters(filter);
@@ -134,7 +135,7 @@ std::optional<QString> QtUi::open_file(QWidget* owner, const QString& title, con
 std::optional<QString> QtUi::save_file(QWidget* owner, const QString& title, const QString& file_name,
                                        const QString& filter)
 {
-    QFileDialog dialog(owner ? owner : QApplication::activeWindow(), title_or_application_name(title));
+    QFileDialog dialog(owner ? owner : WindowFocus::voorste_venster(), title_or_application_name(title));
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     const QStringList filters = name_filters(filter);
@@ -150,7 +151,7 @@ std::optional<QString> QtUi::save_file(QWidget* owner, const QString& title, con
 std::optional<int32_t> QtUi::choose_colour(const QString& title, int32_t colour, bool)
 {
     // Qt's dialog has no closed part for custom colours: it offers them always.
-    QColorDialog dialog(vbcolor::to_qcolor(colour), QApplication::activeWindow());
+    QColorDialog dialog(vbcolor::to_qcolor(colour), WindowFocus::voorste_venster());
     dialog.setWindowTitle(title_or_application_name(title));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
@@ -160,14 +161,14 @@ std::optional<int32_t> QtUi::choose_colour(const QString& title, int32_t colour,
 
 QString QtUi::choose_folder(const QString& prompt)
 {
-    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), prompt);
+    return QFileDialog::getExistingDirectory(WindowFocus::voorste_venster(), prompt);
 }
 
 std::optional<int16_t> QtUi::printer_setup(QWidget* owner, int16_t orientation)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QPageSetupDialog dialog(&printer, owner ? owner : QApplication::activeWindow());
+    QPageSetupDialog dialog(&printer, owner ? owner : WindowFocus::voorste_venster());
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return printer.pageLayout().orientation() == QPageLayout::Portrait ? int16_t(1) : int16_t(2);

@@ -2,6 +2,7 @@
 
 #include "platform/Twips.h"
 #include "platform/VbKeys.h"
+#include "platform/ui/Tabvolgorde.h"
 #include "platform/ui/TwipsPlaatsing.h"
 #include "viewer/codeQuillora.h"
 #include "viewer/ui/Paginabrowser.h"
@@ -62,10 +63,7 @@ frmQuillora::frmQuillora()
         });
         knop[size_t(i)] = k;
     }
-    const std::array<QWidget*, 9> tabvolgorde{WebBrowser1, knop[0], knop[1], knop[2], knop[3],
-                                              knop[4],     knop[6], knop[5], Text1};
-    for (size_t i = 1; i < tabvolgorde.size(); ++i)
-        setTabOrder(tabvolgorde[i - 1], tabvolgorde[i]);
+    tabvolgorde::zet(*this, {WebBrowser1, knop[0], knop[1], knop[2], knop[3], knop[4], knop[6], knop[5], Text1});
     connect(Text1, &QLineEdit::textEdited, this, [this](const QString& tekst) { model_->Text1_Text = tekst; });
 
     connect(WebBrowser1, &QTextBrowser::sourceChanged, this, [this] {

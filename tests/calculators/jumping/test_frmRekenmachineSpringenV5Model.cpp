@@ -696,3 +696,51 @@ TEST_F(RekenmachineSpringen, HelpPageByTableKindOnlyInClassBasedSchedules)
     m.btnHelp_Click();
     EXPECT_EQ(diensten.hulppaginas, QStringList({QStringLiteral("557#-1"), QStringLiteral("552#-1")}));
 }
+
+TEST_F(RekenmachineSpringen, OddStoredRoundStoresTheSameAgain)
+{
+    // Rounds as a damaged or hand-edited file may hold them. The first store may tidy the round;
+    // loading and storing it again must change neither the string nor the round's grid cells.
+    const QString nul = QString(6, QChar(0)) + QChar(0x13);
+    const struct {
+        int16_t methode;
+        QString scoresregel;
+    } gevallen[] = {
+        {22, nul + tabs(u".85|r_eindtijd1:7.85eindtijd1:78.:")},
+        {22, tabs(u"r_eindtijd1:70")},
+        {2, tabs(u"r_tijd1:1:10x|r_eindtijd1:70")},
+        {2, tabs(u"r_tijd1: 1:10 ")},
+        {4, tabs(u"r_eindtijd1:70") + QChar(0) + QStringLiteral(":1")},
+        {22, tabs(u"r_tijd1:70\r\n|r_straftijd1:5")},
+        {3, tabs(u":70|zomaar|r_punten1:3|r_hinp_1_1:") + QChar(1) + QStringLiteral("5")},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(testing::Message() << "method " << g.methode << ": "
+                                        << QString(g.scoresregel).replace(u'\t', u'|').toStdString());
+        maak_rooster(g.methode, 1);
+        zet_scoresregel(1, g.scoresregel);
+        QString eerste, eerste_cellen;
+        for (int keer = 1; keer <= 2; ++keer) {
+            m.Form_Load();
+            ASSERT_TRUE(m.frmRekenmachineSpringen_opslag(true));
+            const QString cellen = cel(1, 1) + u'|' + cel(1, 2);
+            if (keer == 1) {
+                eerste = haal_scoresregel(1);
+                eerste_cellen = cellen;
+            } else {
+                EXPECT_EQ(haal_scoresregel(1), eerste);
+                EXPECT_EQ(cellen, eerste_cellen);
+            }
+        }
+    }
+
+    // A time that is no time is kept as the text it is, in the string and in the base time cell.
+    maak_rooster(22, 1);
+    zet_scoresregel(1, gevallen[0].scoresregel);
+    m.Form_Load();
+    ASSERT_TRUE(m.frmRekenmachineSpringen_opslag(true));
+    EXPECT_TRUE(haal_scoresregel(1).startsWith(nul + QStringLiteral(".85\t")));
+    EXPECT_EQ(codeHippodar::haal_veld(QStringLiteral("r_tijd1"), haal_scoresregel(1), codeHippodar::TAB),
+              QStringLiteral("7.85eindtijd1:78.:"));
+    EXPECT_EQ(cel(1, 1), QStringLiteral("7.85eindtijd1:78.:"));
+}

@@ -29,7 +29,7 @@ void klik(QCheckBox* vak)
     QTest::mouseClick(vak, Qt::LeftButton, {}, QPoint(8, vak->height() / 2));
 }
 
-class Uitvoeropties : public SchoneToestand {
+class UitvoeroptiesDialoog : public SchoneToestand {
 protected:
     void SetUp() override
     {
@@ -57,7 +57,7 @@ protected:
 
 } // namespace
 
-TEST_F(Uitvoeropties, ResultsToThePrinterAreChosenByClicksAndTypedCopies)
+TEST_F(UitvoeroptiesDialoog, ResultsToThePrinterAreChosenByClicksAndTypedCopies)
 {
     auto venster = toon(u"afdruk_uitslag"_qs);
     EXPECT_EQ(venster->windowTitle(), u"Uitslag | Afdrukken"_qs);
@@ -84,7 +84,7 @@ TEST_F(Uitvoeropties, ResultsToThePrinterAreChosenByClicksAndTypedCopies)
     EXPECT_EQ(publicatie_instellingen.aantal_afdrukken, 3);
 }
 
-TEST_F(Uitvoeropties, ClosingTheDialogActsAsAnnuleren)
+TEST_F(UitvoeroptiesDialoog, ClosingTheDialogActsAsAnnuleren)
 {
     frmTekstverwerker1::registreer_als_venster();
     const tPublicatieInstellingen voor = publicatie_instellingen;
@@ -103,7 +103,7 @@ TEST_F(Uitvoeropties, ClosingTheDialogActsAsAnnuleren)
     EXPECT_TRUE(::Uitvoeropties::toon_uitvoeropties(u"tekstverwerker_uitslag"_qs, nullptr));
 }
 
-TEST_F(Uitvoeropties, PanelFollowsTheLinesChoiceAndTheScrollBar)
+TEST_F(UitvoeroptiesDialoog, PanelFollowsTheLinesChoiceAndTheScrollBar)
 {
     publicatie_instellingen.algemeen_dubbeleregels = true;
     auto venster = toon(u"html_uitslag"_qs);
@@ -121,7 +121,7 @@ TEST_F(Uitvoeropties, PanelFollowsTheLinesChoiceAndTheScrollBar)
     EXPECT_EQ(venster->picContainer->y(), twips::to_pixels(-2040));
 }
 
-TEST_F(Uitvoeropties, PrinterSetupButtonSelectsTheChosenOrientation)
+TEST_F(UitvoeroptiesDialoog, PrinterSetupButtonSelectsTheChosenOrientation)
 {
     auto venster = toon(u"afdruk_startlijst"_qs);
     ui.pick_orientation(2);
@@ -130,7 +130,7 @@ TEST_F(Uitvoeropties, PrinterSetupButtonSelectsTheChosenOrientation)
     EXPECT_FALSE(venster->optPrinterStand[0]->isChecked());
 }
 
-TEST_F(Uitvoeropties, AStoredSelectorOutsideTheOptionsShowsNoneAndIsKept)
+TEST_F(UitvoeroptiesDialoog, AStoredSelectorOutsideTheOptionsShowsNoneAndIsKept)
 {
     publicatie_instellingen.uitslag_combinatiesvlag = 9;
     auto venster = toon(u"tekstverwerker_uitslag"_qs);
@@ -140,7 +140,7 @@ TEST_F(Uitvoeropties, AStoredSelectorOutsideTheOptionsShowsNoneAndIsKept)
     EXPECT_EQ(publicatie_instellingen.uitslag_combinatiesvlag, 9);
 }
 
-TEST_F(Uitvoeropties, NoCaptionIsCutOffInTheFormFontForAnyOutput)
+TEST_F(UitvoeroptiesDialoog, NoCaptionIsCutOffInTheFormFontForAnyOutput)
 {
     const MetOntwerpfont ontwerpfont;
     for (const char* soort : {"afdruk_startlijst", "afdruk_uitslag", "tekstverwerker_startlijst", "tekstverwerker_uitslag",

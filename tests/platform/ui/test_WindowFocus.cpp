@@ -1,5 +1,7 @@
 #include "platform/ui/WindowFocus.h"
 
+#include "platform/ui/Tabvolgorde.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -37,15 +39,21 @@ void typ(const char* tekst)
     QTest::keyClicks(doel, QString::fromLatin1(tekst));
 }
 
+// A main window with two fields on its central area.
+struct Hoofdvenster {
+    Hoofdvenster() : velden(*new QWidget(&venster)) { venster.setCentralWidget(velden.eerste->parentWidget()); }
+    QMainWindow venster;
+    Venster velden;
+};
+
 } // namespace
 
 TEST(WindowFocus, AnOpenedWindowTakesTheKeysOnItsFirstFieldAndItsOwnerTakesThemBackWhenItCloses)
 {
     const WindowFocus focus;
-    QMainWindow hoofd;
-    auto* werkvlak = new QWidget(&hoofd);
-    hoofd.setCentralWidget(werkvlak);
-    const Venster velden_hoofd(*werkvlak);
+    Hoofdvenster hoofdvenster;
+    QMainWindow& hoofd = hoofdvenster.venster;
+    const Venster& velden_hoofd = hoofdvenster.velden;
     hoofd.show();
     ASSERT_TRUE(actief(hoofd));
     velden_hoofd.tweede->setFocus();
@@ -69,4 +77,43 @@ TEST(WindowFocus, AnOpenedWindowTakesTheKeysOnItsFirstFieldAndItsOwnerTakesThemB
     menu.popup(hoofd.geometry().center());
     menu.hide();
     EXPECT_TRUE(actief(hoofd));
+}
+
+TEST(WindowFocus, AWindowOpensOnTheFirstFieldOfItsOrderThatTakesKeysWithItsTextSelected)
+{
+    const WindowFocus focus;
+    QDialog dialoog;
+    const Venster velden(dialoog); // made first, so Qt alone would open on them
+    auto* dicht = new QLineEdit(&dialoog);
+    auto* voorstel = new QLineEdit(QStringLiteral("125536"), &dialoog);
+    dialoog.layout()->addWidget(dicht);
+    dialoog.layout()->addWidget(voorstel);
+    dicht->setEnabled(false);
+    tabvolgorde::zet(dialoog, {dicht, voorstel});
+    dialoog.show();
+    ASSERT_TRUE(actief(dialoog));
+    typ("77AB");
+    EXPECT_EQ(voorstel->text(), QStringLiteral("77AB"));
+    EXPECT_TRUE(velden.eerste->text().isEmpty());
+}
+
+TEST(WindowFocus, WhenAWindowWithoutOwnerClosesTheWindowTheSecretaryWorksInTakesTheKeysBack)
+{
+    const WindowFocus focus;
+    Hoofdvenster hoofdvenster;
+    QMainWindow& hoofd = hoofdvenster.venster;
+    const Venster& velden_hoofd = hoofdvenster.velden;
+    hoofd.show();
+    ASSERT_TRUE(actief(hoofd));
+    EXPECT_EQ(WindowFocus::voorste_venster(), &hoofd);
+
+    QDialog zonder_eigenaar; // as a message box shown while no window had the keyboard
+    const Venster velden(zonder_eigenaar);
+    zonder_eigenaar.show();
+    ASSERT_TRUE(actief(zonder_eigenaar));
+    EXPECT_EQ(WindowFocus::voorste_venster(), &zonder_eigenaar);
+    zonder_eigenaar.hide();
+    ASSERT_TRUE(actief(hoofd));
+    typ("x");
+    EXPECT_EQ(velden_hoofd.eerste->text(), QStringLiteral("x"));
 }

@@ -1,6 +1,7 @@
 #include "calculators/dressage/ui/frmRekenmachineDressuur.h"
 
 #include "platform/ui/IngekorteTekst.h"
+#include "platform/ui/Tabvolgorde.h"
 #include "platform/ui/TwipsPlaatsing.h"
 
 using namespace rekenmachinevenster;
@@ -110,17 +111,12 @@ void frmRekenmachineDressuur::bouw_controls()
     });
 
     // Tab order of the entry: the marks, each judge's boxes, then the control line and OK.
-    QWidget* vorige = grdScores;
+    std::vector<QWidget*> volgorde{grdScores};
     for (int i = 1; i <= Model::MAX_JURY; ++i)
-        for (QWidget* w : std::initializer_list<QWidget*>{txtAftrek[size_t(i)], txtSubtotaal[size_t(i)], txtAftrekPerc[size_t(i)],
-                                                          txtTotaal[size_t(i)], txtPercentage[size_t(i)]}) {
-            QWidget::setTabOrder(vorige, w);
-            vorige = w;
-        }
-    for (QWidget* w : std::initializer_list<QWidget*>{btnControle, grdControle, btnOK}) {
-        QWidget::setTabOrder(vorige, w);
-        vorige = w;
-    }
+        volgorde.insert(volgorde.end(), {txtAftrek[size_t(i)], txtSubtotaal[size_t(i)], txtAftrekPerc[size_t(i)],
+                                         txtTotaal[size_t(i)], txtPercentage[size_t(i)]});
+    volgorde.insert(volgorde.end(), {btnControle, grdControle, btnOK});
+    tabvolgorde::zet(*this, volgorde);
 }
 
 void frmRekenmachineDressuur::plaats_controls()

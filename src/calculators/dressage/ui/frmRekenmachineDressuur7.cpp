@@ -2,6 +2,7 @@
 
 #include "platform/VbColor.h"
 #include "platform/ui/IngekorteTekst.h"
+#include "platform/ui/Tabvolgorde.h"
 #include "platform/ui/TwipsPlaatsing.h"
 
 using namespace rekenmachinevenster;
@@ -87,14 +88,12 @@ void frmRekenmachineDressuur7::bouw_controls()
     volg(txtAftrekPerc, &Model::txtAftrekPerc);
 
     // Tab order: the marks, each judge's four boxes, then OK.
-    QWidget* vorige = grdScores;
+    std::vector<QWidget*> volgorde{grdScores};
     for (int i = 1; i <= Model::MAX_JURY; ++i)
-        for (QWidget* w : std::initializer_list<QWidget*>{txtTechStraf[size_t(i)], txtTechSubtotaal[size_t(i)],
-                                                          txtArtSubtotaal[size_t(i)], txtAftrekPerc[size_t(i)]}) {
-            QWidget::setTabOrder(vorige, w);
-            vorige = w;
-        }
-    QWidget::setTabOrder(vorige, btnOK);
+        volgorde.insert(volgorde.end(), {txtTechStraf[size_t(i)], txtTechSubtotaal[size_t(i)], txtArtSubtotaal[size_t(i)],
+                                         txtAftrekPerc[size_t(i)]});
+    volgorde.push_back(btnOK);
+    tabvolgorde::zet(*this, volgorde);
 }
 
 void frmRekenmachineDressuur7::plaats_controls()

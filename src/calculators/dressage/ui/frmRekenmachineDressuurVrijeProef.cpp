@@ -2,6 +2,7 @@
 
 #include "platform/VbColor.h"
 #include "platform/ui/IngekorteTekst.h"
+#include "platform/ui/Tabvolgorde.h"
 #include "platform/ui/TwipsPlaatsing.h"
 
 using namespace rekenmachinevenster;
@@ -84,12 +85,11 @@ void frmRekenmachineDressuurVrijeProef::bouw_controls()
                 model.txtAftrek[size_t(i)] = t;
         });
 
-    QWidget* vorige = grdScores;
-    for (int i = 1; i <= Model::MAX_JURY; ++i) {
-        QWidget::setTabOrder(vorige, txtAftrek[size_t(i)]);
-        vorige = txtAftrek[size_t(i)];
-    }
-    QWidget::setTabOrder(vorige, btnOK);
+    std::vector<QWidget*> volgorde{grdScores};
+    for (int i = 1; i <= Model::MAX_JURY; ++i)
+        volgorde.push_back(txtAftrek[size_t(i)]);
+    volgorde.push_back(btnOK);
+    tabvolgorde::zet(*this, volgorde);
 }
 
 void frmRekenmachineDressuurVrijeProef::plaats_controls()

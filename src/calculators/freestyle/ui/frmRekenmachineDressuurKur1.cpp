@@ -2,6 +2,7 @@
 
 #include "platform/VbColor.h"
 #include "platform/ui/IngekorteTekst.h"
+#include "platform/ui/Tabvolgorde.h"
 #include "platform/ui/TwipsPlaatsing.h"
 
 #include <map>
@@ -42,7 +43,6 @@ frmRekenmachineDressuurKur1::frmRekenmachineDressuurKur1(Model::Uitvoering uitvo
     bouw_controls();
     plaats_controls();
     toon();
-    grdScores->setFocus(Qt::OtherFocusReason);
 }
 
 frmRekenmachineDressuurKur1::Vakken& frmRekenmachineDressuurKur1::vakken(Vak vak)
@@ -102,7 +102,8 @@ void frmRekenmachineDressuurKur1::bouw_controls()
                                           std::pair{Vak::txtAftrek, "txtAftrek_%1"}, std::pair{Vak::txtStraf, "txtStraf_%1"}}) {
             QLineEdit* v = vak(this, QString::fromLatin1(naam).arg(j), this);
             vakken(soort)[s] = v;
-            connect(v, &QLineEdit::textChanged, this, [this, soort, s](const QString& t) {
+            // Init-capture: clang 14 cannot capture a structured binding.
+            connect(v, &QLineEdit::textChanged, this, [this, soort = soort, s](const QString& t) {
                 if (bijwerken())
                     return;
                 switch (soort) {
@@ -144,18 +145,16 @@ void frmRekenmachineDressuurKur1::bouw_controls()
     bouw_knoprij(QStringLiteral("Help"));
 
     // Tab order: the marks, each judge's boxes, then OK.
-    QWidget* vorige = grdScores;
+    std::vector<QWidget*> volgorde{grdScores};
     for (int j = 1; j <= Model::MAX_JURY; ++j) {
         const size_t s = size_t(j);
-        const std::vector<QWidget*> rij =
-            kur2 ? std::vector<QWidget*>{Textaaa[s], txtTechStraf[s], txtTechSubtotaal[s], txtArtStraf[s], txtArtSubtotaal[s], txtStraf[s]}
-                 : std::vector<QWidget*>{txtTechSubtotaal[s], txtArtSubtotaal[s], chkTijdsoverschrijding[s], txtAftrek[s]};
-        for (QWidget* w : rij) {
-            QWidget::setTabOrder(vorige, w);
-            vorige = w;
-        }
+        if (kur2)
+            volgorde.insert(volgorde.end(), {Textaaa[s], txtTechStraf[s], txtTechSubtotaal[s], txtArtStraf[s], txtArtSubtotaal[s], txtStraf[s]});
+        else
+            volgorde.insert(volgorde.end(), {txtTechSubtotaal[s], txtArtSubtotaal[s], chkTijdsoverschrijding[s], txtAftrek[s]});
     }
-    QWidget::setTabOrder(vorige, btnOK);
+    volgorde.push_back(btnOK);
+    tabvolgorde::zet(*this, volgorde);
 }
 
 void frmRekenmachineDressuurKur1::plaats_controls()

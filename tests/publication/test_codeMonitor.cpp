@@ -291,7 +291,7 @@ TEST_F(Monitor, DressageResultWritesJudgeTotalsWithCommonDecimals)
     // Each judge's rank follows the judge's total, from the entries' calculators.
     frmRekenmachineDressuurModel::registreer();
     codeMonitor::publiceer_monitor_uitslag(true);
-    registreer_dressuur_rekenmachine(QStringLiteral("D"), nullptr);
+    registreer_dressuur_rekenmachine(QStringLiteral("D"), nullptr, nullptr);
     QLocale::setDefault(QLocale::c());
     const QStringList r = regels(uitslag());
     EXPECT_TRUE(r.contains(QStringLiteral("coltype13:jury")));

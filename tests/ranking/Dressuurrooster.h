@@ -61,7 +61,7 @@ struct Dressuurrooster : SchoneToestand {
     void TearDown() override
     {
         for (const char* soort : {"D", "D4", "A", "M", "M4", "7", "V", "K", "MK", "K2", "MK2"})
-            codeHippodar::registreer_dressuur_rekenmachine(QString::fromLatin1(soort), nullptr);
+            codeHippodar::registreer_dressuur_rekenmachine(QString::fromLatin1(soort), nullptr, nullptr);
         SchoneToestand::TearDown();
     }
 

@@ -79,14 +79,14 @@ public:
 protected:
     explicit Rekenmachinemodel(int16_t helpcontext, Invoerregels regels = {});
 
-    // Makes the calculator of Model (built with args) known for each test type.
+    // Makes the calculator of Model (built with args) and its judges' values known for each test type.
     template <class Model, auto... args>
-    static void registreer_voor(std::initializer_list<const char16_t*> soorten)
+    static void registreer_voor(std::initializer_list<const char16_t*> soorten, DressuurJurywaardenFunctie jurywaarden)
     {
         for (const char16_t* soort : soorten)
-            codeHippodar::registreer_dressuur_rekenmachine(QString::fromUtf16(soort), []() -> std::unique_ptr<DressuurRekenmachine> {
-                return std::make_unique<Model>(args...);
-            });
+            codeHippodar::registreer_dressuur_rekenmachine(
+                QString::fromUtf16(soort), []() -> std::unique_ptr<DressuurRekenmachine> { return std::make_unique<Model>(args...); },
+                jurywaarden);
     }
 
     // ---- load ----

@@ -1,5 +1,6 @@
 #include "calculators/dressage/frmRekenmachineDressuur7Model.h"
 
+#include "calculators/dressage/Jury2022.h"
 #include "calculators/dressage/Rekenmachinekader.h"
 #include "core/Conversions.h"
 #include "core/codeHippodar.h"
@@ -220,7 +221,7 @@ QString frmRekenmachineDressuur7Model::converteer_scorestring_2022(const QString
 
 void frmRekenmachineDressuur7Model::registreer()
 {
-    registreer_voor<frmRekenmachineDressuur7Model>({u"7"});
+    registreer_voor<frmRekenmachineDressuur7Model>({u"7"}, jury2022::jurywaarden);
 }
 
 QString frmRekenmachineDressuur7Model::percentage(int jurylid) const

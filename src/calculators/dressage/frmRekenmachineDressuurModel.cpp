@@ -2,6 +2,7 @@
 
 #include "calculators/dressage/Beslismoment.h"
 #include "calculators/dressage/Rekenmachinekader.h"
+#include "calculators/dressage/Standaardjury.h"
 #include "core/Conversions.h"
 #include "core/codeHippodar.h"
 #include "core/codeHippodarRoostergrids.h"
@@ -144,7 +145,7 @@ bool frmRekenmachineDressuurModel::herstel_item(int j, const QString& naam, cons
 
 void frmRekenmachineDressuurModel::registreer()
 {
-    registreer_voor<frmRekenmachineDressuurModel>({u"D", u"D4", u"A", u"M", u"M4"});
+    registreer_voor<frmRekenmachineDressuurModel>({u"D", u"D4", u"A", u"M", u"M4"}, standaardjury::jurywaarden);
 }
 
 QString frmRekenmachineDressuurModel::percentage(int jurylid) const

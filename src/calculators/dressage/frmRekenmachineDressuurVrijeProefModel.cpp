@@ -2,6 +2,7 @@
 
 #include "calculators/dressage/Beslismoment.h"
 #include "calculators/dressage/Rekenmachinekader.h"
+#include "calculators/dressage/VrijeProefjury.h"
 #include "core/codeHippodar.h"
 #include "core/codeHippodarRoostergrids.h"
 #include "core/codeHippodarToetsenbord.h"
@@ -98,7 +99,7 @@ bool frmRekenmachineDressuurVrijeProefModel::herstel_item(int j, const QString& 
 
 void frmRekenmachineDressuurVrijeProefModel::registreer()
 {
-    registreer_voor<frmRekenmachineDressuurVrijeProefModel>({u"V"});
+    registreer_voor<frmRekenmachineDressuurVrijeProefModel>({u"V"}, vrijeproefjury::jurywaarden);
 }
 
 QString frmRekenmachineDressuurVrijeProefModel::percentage(int jurylid) const

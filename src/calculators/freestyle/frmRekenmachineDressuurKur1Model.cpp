@@ -1,6 +1,7 @@
 #include "calculators/freestyle/frmRekenmachineDressuurKur1Model.h"
 
 #include "calculators/dressage/Rekenmachinekader.h"
+#include "calculators/freestyle/Kurjury.h"
 #include "core/Conversions.h"
 #include "core/codeHippodar.h"
 #include "core/codeHippodarRoostergrids.h"
@@ -294,8 +295,14 @@ QString frmRekenmachineDressuurKur1Model::converteer_scores_2022(const QString& 
 
 void frmRekenmachineDressuurKur1Model::registreer()
 {
-    registreer_voor<frmRekenmachineDressuurKur1Model, Uitvoering::Kur1>({u"K", u"MK"});
-    registreer_voor<frmRekenmachineDressuurKur1Model, Uitvoering::Kur2>({u"K2", u"MK2"});
+    registreer_voor<frmRekenmachineDressuurKur1Model, Uitvoering::Kur1>(
+        {u"K", u"MK"}, [](const QString& detail, const tPROEF& proef, const DressuurRekenomgeving& omgeving) {
+            return kurjury::jurywaarden(detail, proef, omgeving, Uitvoering::Kur1);
+        });
+    registreer_voor<frmRekenmachineDressuurKur1Model, Uitvoering::Kur2>(
+        {u"K2", u"MK2"}, [](const QString& detail, const tPROEF& proef, const DressuurRekenomgeving& omgeving) {
+            return kurjury::jurywaarden(detail, proef, omgeving, Uitvoering::Kur2);
+        });
 }
 
 QString frmRekenmachineDressuurKur1Model::percentage(int jurylid) const

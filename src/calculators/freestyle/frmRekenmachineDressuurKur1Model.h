@@ -7,6 +7,7 @@
 // frmRekenmachineDressuurKur1 and frmRekenmachineDressuurKur2 show it; the batch recalculation and
 // the rank per judge use it alone.
 #include "calculators/dressage/Rekenmachinemodel.h"
+#include "calculators/freestyle/Kurjury.h"
 
 #include <QString>
 #include <array>
@@ -16,7 +17,7 @@
 
 class frmRekenmachineDressuurKur1Model : public Rekenmachinemodel {
 public:
-    enum class Uitvoering { Kur1, Kur2 };
+    using Uitvoering = kurjury::Uitvoering;
 
     static constexpr int MAX_KOLOMMEN = 50; // the test record holds 50 weights
     static constexpr int16_t HELPCONTEXT = 551;

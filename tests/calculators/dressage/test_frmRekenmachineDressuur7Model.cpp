@@ -268,7 +268,7 @@ TEST_F(Model7, TypedPointsStayUntilMarksAreTyped)
     EXPECT_EQ(laad().txtPercentage[1], u"71.000");
     frmRekenmachineDressuur7Model::registreer();
     auto verborgen = maak_dressuur_rekenmachine(QStringLiteral("7"));
-    registreer_dressuur_rekenmachine(QStringLiteral("7"), nullptr);
+    registreer_dressuur_rekenmachine(QStringLiteral("7"), nullptr, nullptr);
     ASSERT_TRUE(verborgen);
     verborgen->Form_Load();
     EXPECT_EQ(verborgen->percentage(1), u"71.000");

@@ -383,7 +383,7 @@ TEST_F(Kur, HiddenUseThroughTheMakers)
     }
     EXPECT_TRUE(ui.messages().isEmpty());
     for (const char16_t* soort : {u"K", u"MK", u"K2", u"MK2"})
-        registreer_dressuur_rekenmachine(QString::fromUtf16(soort), nullptr);
+        registreer_dressuur_rekenmachine(QString::fromUtf16(soort), nullptr, nullptr);
 }
 
 TEST_F(Kur, LimitsLeftOpen)

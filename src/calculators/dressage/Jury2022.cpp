@@ -37,17 +37,18 @@ int oude_strafpositie(const QString& proefid)
     return 0;
 }
 
-} // namespace
-
 double getal(const QString& tekst)
 {
     return rekenmachinekader::getal(tekst);
 }
 
+// Points with two decimals, 0 empty.
 QString punten(double waarde)
 {
     return waarde == 0 ? QString() : rekenmachinekader::patroon(waarde, 2);
 }
+
+} // namespace
 
 QString procent(double waarde)
 {
@@ -77,7 +78,7 @@ Proef proef_van(const tPROEF& proef)
     return p;
 }
 
-bool herstel_item(Vakken& vakken, const QString& naam, const QString& waarde)
+bool herstel_item(Juryvakken& vakken, const QString& naam, const QString& waarde)
 {
     if (naam == u"ts")
         vakken.techstraf = waarde;
@@ -94,7 +95,7 @@ bool herstel_item(Vakken& vakken, const QString& naam, const QString& waarde)
     return true;
 }
 
-void bereken_subtotalen(Vakken& vakken, const Proef& proef, const std::vector<QString>& cijfers, bool volgt_cijfers)
+void bereken_subtotalen(Juryvakken& vakken, const Proef& proef, const std::vector<QString>& cijfers, bool volgt_cijfers)
 {
     bool gevuld = false;
     double t = 0, q = 0;
@@ -117,7 +118,7 @@ void bereken_subtotalen(Vakken& vakken, const Proef& proef, const std::vector<QS
     vakken.artsubtotaal = punten(q);
 }
 
-void bereken_percentage(Vakken& vakken, const Proef& proef)
+void bereken_percentage(Juryvakken& vakken, const Proef& proef)
 {
     // A part whose weight sum is 0 has no percentage: it counts as absent.
     const bool t = !vakken.techsubtotaal.trimmed().isEmpty() && proef.gewichtsom_tech != 0;
@@ -191,11 +192,11 @@ QString converteer_scorestring_2022(const QString& s, int p, int onderdelen, int
 DressuurJurytabel jurywaarden(const QString& detail, const tPROEF& proef, const DressuurRekenomgeving& omgeving)
 {
     const Proef p = proef_van(proef);
-    auto jury = jurykader::herstel<Vakken>(omgezet_detail(detail, proef, omgeving.juryleden), omgeving,
+    auto jury = jurykader::herstel<Juryvakken>(omgezet_detail(detail, proef, omgeving.juryleden), omgeving,
                                               int(p.gewicht.size()), herstel_item);
     DressuurJurytabel tabel;
     for (int j = 1; j <= jury.aantal; ++j) {
-        Vakken& vakken = jury.vakken[size_t(j)];
+        Juryvakken& vakken = jury.vakken[size_t(j)];
         if (!omgeving.totalen_invoeren)
             bereken_subtotalen(vakken, p, jury.cijfers[size_t(j)], false);
         bereken_percentage(vakken, p);

@@ -23,15 +23,15 @@ Proef proef_van(const tPROEF& proef);
 bool is_strafgewicht(const QString& gewicht);
 
 // A judge's boxes.
-struct Vakken {
+struct Juryvakken {
     QString techstraf, techsubtotaal, artsubtotaal, aftrekperc, percentage;
 };
 
 // A stored item that is no mark: false for one the calculator does not keep.
-bool herstel_item(Vakken& vakken, const QString& naam, const QString& waarde);
+bool herstel_item(Juryvakken& vakken, const QString& naam, const QString& waarde);
 // The points from the marks; a judge whose row holds no mark keeps them unless volgt_cijfers.
-void bereken_subtotalen(Vakken& vakken, const Proef& proef, const std::vector<QString>& cijfers, bool volgt_cijfers);
-void bereken_percentage(Vakken& vakken, const Proef& proef);
+void bereken_subtotalen(Juryvakken& vakken, const Proef& proef, const std::vector<QString>& cijfers, bool volgt_cijfers);
+void bereken_percentage(Juryvakken& vakken, const Proef& proef);
 
 // A detail string of an older layout of the test in the present one: some 2022 tests kept the
 // technical penalty as a mark.
@@ -40,9 +40,7 @@ QString omgezet_detail(const QString& detail, const tPROEF& proef, int juryleden
 // many marks of judge 1 as the test has movements comes back unchanged.
 QString converteer_scorestring_2022(const QString& s, int p, int onderdelen, int juryleden);
 
-// Shown as the calculator shows them: points with two decimals, 0 empty; percentages with three.
-double getal(const QString& tekst);
-QString punten(double waarde);
+// A percentage as the calculator shows it: three decimals.
 QString procent(double waarde);
 
 DressuurJurytabel jurywaarden(const QString& detail, const tPROEF& proef, const DressuurRekenomgeving& omgeving);

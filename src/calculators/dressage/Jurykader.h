@@ -15,19 +15,19 @@ struct tPROEF;
 namespace jurykader {
 
 // Index j: judge j.
-template <class Vakken>
+template <class Juryvakken>
 struct Juryleden {
     int aantal = 0;                              // the environment's judges, at most five
-    std::array<Vakken, 6> vakken;                // the boxes the calculator keeps per judge
+    std::array<Juryvakken, 6> vakken;                // the boxes the calculator keeps per judge
     std::array<std::vector<QString>, 6> cijfers; // the marks, a column per movement
 };
 
 // herstel_item(vakken, naam, waarde) keeps an item the calculator keeps in a box and returns false
 // for any other.
-template <class Vakken, class HerstelItem>
-Juryleden<Vakken> herstel(const QString& detail, const DressuurRekenomgeving& omgeving, int kolommen, HerstelItem herstel_item)
+template <class Juryvakken, class HerstelItem>
+Juryleden<Juryvakken> herstel(const QString& detail, const DressuurRekenomgeving& omgeving, int kolommen, HerstelItem herstel_item)
 {
-    Juryleden<Vakken> jury;
+    Juryleden<Juryvakken> jury;
     jury.aantal = std::clamp(omgeving.juryleden, 0, 5);
     for (int j = 1; j <= jury.aantal; ++j)
         jury.cijfers[size_t(j)].resize(size_t(std::max(kolommen, 0)));
@@ -42,8 +42,8 @@ Juryleden<Vakken> herstel(const QString& detail, const DressuurRekenomgeving& om
 std::array<QString, 2> beslismomenten(const std::vector<QString>& cijfers, const tPROEF& proef);
 
 // Each judge's marks of the test's two tie-break movements.
-template <class Vakken>
-void zet_beslismomenten(DressuurJurytabel& tabel, const Juryleden<Vakken>& jury, const tPROEF& proef)
+template <class Juryvakken>
+void zet_beslismomenten(DressuurJurytabel& tabel, const Juryleden<Juryvakken>& jury, const tPROEF& proef)
 {
     for (int j = 1; j <= jury.aantal; ++j)
         tabel[size_t(j)].beslismoment = beslismomenten(jury.cijfers[size_t(j)], proef);

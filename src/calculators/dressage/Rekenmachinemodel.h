@@ -114,6 +114,8 @@ protected:
     // The note and each judge's values from the entry's detail string: a movement column's mark
     // into grdScores, any other item to herstel_item.
     void herstel_detail();
+    // A row of marks as the judges' arithmetic reads it.
+    static std::vector<QString> cijfers(const FlexGrid& raster, int rij);
     // An older detail string in the present layout; the string itself when it needs no change.
     virtual QString omgezet_detail(const QString& detail) const { return detail; }
     // Keeps a stored item of judge j that is no movement column; false for an item the calculator

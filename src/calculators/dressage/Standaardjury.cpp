@@ -8,11 +8,6 @@ namespace standaardjury {
 
 namespace {
 
-double waarde(const QString& tekst)
-{
-    return rekenmachinekader::getal(tekst);
-}
-
 // A judge's amount: empty for 0.
 QString bedragtekst(double bedrag)
 {
@@ -27,12 +22,12 @@ Proef proef_van(const tPROEF& proef)
     const int n = rekenmachinekader::aantal_kolommen(proef);
     p.gewichten.reserve(size_t(n));
     for (int c = 0; c < n; ++c)
-        p.gewichten.push_back(waarde(rekenmachinekader::gewicht(proef, c)));
+        p.gewichten.push_back(rekenmachinekader::getal(rekenmachinekader::gewicht(proef, c)));
     p.procentaftrek = proef.straf_procent;
     return p;
 }
 
-void zet_totaal(Vakken& vakken, const QString& tekst, int16_t max_punten)
+void zet_totaal(Juryvakken& vakken, const QString& tekst, int16_t max_punten)
 {
     vakken.totaal = tekst;
     QString t = tekst.trimmed();
@@ -42,10 +37,10 @@ void zet_totaal(Vakken& vakken, const QString& tekst, int16_t max_punten)
     }
     t.replace(u',', u'.');
     if (max_punten != 0)
-        vakken.percentage = rekenmachinekader::patroon(100 * waarde(t) / max_punten, 3);
+        vakken.percentage = rekenmachinekader::patroon(100 * rekenmachinekader::getal(t) / max_punten, 3);
 }
 
-bool herstel_item(Vakken& vakken, const Proef& proef, const QString& naam, const QString& waarde, int16_t max_punten)
+bool herstel_item(Juryvakken& vakken, const Proef& proef, const QString& naam, const QString& waarde, int16_t max_punten)
 {
     if (naam == u"m")
         vakken.aftrek = waarde;
@@ -59,21 +54,21 @@ bool herstel_item(Vakken& vakken, const Proef& proef, const QString& naam, const
     return true;
 }
 
-void reken(Vakken& vakken, const Proef& proef, const std::vector<QString>& cijfers, int16_t max_punten, bool geforceerd)
+void reken(Juryvakken& vakken, const Proef& proef, const std::vector<QString>& cijfers, int16_t max_punten, bool geforceerd)
 {
     double bedrag = 0;
     bool gevuld = false;
     for (size_t c = 0; c < cijfers.size(); ++c) {
         if (!cijfers[c].isEmpty()) {
             gevuld = true;
-            bedrag += waarde(cijfers[c]) * (c < proef.gewichten.size() ? proef.gewichten[c] : 0);
+            bedrag += rekenmachinekader::getal(cijfers[c]) * (c < proef.gewichten.size() ? proef.gewichten[c] : 0);
         }
     }
-    bedrag -= waarde(vakken.aftrek);
+    bedrag -= rekenmachinekader::getal(vakken.aftrek);
     if (gevuld || geforceerd)
         vakken.subtotaal = bedragtekst(bedrag);
     if (proef.procentaftrek)
-        bedrag -= waarde(vakken.aftrekperc) / 100 * max_punten;
+        bedrag -= rekenmachinekader::getal(vakken.aftrekperc) / 100 * max_punten;
     if (gevuld || geforceerd)
         zet_totaal(vakken, bedragtekst(bedrag), max_punten);
 }
@@ -81,13 +76,13 @@ void reken(Vakken& vakken, const Proef& proef, const std::vector<QString>& cijfe
 DressuurJurytabel jurywaarden(const QString& detail, const tPROEF& proef, const DressuurRekenomgeving& omgeving)
 {
     const Proef p = proef_van(proef);
-    auto jury = jurykader::herstel<Vakken>(detail, omgeving, int(p.gewichten.size()),
-                                              [&](Vakken& vakken, const QString& naam, const QString& waarde) {
+    auto jury = jurykader::herstel<Juryvakken>(detail, omgeving, int(p.gewichten.size()),
+                                              [&](Juryvakken& vakken, const QString& naam, const QString& waarde) {
                                                   return herstel_item(vakken, p, naam, waarde, proef.max_punten);
                                               });
     DressuurJurytabel tabel;
     for (int j = 1; j <= jury.aantal; ++j) {
-        Vakken& vakken = jury.vakken[size_t(j)];
+        Juryvakken& vakken = jury.vakken[size_t(j)];
         reken(vakken, p, jury.cijfers[size_t(j)], proef.max_punten, false);
         tabel[size_t(j)].percentage = vakken.percentage;
     }

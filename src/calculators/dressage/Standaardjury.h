@@ -21,16 +21,16 @@ struct Proef {
 Proef proef_van(const tPROEF& proef);
 
 // A judge's boxes (the calculator's index 0: the control line).
-struct Vakken {
+struct Juryvakken {
     QString aftrek, aftrekperc, subtotaal, totaal, percentage;
 };
 
 // The total, and the percentage of the maximum it is; without a maximum the percentage stays.
-void zet_totaal(Vakken& vakken, const QString& tekst, int16_t max_punten);
+void zet_totaal(Juryvakken& vakken, const QString& tekst, int16_t max_punten);
 // A stored item that is no mark: false for one the calculator does not keep.
-bool herstel_item(Vakken& vakken, const Proef& proef, const QString& naam, const QString& waarde, int16_t max_punten);
+bool herstel_item(Juryvakken& vakken, const Proef& proef, const QString& naam, const QString& waarde, int16_t max_punten);
 // The judge's amounts from the marks of the row; a row without a mark leaves them unless geforceerd.
-void reken(Vakken& vakken, const Proef& proef, const std::vector<QString>& cijfers, int16_t max_punten, bool geforceerd);
+void reken(Juryvakken& vakken, const Proef& proef, const std::vector<QString>& cijfers, int16_t max_punten, bool geforceerd);
 
 DressuurJurytabel jurywaarden(const QString& detail, const tPROEF& proef, const DressuurRekenomgeving& omgeving);
 

@@ -6,15 +6,20 @@
 
 namespace vrijeproefjury {
 
+namespace {
+
 double getal(const QString& tekst)
 {
     return rekenmachinekader::getal(tekst);
 }
 
+// Every figure of this calculator: two decimals, 0 shown empty.
 QString figuur(double waarde)
 {
     return waarde == 0 ? QString() : rekenmachinekader::patroon(waarde, 2);
 }
+
+} // namespace
 
 Proef proef_van(const tPROEF& proef)
 {
@@ -30,7 +35,7 @@ Proef proef_van(const tPROEF& proef)
     return p;
 }
 
-bool herstel_item(Vakken& vakken, const QString& naam, const QString& waarde)
+bool herstel_item(Juryvakken& vakken, const QString& naam, const QString& waarde)
 {
     if (naam == u"m")
         vakken.aftrek = waarde;
@@ -41,7 +46,7 @@ bool herstel_item(Vakken& vakken, const QString& naam, const QString& waarde)
     return true;
 }
 
-void bereken(Vakken& vakken, const Proef& proef, const std::vector<QString>& cijfers)
+void bereken(Juryvakken& vakken, const Proef& proef, const std::vector<QString>& cijfers)
 {
     double paard = 0, ruiter = 0;
     for (size_t c = 0; c < cijfers.size() && c < proef.gewichten.size(); ++c) {
@@ -66,10 +71,10 @@ void bereken(Vakken& vakken, const Proef& proef, const std::vector<QString>& cij
 DressuurJurytabel jurywaarden(const QString& detail, const tPROEF& proef, const DressuurRekenomgeving& omgeving)
 {
     const Proef p = proef_van(proef);
-    auto jury = jurykader::herstel<Vakken>(detail, omgeving, int(p.gewichten.size()), herstel_item);
+    auto jury = jurykader::herstel<Juryvakken>(detail, omgeving, int(p.gewichten.size()), herstel_item);
     DressuurJurytabel tabel;
     for (int j = 1; j <= jury.aantal; ++j) {
-        Vakken& vakken = jury.vakken[size_t(j)];
+        Juryvakken& vakken = jury.vakken[size_t(j)];
         bereken(vakken, p, jury.cijfers[size_t(j)]);
         tabel[size_t(j)].percentage = vakken.percentage;
         tabel[size_t(j)].tech_subtotaal = vakken.techsubtotaal;

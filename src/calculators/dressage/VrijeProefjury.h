@@ -21,17 +21,13 @@ struct Proef {
 Proef proef_van(const tPROEF& proef);
 
 // A judge's boxes and captions.
-struct Vakken {
+struct Juryvakken {
     QString aftrek, techsubtotaal, artsubtotaal, percsubtotaal, percentage;
 };
 
 // A stored item that is no mark: false for one the calculator does not keep.
-bool herstel_item(Vakken& vakken, const QString& naam, const QString& waarde);
-void bereken(Vakken& vakken, const Proef& proef, const std::vector<QString>& cijfers);
-
-// Every figure of this calculator: two decimals, 0 shown empty.
-double getal(const QString& tekst);
-QString figuur(double waarde);
+bool herstel_item(Juryvakken& vakken, const QString& naam, const QString& waarde);
+void bereken(Juryvakken& vakken, const Proef& proef, const std::vector<QString>& cijfers);
 
 DressuurJurytabel jurywaarden(const QString& detail, const tPROEF& proef, const DressuurRekenomgeving& omgeving);
 

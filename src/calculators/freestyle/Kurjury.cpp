@@ -104,7 +104,7 @@ bool is_strafkolom(const Proef& proef, int kolom)
     return proef.procentkolom[size_t(kolom)] || proef.gewichtwaarden[size_t(kolom)] < 0;
 }
 
-bool herstel_item(Vakken& vakken, Uitvoering uitvoering, const QString& naam, const QString& w)
+bool herstel_item(Juryvakken& vakken, Uitvoering uitvoering, const QString& naam, const QString& w)
 {
     const bool kur2 = uitvoering == Uitvoering::Kur2;
     if (naam == u"t")
@@ -130,7 +130,7 @@ bool herstel_item(Vakken& vakken, Uitvoering uitvoering, const QString& naam, co
     return true;
 }
 
-void bereken_subtotalen(Vakken& vakken, const Proef& proef, const std::vector<QString>& cijfers, bool cijfer_getypt)
+void bereken_subtotalen(Juryvakken& vakken, const Proef& proef, const std::vector<QString>& cijfers, bool cijfer_getypt)
 {
     const bool kur1 = proef.uitvoering == Uitvoering::Kur1;
     bool gevuld = false;
@@ -171,7 +171,7 @@ void bereken_subtotalen(Vakken& vakken, const Proef& proef, const std::vector<QS
     vakken.artsubtotaal = f1(a);
 }
 
-void bereken_percentage(Vakken& vakken, const Proef& proef)
+void bereken_percentage(Juryvakken& vakken, const Proef& proef)
 {
     // Without weights in a part there is no percentage.
     if (proef.techgewicht == 0 || proef.artgewicht == 0) {
@@ -252,14 +252,14 @@ DressuurJurytabel jurywaarden(const QString& detail, const tPROEF& proef, const 
 {
     const Proef p = proef_van(proef, uitvoering);
     const int juryleden = std::clamp(omgeving.juryleden, 0, 5);
-    auto jury = jurykader::herstel<Vakken>(omgezet_detail(detail, proef, uitvoering, juryleden), omgeving,
+    auto jury = jurykader::herstel<Juryvakken>(omgezet_detail(detail, proef, uitvoering, juryleden), omgeving,
                                            int(p.gewichten.size()),
-                                           [uitvoering](Vakken& vakken, const QString& naam, const QString& waarde) {
+                                           [uitvoering](Juryvakken& vakken, const QString& naam, const QString& waarde) {
                                                return herstel_item(vakken, uitvoering, naam, waarde);
                                            });
     DressuurJurytabel tabel;
     for (int j = 1; j <= jury.aantal; ++j) {
-        Vakken& vakken = jury.vakken[size_t(j)];
+        Juryvakken& vakken = jury.vakken[size_t(j)];
         if (!omgeving.totalen_invoeren)
             bereken_subtotalen(vakken, p, jury.cijfers[size_t(j)], false);
         bereken_percentage(vakken, p);

@@ -36,7 +36,7 @@ Proef proef_van(const tPROEF& proef, Uitvoering uitvoering);
 bool is_strafkolom(const Proef& proef, int kolom);
 
 // A judge's boxes.
-struct Vakken {
+struct Juryvakken {
     QString techsubtotaal, artsubtotaal, percentage;
     QString aftrek;               // first calculator
     int tijdsoverschrijding = 0;  // first calculator
@@ -44,10 +44,10 @@ struct Vakken {
 };
 
 // A stored item that is no mark: false for one the calculator does not keep.
-bool herstel_item(Vakken& vakken, Uitvoering uitvoering, const QString& naam, const QString& waarde);
+bool herstel_item(Juryvakken& vakken, Uitvoering uitvoering, const QString& naam, const QString& waarde);
 // The points from the marks; a judge whose row has had no mark keeps them unless cijfer_getypt.
-void bereken_subtotalen(Vakken& vakken, const Proef& proef, const std::vector<QString>& cijfers, bool cijfer_getypt);
-void bereken_percentage(Vakken& vakken, const Proef& proef);
+void bereken_subtotalen(Juryvakken& vakken, const Proef& proef, const std::vector<QString>& cijfers, bool cijfer_getypt);
+void bereken_percentage(Juryvakken& vakken, const Proef& proef);
 
 // A sheet of the 2022 freestyle tests stored with the part penalties among the marks in the
 // present layout; another detail string comes back as it is.

@@ -19,6 +19,7 @@
 #include "model/tROOSTERINFO.h"
 #include "platform/TextFile.h"
 
+#include "support/DressuurRekenmachines.h"
 #include "support/RecordingMainWindowServices.h"
 #include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
@@ -160,6 +161,7 @@ const Soort soorten[] = {{u"D", nullptr}, {u"7", u"%1h/%2"}, {u"V", u"%1h/%2h"},
 struct Jurywaarden : SchoneToestand {
     ScriptedUi ui;
     RecordingMainWindowServices diensten;
+    DressuurRekenmachines rekenmachines;
     int vergeleken = 0;
     QStringList verschillen;
 
@@ -173,16 +175,6 @@ struct Jurywaarden : SchoneToestand {
         huidige_inr = INR;
         roosternummer = ROOSTER;
         proeven_uit_rooster = true;
-        frmRekenmachineDressuurModel::registreer();
-        frmRekenmachineDressuur7Model::registreer();
-        frmRekenmachineDressuurVrijeProefModel::registreer();
-        frmRekenmachineDressuurKur1Model::registreer();
-    }
-    void TearDown() override
-    {
-        for (const char* soort : {"D", "D4", "A", "M", "M4", "7", "V", "K", "MK", "K2", "MK2"})
-            registreer_dressuur_rekenmachine(QString::fromLatin1(soort), nullptr, nullptr);
-        SchoneToestand::TearDown();
     }
 
     // The test's definition as a test of another type: the same movements and tie-break movements

@@ -6,6 +6,7 @@
 #include "core/codeHippodarRoostergrids.h"
 #include "core/codeHippodarSorteertabel.h"
 #include "model/codeHippodarDressuurRekenmachine.h"
+#include "model/codeHippodarJuryScorestring.h"
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
 #include "platform/FlexGrid.h"
@@ -123,44 +124,32 @@ Rekenmachinesoort rekenmachinesoort(const QString& soort)
     return Rekenmachinesoort::geen;
 }
 
-// The judge's mark of the tie-break movement (1-based number as text); empty when the text is empty,
-// no number or beyond the marks grid.
-QString beslismoment_cijfer(const FlexGrid& scores, int jurylid, const QString& beslismoment)
+// Judge j's values 1 to 4 by the calculator of the entry's test into columns 4j+2 to 4j+5: computed
+// from the entry's detail string as the calculator shows them.
+void lees_jurywaarden(QString& regel, const DressuurRekenomgeving& omgeving)
 {
-    if (beslismoment.isEmpty())
-        return {};
-    const double kolom = conv::round_half_even(conv::leading_number(beslismoment) - 1);
-    if (kolom < 0 || kolom >= scores.Cols())
-        return {};
-    return scores.TextMatrix(jurylid, int(kolom));
-}
-
-// Judge j's values 1 to 4 by the calculator of the entry's test into columns 4j+2 to 4j+5.
-void lees_jurywaarden(QString& regel)
-{
-    using codeHippodar::huidige_proef;
+    using namespace codeHippodar;
     const Rekenmachinesoort soort = rekenmachinesoort(huidige_proef.soort);
     if (soort == Rekenmachinesoort::geen)
         return;
-    const auto rekenmachine = codeHippodar::maak_dressuur_rekenmachine(huidige_proef.soort);
-    if (!rekenmachine)
+    const DressuurJurywaardenFunctie jurywaarden = dressuur_jurywaarden(huidige_proef.soort);
+    if (!jurywaarden)
         return;
-    rekenmachine->Form_Load();
-    const FlexGrid& scores = rekenmachine->scores();
-    const int juryleden = std::min(scores.Rows() - 1, 5);
-    for (int j = 1; j <= juryleden; ++j) {
+    const DressuurJurytabel tabel = jurywaarden(haal_scores_dressuur(huidige_inr, roosternummer), huidige_proef, omgeving);
+    for (int j = 1; j <= omgeving.juryleden; ++j) {
+        const DressuurJurywaarden& jury = tabel[size_t(j)];
         std::array<QString, 4> w;
-        w[0] = rekenmachine->percentage(j);
+        w[0] = jury.percentage;
         switch (soort) {
         case Rekenmachinesoort::standaard:
-            w[1] = beslismoment_cijfer(scores, j, huidige_proef.extra_onderdeel1);
-            w[2] = beslismoment_cijfer(scores, j, huidige_proef.extra_onderdeel2);
+            w[1] = jury.beslismoment[0];
+            w[2] = jury.beslismoment[1];
             break;
-        case Rekenmachinesoort::kur: w[1] = rekenmachine->art_subtotaal(j); break;
+        case Rekenmachinesoort::kur: w[1] = jury.art_subtotaal; break;
         case Rekenmachinesoort::vrij:
-            w[1] = rekenmachine->tech_subtotaal(j);
-            w[2] = beslismoment_cijfer(scores, j, huidige_proef.extra_onderdeel1);
-            w[3] = beslismoment_cijfer(scores, j, huidige_proef.extra_onderdeel2);
+            w[1] = jury.tech_subtotaal;
+            w[2] = jury.beslismoment[0];
+            w[3] = jury.beslismoment[1];
             break;
         default: break;
         }
@@ -193,6 +182,7 @@ void bepaal_RangPerJury(const QString& /*aanroeper*/)
         return;
 
     const Sorteertabel& volgorde = grdBepaalVolgorde();
+    const DressuurRekenomgeving omgeving = dressuur_rekenomgeving();
     bool lezen = true;
     for (int r = 0; r < volgorde.Rows(); ++r) {
         // Only the first of the unranked rows at the end is marked.
@@ -203,7 +193,7 @@ void bepaal_RangPerJury(const QString& /*aanroeper*/)
         QString regel = QString::number(huidige_inr) + QStringLiteral("\t\t\t\t\t");
         if (lezen) {
             huidige_proef = get_tPROEF(huidige_inr, roosterinfo);
-            lees_jurywaarden(regel);
+            lees_jurywaarden(regel, omgeving);
         }
         t.AddItem(regel);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The rank every judge gave each entry of a dressage group, built after the group's ranking run
-// from the entries' calculators and asked per entry and judge by the outputs.
+// from each judge's values as the entry's calculator shows them, and asked per entry and judge by
+// the outputs.
 #include <QHash>
 #include <QString>
 #include <array>

@@ -48,6 +48,7 @@ struct DressuurJurywaarden {
 struct DressuurRekenomgeving {
     int juryleden = 0;
     bool totalen_invoeren = false;
+    bool operator==(const DressuurRekenomgeving&) const = default;
 };
 
 // Index j: judge j, 1 up to the judges of the environment; index 0 and the rest stay empty.

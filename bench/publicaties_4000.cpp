@@ -1,10 +1,12 @@
 // Not a measurement: every file the program publishes from a schedule, written by the real program
 // and copied into one folder, so that a change meant to make publishing faster can be checked to
-// leave every byte as it was (run it before and after, then `diff -r`). Per schedule: both monitor
-// files, the result for the word processor, the web result page, the result workbook, and the
-// working copy a save writes.
+// leave every byte as it was: run it before and after and compare the folders. Per schedule: both
+// monitor files, the result for the word processor, the web result page, the result workbook, and
+// the working copy a save writes. What differs from run to run is the web page's publication time,
+// the document's creation minute, the freshly salted FTP password of the working copy and the
+// workbook's zip container (compare its members under xl/).
 //
-//   PUBLICATIES_NAAR=<folder> publicaties_4000 [--benchmark_filter=...]
+//   PUBLICATIES_NAAR=<folder> publicaties_4000
 //   PUBLICATIES_ROOSTERS=<a.rst>:<b.rst>       (default: big_4000.rst and big_dressage_4000.rst)
 #include "EchtRooster.h"
 
@@ -65,7 +67,6 @@ void leg_vast(benchmark::State& state, const QString& rooster, const QDir& naar)
     echtrooster::beantwoord({echtrooster::vink(velden)});
     kopieer(laatst_geopend([] { echtrooster::venster().snelknop_Click(7); }), naar.filePath(naam + QStringLiteral(".uitslag.html")));
 
-    // The workbook holds the time it was written: compare its members under xl/, not the file.
     echtrooster::beantwoord({echtrooster::vink(velden)});
     kopieer(laatst_geopend([] { echtrooster::venster().MenuBarRoosters_Click(QStringLiteral("mnuUitslag2")); }),
             naar.filePath(naam + QStringLiteral(".uitslag.xlsx")));

@@ -18,7 +18,7 @@ namespace jurykader {
 template <class Juryvakken>
 struct Juryleden {
     int aantal = 0;                              // the environment's judges, at most five
-    std::array<Juryvakken, 6> vakken;                // the boxes the calculator keeps per judge
+    std::array<Juryvakken, 6> vakken;            // the boxes the calculator keeps per judge
     std::array<std::vector<QString>, 6> cijfers; // the marks, a column per movement
 };
 

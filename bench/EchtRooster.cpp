@@ -209,6 +209,13 @@ int geopende_bestanden()
     return aantal;
 }
 
+QStringList geopende_paden()
+{
+    QStringList paden(shell->opened.begin(), shell->opened.end());
+    shell->opened.clear();
+    return paden;
+}
+
 int main(int argc, char** argv)
 {
     standaard_meldingen = qInstallMessageHandler(stil);

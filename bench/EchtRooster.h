@@ -76,6 +76,8 @@ QString variant(const char* naam, const QString& nieuwe_naam, const std::vector<
 // The files the program handed to another program (a word processor, a spreadsheet, a browser)
 // since the last call. The benchmark programs record them and start nothing.
 int geopende_bestanden();
+// The same files by their paths, in the order they were handed over.
+QStringList geopende_paden();
 
 // Starts the program, then runs the benchmarks the command line selects.
 int main(int argc, char** argv);

@@ -49,8 +49,7 @@ bool BestandOpslaanOpdracht(bool /*vlag*/, const QString& modus)
         roosterscherm().maak_roosterinfo_regel(QString(), roosternummer);
 
         if (gewijzigd) {
-            vervolgaanroepen().publiceer_monitor_startlijst(false);
-            vervolgaanroepen().publiceer_monitor_uitslag(false);
+            vervolgaanroepen().publiceer_monitorbestanden();
             vervolgaanroepen().publiceer_web_uitslag(QStringLiteral("BestandOpslaanOpdracht"));
         }
 

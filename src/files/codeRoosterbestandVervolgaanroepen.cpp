@@ -10,8 +10,7 @@ Vervolgaanroepen niets_doen()
     v.toon_aantal_combinaties = [] {};
     v.bepaal_barrage = [](const QString&, bool) {};
     v.check_op_missende_scores = [](int) { return false; };
-    v.publiceer_monitor_startlijst = [](bool) {};
-    v.publiceer_monitor_uitslag = [](bool) {};
+    v.publiceer_monitorbestanden = [] {};
     v.publiceer_web_uitslag = [](const QString&) {};
     v.ringmeester_verwijder_exportbestand = [] {};
     v.ringmeester_make_export_file = [] {};

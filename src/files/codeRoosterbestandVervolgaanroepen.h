@@ -14,8 +14,8 @@ struct Vervolgaanroepen {
     std::function<void(const QString& aanroeper, bool tonen)> bepaal_barrage;
     // Shows the rows with incomplete penalties; True when Cancel was chosen.
     std::function<bool(int knoppen)> check_op_missende_scores;
-    std::function<void(bool geforceerd)> publiceer_monitor_startlijst;
-    std::function<void(bool geforceerd)> publiceer_monitor_uitslag;
+    // The start list and result monitor files, each when its box is ticked.
+    std::function<void()> publiceer_monitorbestanden;
     std::function<void(const QString& aanroeper)> publiceer_web_uitslag;
     std::function<void()> ringmeester_verwijder_exportbestand;
     std::function<void()> ringmeester_make_export_file;

@@ -231,10 +231,8 @@ void regel_toon_calculator(QWidget* eigenaar, const std::array<bool, 4>& optActi
     codeHuidigeCombinatie::publiceer_huidige_combinatie(QString());
     // A save publishes the monitor files itself, from the same data: they are ranked and written
     // once, not a second time a moment later.
-    if (!AfrmRoostersTimerImportExport::export_slaat_op()) {
-        codeMonitor::publiceer_monitor_startlijst(false);
-        codeMonitor::publiceer_monitor_uitslag(false);
-    }
+    if (!AfrmRoostersTimerImportExport::export_slaat_op())
+        codeMonitor::publiceer_monitorbestanden();
     AfrmRoostersTimerImportExport::auto_export();
     diensten.AfrmRoosters_timers_enabled(true);
     diensten.grdRooster_SetFocus();

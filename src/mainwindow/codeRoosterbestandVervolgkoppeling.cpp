@@ -15,8 +15,7 @@ void verbind_vervolgaanroepen()
     v.toon_aantal_combinaties = [] { main_window_services().toon_aantal_combinaties(); };
     v.bepaal_barrage = [](const QString& aanroeper, bool tonen) { main_window_services().bepaal_barrage(aanroeper, tonen); };
     v.check_op_missende_scores = [](int knoppen) { return codeBepaalRangorde::check_op_missende_scores(knoppen); };
-    v.publiceer_monitor_startlijst = codeMonitor::publiceer_monitor_startlijst;
-    v.publiceer_monitor_uitslag = codeMonitor::publiceer_monitor_uitslag;
+    v.publiceer_monitorbestanden = codeMonitor::publiceer_monitorbestanden;
     v.publiceer_web_uitslag = [](const QString&) {
         codeWebPublicatie::publiceer_web_uitslag(main_window_services().hoofdvenster_eigenaar());
     };

@@ -1,29 +1,51 @@
 #include "model/codeHippodarDressuurRekenmachine.h"
 
+#include "core/codeHippodar.h"
+#include "model/tROOSTERINFO.h"
+
 #include <QHash>
+#include <algorithm>
 
 namespace codeHippodar {
 
 namespace {
-QHash<QString, DressuurRekenmachineMaker>& makers()
+
+struct Registratie {
+    DressuurRekenmachineMaker maker = nullptr;
+    DressuurJurywaardenFunctie jurywaarden = nullptr;
+};
+
+QHash<QString, Registratie>& registraties()
 {
-    static QHash<QString, DressuurRekenmachineMaker> tabel;
+    static QHash<QString, Registratie> tabel;
     return tabel;
 }
+
 } // namespace
 
-void registreer_dressuur_rekenmachine(const QString& soort, DressuurRekenmachineMaker maker)
+void registreer_dressuur_rekenmachine(const QString& soort, DressuurRekenmachineMaker maker,
+                                      DressuurJurywaardenFunctie jurywaarden)
 {
-    if (maker)
-        makers().insert(soort.toUpper(), maker);
+    if (maker || jurywaarden)
+        registraties().insert(soort.toUpper(), {maker, jurywaarden});
     else
-        makers().remove(soort.toUpper());
+        registraties().remove(soort.toUpper());
 }
 
 std::unique_ptr<DressuurRekenmachine> maak_dressuur_rekenmachine(const QString& soort)
 {
-    const DressuurRekenmachineMaker maker = makers().value(soort.toUpper());
+    const DressuurRekenmachineMaker maker = registraties().value(soort.toUpper()).maker;
     return maker ? maker() : nullptr;
+}
+
+DressuurJurywaardenFunctie dressuur_jurywaarden(const QString& soort)
+{
+    return registraties().value(soort.toUpper()).jurywaarden;
+}
+
+DressuurRekenomgeving dressuur_rekenomgeving()
+{
+    return {std::clamp<int>(roosterinfo.rajl, 0, 5), rekenmachine_focus == 1};
 }
 
 } // namespace codeHippodar

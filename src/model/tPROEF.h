@@ -43,6 +43,8 @@ struct tPROEF {
     std::array<QString, 51> onderdeeltekst; // movement rows 1..50
     int16_t som_gewichten = 0;
     int16_t max_punten = 0;
+
+    bool operator==(const tPROEF&) const = default;
 };
 
 namespace codeHippodar {

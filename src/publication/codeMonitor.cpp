@@ -35,6 +35,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QStringList>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -134,6 +135,20 @@ std::vector<Rij> lees_rooster()
     }
     return rijen;
 }
+
+// The grid's rows read once for all files of one publication, and only when a file is written.
+class Roosterlezing {
+public:
+    const std::vector<Rij>& rijen()
+    {
+        if (!rijen_)
+            rijen_ = lees_rooster();
+        return *rijen_;
+    }
+
+private:
+    std::optional<std::vector<Rij>> rijen_;
+};
 
 // The monitor folder made (one level); false when its parent is missing or it cannot be used.
 bool maak_map(const QString& map)
@@ -482,7 +497,7 @@ void schrijf_plat(QStringList& regels, const std::vector<Rij>& rijen, const QStr
     regels << QStringLiteral("rij_d:");
 }
 
-void publiceer_uitslag(bool forceer, bool stil)
+void publiceer_uitslag(bool forceer, bool stil, Roosterlezing& lezing)
 {
     aftellen_monitor = 10;
     if (werkkopie_pad.isEmpty())
@@ -497,7 +512,7 @@ void publiceer_uitslag(bool forceer, bool stil)
         return;
     Bezig bezig;
     Zandloper zandloper;
-    const std::vector<Rij> rijen = lees_rooster();
+    const std::vector<Rij>& rijen = lezing.rijen();
     bool heeft_uitslagen = false;
     std::set<int16_t> methoden;
     for (int r = grdRooster().FixedRows(); r < int(rijen.size()); ++r) {
@@ -541,7 +556,7 @@ void publiceer_uitslag(bool forceer, bool stil)
     });
 }
 
-void publiceer_startlijst(bool forceer)
+void publiceer_startlijst(bool forceer, Roosterlezing& lezing)
 {
     if (werkkopie_pad.isEmpty())
         return;
@@ -555,7 +570,7 @@ void publiceer_startlijst(bool forceer)
         return;
     Bezig bezig;
     Zandloper zandloper;
-    const std::vector<Rij> rijen = lees_rooster();
+    const std::vector<Rij>& rijen = lezing.rijen();
     const QString pad = startlijstbestand(map, roosternummer);
     bool nog_te_rijden = false;
     for (int r = grdRooster().FixedRows(); r < int(rijen.size()) && !nog_te_rijden; ++r) {
@@ -613,20 +628,30 @@ QString uitslagbestand(const QString& map, int32_t nummer)
 
 void publiceer_monitor_startlijst(bool forceer)
 {
-    publiceer_startlijst(forceer);
+    Roosterlezing lezing;
+    publiceer_startlijst(forceer, lezing);
 }
 
 void publiceer_monitor_uitslag(bool forceer)
 {
-    publiceer_uitslag(forceer, false);
+    Roosterlezing lezing;
+    publiceer_uitslag(forceer, false, lezing);
+}
+
+void publiceer_monitorbestanden()
+{
+    Roosterlezing lezing;
+    publiceer_startlijst(false, lezing);
+    publiceer_uitslag(false, false, lezing);
 }
 
 void monitor_timerbeurt()
 {
     if (aftellen_monitor >= 1)
         return;
-    publiceer_startlijst(false);
-    publiceer_uitslag(false, true);
+    Roosterlezing lezing;
+    publiceer_startlijst(false, lezing);
+    publiceer_uitslag(false, true, lezing);
 }
 
 void verwijder_monitor_startlijst()

@@ -43,6 +43,9 @@ void publiceer_monitor_startlijst(bool forceer);
 // Sets the countdown to 10, then writes the result of the open schedule when forced or when
 // chkMonitor(1) is ticked; a schedule without any score loses its file instead.
 void publiceer_monitor_uitslag(bool forceer);
+// Both files as a save or a calculator's store publishes them (each when its box is ticked), from
+// one reading of the schedule grid.
+void publiceer_monitorbestanden();
 // The timer's turn (phases 0, 2 and 4): both files when the countdown has run out, without the
 // ranking's warnings. Skipped while a ranking or another publication runs.
 void monitor_timerbeurt();

@@ -6,10 +6,13 @@
 #include "core/codeHippodarRoostergrids.h"
 #include "core/codeHippodarSorteertabel.h"
 #include "model/codeHippodarDressuurRekenmachine.h"
+#include "model/codeHippodarJuryScorestring.h"
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
 #include "platform/FlexGrid.h"
 #include "ranking/codeBepaalRangordeSorteerkolom.h"
+
+#include <memory>
 
 namespace codeRangPerJury {
 
@@ -17,14 +20,14 @@ namespace codeRangPerJury {
 
 QString Juryrangtabel::TextMatrix(int rij, int kolom) const
 {
-    return geldig(rij, kolom) ? rijen_[size_t(rij)].tekst[size_t(kolom)] : QString();
+    return geldig(rij, kolom) ? rij_op(rij).tekst[size_t(kolom)] : QString();
 }
 
 void Juryrangtabel::setTextMatrix(int rij, int kolom, const QString& tekst)
 {
     if (!geldig(rij, kolom))
         return;
-    Rij& r = rijen_[size_t(rij)];
+    Rij& r = rij_op(rij);
     r.tekst[size_t(kolom)] = tekst;
     r.getal[size_t(kolom)] = codeHippodar::sorteerwaarde(tekst);
     if (kolom == 0)
@@ -34,7 +37,15 @@ void Juryrangtabel::setTextMatrix(int rij, int kolom, const QString& tekst)
 void Juryrangtabel::leegmaken()
 {
     rijen_.clear();
+    volgorde_.clear();
     index_.clear();
+    index_geldig_ = false;
+}
+
+void Juryrangtabel::voeg_toe(Rij&& rij)
+{
+    volgorde_.push_back(int(rijen_.size()));
+    rijen_.push_back(std::move(rij));
     index_geldig_ = false;
 }
 
@@ -46,17 +57,26 @@ void Juryrangtabel::AddItem(const QString& regel)
         r.tekst[size_t(k)] = cellen[k];
         r.getal[size_t(k)] = codeHippodar::sorteerwaarde(cellen[k]);
     }
-    rijen_.push_back(std::move(r));
-    index_geldig_ = false;
+    voeg_toe(std::move(r));
+}
+
+void Juryrangtabel::voeg_toe(const QString& kolom0, const Waarden& waarden)
+{
+    Rij r;
+    r.tekst[0] = kolom0;
+    r.getal[0] = codeHippodar::sorteerwaarde(kolom0);
+    std::copy(waarden.tekst.begin(), waarden.tekst.end(), r.tekst.begin() + EERSTE_WAARDE);
+    std::copy(waarden.getal.begin(), waarden.getal.end(), r.getal.begin() + EERSTE_WAARDE);
+    voeg_toe(std::move(r));
 }
 
 void Juryrangtabel::herschik(const std::vector<int>& volgorde)
 {
-    std::vector<Rij> nieuw;
-    nieuw.reserve(rijen_.size());
-    for (const int rij : volgorde)
-        nieuw.push_back(std::move(rijen_[size_t(rij)]));
-    rijen_ = std::move(nieuw);
+    std::vector<int> nieuw;
+    nieuw.reserve(volgorde_.size());
+    for (const int positie : volgorde)
+        nieuw.push_back(volgorde_[size_t(positie)]);
+    volgorde_ = std::move(nieuw);
     index_geldig_ = false;
 }
 
@@ -66,7 +86,7 @@ int Juryrangtabel::zoek_rij(const QString& kolom0) const
         index_.clear();
         index_.reserve(Rows());
         for (int rij = 0; rij < Rows(); ++rij)
-            index_.insert(rijen_[size_t(rij)].tekst[0], rij); // the last match wins
+            index_.insert(rij_op(rij).tekst[0], rij); // the last match wins
         index_geldig_ = true;
     }
     return index_.value(kolom0, -1);
@@ -123,50 +143,104 @@ Rekenmachinesoort rekenmachinesoort(const QString& soort)
     return Rekenmachinesoort::geen;
 }
 
-// The judge's mark of the tie-break movement (1-based number as text); empty when the text is empty,
-// no number or beyond the marks grid.
-QString beslismoment_cijfer(const FlexGrid& scores, int jurylid, const QString& beslismoment)
-{
-    if (beslismoment.isEmpty())
-        return {};
-    const double kolom = conv::round_half_even(conv::leading_number(beslismoment) - 1);
-    if (kolom < 0 || kolom >= scores.Cols())
-        return {};
-    return scores.TextMatrix(jurylid, int(kolom));
-}
+using Waarden = Juryrangtabel::Waarden;
 
-// Judge j's values 1 to 4 by the calculator of the entry's test into columns 4j+2 to 4j+5.
-void lees_jurywaarden(QString& regel)
+// Judge j's values 1 to 4 by the calculator of the entry's test, for columns 4j+2 to 4j+5: as the
+// calculator shows them, with "." as decimal sign.
+Waarden bereken_waarden(const QString& detail, const tPROEF& proef, DressuurJurywaardenFunctie jurywaarden,
+                        const DressuurRekenomgeving& omgeving)
 {
-    using codeHippodar::huidige_proef;
-    const Rekenmachinesoort soort = rekenmachinesoort(huidige_proef.soort);
-    if (soort == Rekenmachinesoort::geen)
-        return;
-    const auto rekenmachine = codeHippodar::maak_dressuur_rekenmachine(huidige_proef.soort);
-    if (!rekenmachine)
-        return;
-    rekenmachine->Form_Load();
-    const FlexGrid& scores = rekenmachine->scores();
-    const int juryleden = std::min(scores.Rows() - 1, 5);
-    for (int j = 1; j <= juryleden; ++j) {
-        std::array<QString, 4> w;
-        w[0] = rekenmachine->percentage(j);
+    Waarden w;
+    const Rekenmachinesoort soort = rekenmachinesoort(proef.soort);
+    if (soort == Rekenmachinesoort::geen || !jurywaarden)
+        return w;
+    const DressuurJurytabel tabel = jurywaarden(detail, proef, omgeving);
+    for (int j = 1; j <= omgeving.juryleden; ++j) {
+        const DressuurJurywaarden& jury = tabel[size_t(j)];
+        QString* cel = &w.tekst[size_t(4 * (j - 1))];
+        cel[0] = jury.percentage;
         switch (soort) {
         case Rekenmachinesoort::standaard:
-            w[1] = beslismoment_cijfer(scores, j, huidige_proef.extra_onderdeel1);
-            w[2] = beslismoment_cijfer(scores, j, huidige_proef.extra_onderdeel2);
+            cel[1] = jury.beslismoment[0];
+            cel[2] = jury.beslismoment[1];
             break;
-        case Rekenmachinesoort::kur: w[1] = rekenmachine->art_subtotaal(j); break;
+        case Rekenmachinesoort::kur: cel[1] = jury.art_subtotaal; break;
         case Rekenmachinesoort::vrij:
-            w[1] = rekenmachine->tech_subtotaal(j);
-            w[2] = beslismoment_cijfer(scores, j, huidige_proef.extra_onderdeel1);
-            w[3] = beslismoment_cijfer(scores, j, huidige_proef.extra_onderdeel2);
+            cel[1] = jury.tech_subtotaal;
+            cel[2] = jury.beslismoment[0];
+            cel[3] = jury.beslismoment[1];
             break;
         default: break;
         }
-        for (QString& waarde : w)
-            regel += u'\t' + waarde.replace(u',', u'.');
     }
+    for (size_t k = 0; k < w.tekst.size(); ++k) {
+        w.tekst[k].replace(u',', u'.');
+        w.getal[k] = codeHippodar::sorteerwaarde(w.tekst[k]);
+    }
+    return w;
+}
+
+// The values of every entry as earlier builds computed them, with what they were computed from: its
+// detail string, its test, the calculator and the calculators' settings. A build computes again
+// only where one of them changed: a save after a store recomputes one entry, not thousands. A
+// detail string is known by its text, which is held here: while held, its characters can neither
+// change nor be freed, so the same data and size are the same string.
+class Waardengeheugen {
+public:
+    Waarden waarden(int16_t inr, const QString& detail, const tPROEF& proef, DressuurJurywaardenFunctie jurywaarden,
+                    const DressuurRekenomgeving& omgeving)
+    {
+        if (inr < 0 || inr > codeHippodar::MAX_INSCHRIJVINGEN)
+            return bereken_waarden(detail, proef, jurywaarden, omgeving);
+        if (const Onthouden* o = gevonden(inr);
+            o && o->jurywaarden == jurywaarden && o->omgeving == omgeving && o->detail.constData() == detail.constData() &&
+            o->detail.size() == detail.size() && *o->proef == proef)
+            return o->waarden;
+        const tPROEF* bewaard = proef_van(proef);
+        if (per_inschrijving_.empty())
+            per_inschrijving_.resize(size_t(codeHippodar::MAX_INSCHRIJVINGEN) + 1);
+        Onthouden& o = per_inschrijving_[size_t(inr)];
+        o = {detail, bewaard, jurywaarden, omgeving, bereken_waarden(detail, proef, jurywaarden, omgeving)};
+        return o.waarden;
+    }
+    void vergeet()
+    {
+        per_inschrijving_.clear();
+        proeven_.clear();
+    }
+
+private:
+    struct Onthouden {
+        QString detail;
+        const tPROEF* proef = nullptr; // in proeven_
+        DressuurJurywaardenFunctie jurywaarden = nullptr;
+        DressuurRekenomgeving omgeving;
+        Waarden waarden;
+    };
+    const Onthouden* gevonden(int16_t inr) const
+    {
+        const size_t i = size_t(inr);
+        return i < per_inschrijving_.size() && per_inschrijving_[i].proef ? &per_inschrijving_[i] : nullptr;
+    }
+    // The entries share a few tests: each kept once. A full list starts afresh.
+    const tPROEF* proef_van(const tPROEF& proef)
+    {
+        for (const auto& p : proeven_)
+            if (*p == proef)
+                return p.get();
+        if (proeven_.size() >= 256)
+            vergeet();
+        return proeven_.emplace_back(std::make_unique<tPROEF>(proef)).get();
+    }
+
+    std::vector<Onthouden> per_inschrijving_; // by entry number
+    std::vector<std::unique_ptr<tPROEF>> proeven_;
+};
+
+Waardengeheugen& waardengeheugen()
+{
+    static Waardengeheugen geheugen;
+    return geheugen;
 }
 
 bool dressuurmethode(int16_t methode)
@@ -178,7 +252,11 @@ bool dressuurmethode(int16_t methode)
 
 Juryrangtabel& grdRangPerJury() { return tabel(); }
 
-void reset_RangPerJury() { tabel().leegmaken(); }
+void reset_RangPerJury()
+{
+    tabel().leegmaken();
+    waardengeheugen().vergeet();
+}
 
 void bepaal_RangPerJury(const QString& /*aanroeper*/)
 {
@@ -193,6 +271,7 @@ void bepaal_RangPerJury(const QString& /*aanroeper*/)
         return;
 
     const Sorteertabel& volgorde = grdBepaalVolgorde();
+    const DressuurRekenomgeving omgeving = dressuur_rekenomgeving();
     bool lezen = true;
     for (int r = 0; r < volgorde.Rows(); ++r) {
         // Only the first of the unranked rows at the end is marked.
@@ -200,12 +279,13 @@ void bepaal_RangPerJury(const QString& /*aanroeper*/)
             lezen = false;
         huidige_rij = conv::text_to_int16(volgorde.TextMatrix(r, 0));
         huidige_inr = conv::text_to_int16(rooster.TextMatrix(huidige_rij, kolommen.inr));
-        QString regel = QString::number(huidige_inr) + QStringLiteral("\t\t\t\t\t");
+        Waarden waarden;
         if (lezen) {
             huidige_proef = get_tPROEF(huidige_inr, roosterinfo);
-            lees_jurywaarden(regel);
+            waarden = waardengeheugen().waarden(huidige_inr, haal_scores_dressuur(huidige_inr, roosternummer), huidige_proef,
+                                                dressuur_jurywaarden(huidige_proef.soort), omgeving);
         }
-        t.AddItem(regel);
+        t.voeg_toe(QString::number(huidige_inr), waarden);
     }
     for (int16_t j = 1; j <= 5; ++j) {
         for (int kolom = 4 * j + 5; kolom >= 4 * j + 2; --kolom)

@@ -48,7 +48,7 @@ protected:
         paden[PAD_DOCUMENTENBASIS] = QDir::homePath() + u'/';
         codeFTP::ftp_instellingen.ftp_passivemodus = QStringLiteral("0"); // as the settings file leaves it
         auto& v = vervolgaanroepen();
-        v.publiceer_monitor_uitslag = [this](bool) { gehoord << QStringLiteral("publiceer_monitor_uitslag"); };
+        v.publiceer_monitorbestanden = [this] { gehoord << QStringLiteral("publiceer_monitorbestanden"); };
         v.check_op_missende_scores = [this](int) {
             gehoord << QStringLiteral("check_op_missende_scores");
             return true;
@@ -128,12 +128,12 @@ TEST_F(Openen, SaveAndSaveAsWriteTheSameCopyAndScoresComeBack)
     gewijzigd = true;
     gehoord.clear();
     ASSERT_TRUE(BestandOpslaanOpdracht(false, QStringLiteral("save")));
-    EXPECT_EQ(gehoord, (QStringList{QStringLiteral("check_op_missende_scores"), QStringLiteral("publiceer_monitor_uitslag")}));
+    EXPECT_EQ(gehoord, (QStringList{QStringLiteral("check_op_missende_scores"), QStringLiteral("publiceer_monitorbestanden")}));
     EXPECT_FALSE(gewijzigd);
     const QByteArray opgeslagen = testfiles::read_bytes(pad("x.rsts"));
     ASSERT_TRUE(BestandOpslaanOpdracht(true, QStringLiteral("save")));
     EXPECT_EQ(testfiles::read_bytes(pad("x.rsts")), opgeslagen);
-    EXPECT_FALSE(gehoord.mid(2).contains(QStringLiteral("publiceer_monitor_uitslag"))); // nothing changed
+    EXPECT_FALSE(gehoord.mid(2).contains(QStringLiteral("publiceer_monitorbestanden"))); // nothing changed
     EXPECT_TRUE(testfiles::read_bytes(pad("x.rsts.lock")).contains("computerdate_save="));
 
     grdRooster().setTextMatrix(1, kolommen.a[1], QString());

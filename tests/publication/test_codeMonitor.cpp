@@ -11,6 +11,7 @@
 #include "platform/TextFile.h"
 #include "support/RecordingMainWindowServices.h"
 #include "support/SchoneToestand.h"
+#include "support/TestFiles.h"
 #include "support/ScriptedUi.h"
 
 #include <QDir>
@@ -291,7 +292,7 @@ TEST_F(Monitor, DressageResultWritesJudgeTotalsWithCommonDecimals)
     // Each judge's rank follows the judge's total, from the entries' calculators.
     frmRekenmachineDressuurModel::registreer();
     codeMonitor::publiceer_monitor_uitslag(true);
-    registreer_dressuur_rekenmachine(QStringLiteral("D"), nullptr);
+    registreer_dressuur_rekenmachine(QStringLiteral("D"), nullptr, nullptr);
     QLocale::setDefault(QLocale::c());
     const QStringList r = regels(uitslag());
     EXPECT_TRUE(r.contains(QStringLiteral("coltype13:jury")));
@@ -363,4 +364,32 @@ TEST_F(Monitor, FailedWriteRetriesOnceSilentlyAndNothingStartsDuringThePause)
     tijdens_pauze = {};
     codeMonitor::publiceer_monitor_uitslag(true);
     EXPECT_FALSE(QFileInfo::exists(map.path() + QStringLiteral("/weg")));
+}
+
+TEST_F(Monitor, ASaveWritesBothFilesAsEachIsWrittenAlone)
+{
+    roosterinfo.rdis = QStringLiteral("D");
+    roosterinfo.rcom = 0;
+    roosterinfo.rhcapu = 1;
+    roosterinfo.rhcap = QStringLiteral("*L/B*");
+    rij(QStringLiteral("09:00"), QStringLiteral("1"), QStringLiteral("dk:L|ca:B"), QStringLiteral("65.5"));
+    rij(QStringLiteral("09:10"), QStringLiteral("2"), QStringLiteral("dk:L|ca:B"));
+    codeMonitor::chkMonitor = {1, 1};
+    codeMonitor::publiceer_monitor_startlijst(false);
+    codeMonitor::publiceer_monitor_uitslag(false);
+    const QByteArray alleen_startlijst = testfiles::read_bytes(startlijst());
+    const QByteArray alleen_uitslag = testfiles::read_bytes(uitslag());
+    ASSERT_FALSE(alleen_startlijst.isEmpty());
+    ASSERT_FALSE(alleen_uitslag.isEmpty());
+
+    for (const std::array<int16_t, 2> vakjes : {std::array<int16_t, 2>{1, 1}, {1, 0}, {0, 1}}) {
+        QFile::remove(startlijst());
+        QFile::remove(uitslag());
+        codeMonitor::aftellen_monitor = 0;
+        codeMonitor::chkMonitor = vakjes;
+        codeMonitor::publiceer_monitorbestanden();
+        EXPECT_EQ(testfiles::read_bytes(startlijst()), vakjes[0] ? alleen_startlijst : QByteArray());
+        EXPECT_EQ(testfiles::read_bytes(uitslag()), vakjes[1] ? alleen_uitslag : QByteArray());
+        EXPECT_EQ(codeMonitor::aftellen_monitor, 10);
+    }
 }

@@ -1,10 +1,6 @@
 #pragma once
 // A dressage schedule of three judges whose entries take their test from their class, with the real
 // calculators registered: tests of the runs that load them without a window.
-#include "calculators/dressage/frmRekenmachineDressuur7Model.h"
-#include "calculators/dressage/frmRekenmachineDressuurModel.h"
-#include "calculators/dressage/frmRekenmachineDressuurVrijeProefModel.h"
-#include "calculators/freestyle/frmRekenmachineDressuurKur1Model.h"
 #include "core/codeHippodar.h"
 #include "core/codeHippodarRoostergrids.h"
 #include "model/codeHippodarDressuurRekenmachine.h"
@@ -13,6 +9,7 @@
 #include "model/tPROEF.h"
 #include "model/tROOSTERINFO.h"
 
+#include "support/DressuurRekenmachines.h"
 #include "support/RecordingMainWindowServices.h"
 #include "support/SchoneToestand.h"
 #include "support/ScriptedUi.h"
@@ -25,6 +22,7 @@ struct Dressuurrooster : SchoneToestand {
 
     ScriptedUi ui;
     RecordingMainWindowServices diensten;
+    DressuurRekenmachines rekenmachines;
 
     void SetUp() override
     {
@@ -53,16 +51,6 @@ struct Dressuurrooster : SchoneToestand {
         };
         for (int r = 1; r <= 5; ++r)
             codeRubrieken::rubrieken[size_t(r)].pid = rooster_proefcodes[r - 1];
-        frmRekenmachineDressuurModel::registreer();
-        frmRekenmachineDressuur7Model::registreer();
-        frmRekenmachineDressuurVrijeProefModel::registreer();
-        frmRekenmachineDressuurKur1Model::registreer();
-    }
-    void TearDown() override
-    {
-        for (const char* soort : {"D", "D4", "A", "M", "M4", "7", "V", "K", "MK", "K2", "MK2"})
-            codeHippodar::registreer_dressuur_rekenmachine(QString::fromLatin1(soort), nullptr);
-        SchoneToestand::TearDown();
     }
 
     // Appends a grid row for the entry in the class, with its stored marks and score cells a(1..4);

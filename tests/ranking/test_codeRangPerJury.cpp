@@ -150,6 +150,55 @@ TEST_F(RangPerJury, NumericallyEqualValuesShareARank)
     EXPECT_EQ(rang.join(u' '), u"1 2 2 4 4 6 x");
 }
 
+// The standard calculator's judges' values, counted.
+int berekeningen = 0;
+DressuurJurywaardenFunctie standaard = nullptr;
+DressuurJurytabel geteld(const QString& detail, const tPROEF& proef, const DressuurRekenomgeving& omgeving)
+{
+    ++berekeningen;
+    return standaard(detail, proef, omgeving);
+}
+
+TEST_F(RangPerJury, AnEntrysValuesAreComputedAgainOnlyWhenWhatTheyComeFromChanged)
+{
+    standaard = dressuur_jurywaarden(QStringLiteral("D"));
+    registreer_dressuur_rekenmachine(QStringLiteral("D"), nullptr, geteld);
+    berekeningen = 0;
+    const int a = deelnemer(11, D, cijfers("7868", "7967", "6666"));
+    const int b = deelnemer(12, D, cijfers("8867", "8867", "7777"));
+    rangorde({{a, "1"}, {b, "2"}});
+    const auto bouw = [] {
+        bepaal_RangPerJury(QString());
+        return berekeningen;
+    };
+
+    EXPECT_EQ(bouw(), 2);
+    EXPECT_EQ(bouw(), 2);
+    EXPECT_EQ(waarden(11, 1), u"72.500|8|6|");
+    EXPECT_EQ(rangen(11), u"1 1 2 x x");
+
+    zet_scores_dressuur(11, roosternummer, cijfers("5555", "7967", "6666"));
+    EXPECT_EQ(bouw(), 3);
+    EXPECT_EQ(waarden(11, 1), u"50.000|5|5|");
+    EXPECT_EQ(rangen(11), u"2 1 2 x x");
+
+    // The test's first movement now weighs 2.
+    rooster_proefdefinities[0] = QStringLiteral("L1\t2023\tD\t\t\t\t\t\t\t4\t2\t3\t1*2*a\t2*1*b\t3*1*c\t4*1*d");
+    EXPECT_EQ(bouw(), 5);
+    EXPECT_EQ(waarden(12, 1), u"74.000|8|6|");
+
+    roosterinfo.rajl = 2;
+    EXPECT_EQ(bouw(), 7);
+    EXPECT_EQ(waarden(12, 3), u"|||");
+
+    rekenmachine_focus = 1;
+    EXPECT_EQ(bouw(), 9);
+    EXPECT_EQ(bouw(), 9);
+
+    reset_RangPerJury();
+    EXPECT_EQ(bouw(), 11);
+}
+
 TEST_F(RangPerJury, LookupTakesTheLastRowOfAnEntry)
 {
     tabel({"7\t1", "8\t2", "7\t3"});

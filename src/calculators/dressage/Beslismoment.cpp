@@ -30,3 +30,13 @@ std::optional<QString> beslismomentwaarde(const FlexGrid& scores, const QString&
     }
     return waarde.replace(u',', u'.');
 }
+
+QString beslismomentcijfer(const std::vector<QString>& cijfers, const QString& beslismoment)
+{
+    if (beslismoment.isEmpty())
+        return {};
+    const double kolom = conv::round_half_even(conv::leading_number(beslismoment) - 1);
+    if (kolom < 0 || kolom >= double(cijfers.size()))
+        return {};
+    return cijfers[size_t(kolom)];
+}

@@ -14,3 +14,7 @@ class FlexGrid;
 // Notation 0 gives the sum, 1 the average mark ("0.00"), 2 the average times ten ("0.00").
 std::optional<QString> beslismomentwaarde(const FlexGrid& scores, const QString& beslismoment,
                                           const std::vector<int>& juryleden, int16_t runo);
+
+// One judge's mark of the movement a tie-break number names (1-based, rounded to the nearest, halves
+// to even) in the judge's row of marks; empty when the number is missing or beyond the row.
+QString beslismomentcijfer(const std::vector<QString>& cijfers, const QString& beslismoment);

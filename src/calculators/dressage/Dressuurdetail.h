@@ -29,6 +29,28 @@ Detail lees(const QString& scorestring);
 // The column of a numeric suffix ("14"); false for any other suffix.
 bool kolom_van(const QString& achtervoegsel, int& kolom);
 
+// Each judge's items as every calculator restores them: only judges 1 to juryleden count; an item
+// named by a movement column below kolommen is a mark (zet_cijfer(j, kolom, waarde)), any other goes
+// first to herstel_item(j, naam, waarde), which returns false for an item the calculator does not
+// keep; that one is read as a column still when it names one.
+template <class ZetCijfer, class HerstelItem>
+void herstel(const Detail& detail, int juryleden, int kolommen, ZetCijfer zet_cijfer, HerstelItem herstel_item)
+{
+    for (const Juryitem& item : detail.items) {
+        const int j = item.jurylid;
+        if (j < 1 || j > juryleden)
+            continue;
+        const QString& naam = item.achtervoegsel;
+        // A movement column starts with a digit, which no named item does.
+        const bool kolomnaam = !naam.isEmpty() && naam[0].isDigit();
+        if (!kolomnaam && herstel_item(j, naam, item.waarde))
+            continue;
+        int kolom = 0;
+        if (kolom_van(naam, kolom) && kolom >= 0 && kolom < kolommen)
+            zet_cijfer(j, kolom, item.waarde);
+    }
+}
+
 // Builds the items of a detail string in the order they are added.
 class Schrijver {
 public:

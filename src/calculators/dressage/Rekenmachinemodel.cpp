@@ -118,19 +118,19 @@ void Rekenmachinemodel::herstel_detail()
     const dressuurdetail::Detail detail = dressuurdetail::lees(omgezet_detail(haal_scores_dressuur(huidige_inr, roosternummer)));
     if (detail.heeft_notitie)
         txtAlgemeneNotitie = detail.notitie;
-    for (const dressuurdetail::Juryitem& item : detail.items) {
-        const int j = item.jurylid;
-        if (j < 1 || j > grdScores.Rows() - 1)
-            continue;
-        const QString& naam = item.achtervoegsel;
-        // A movement column starts with a digit, which no named item does.
-        const bool kolomnaam = !naam.isEmpty() && naam[0].isDigit();
-        if (!kolomnaam && herstel_item(j, naam, item.waarde))
-            continue;
-        int kolom = 0;
-        if (dressuurdetail::kolom_van(naam, kolom) && kolom >= 0 && kolom < grdScores.Cols())
-            grdScores.setTextMatrix(j, kolom, item.waarde);
-    }
+    dressuurdetail::herstel(
+        detail, grdScores.Rows() - 1, grdScores.Cols(),
+        [this](int j, int kolom, const QString& waarde) { grdScores.setTextMatrix(j, kolom, waarde); },
+        [this](int j, const QString& naam, const QString& waarde) { return herstel_item(j, naam, waarde); });
+}
+
+std::vector<QString> Rekenmachinemodel::cijfers(const FlexGrid& raster, int rij)
+{
+    std::vector<QString> rij_cijfers;
+    rij_cijfers.reserve(size_t(std::max(raster.Cols(), 0)));
+    for (int c = 0; c < raster.Cols(); ++c)
+        rij_cijfers.push_back(raster.TextMatrix(rij, c));
+    return rij_cijfers;
 }
 
 // ---------------------------------------------------------------- store

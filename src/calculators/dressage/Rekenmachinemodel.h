@@ -79,14 +79,14 @@ public:
 protected:
     explicit Rekenmachinemodel(int16_t helpcontext, Invoerregels regels = {});
 
-    // Makes the calculator of Model (built with args) known for each test type.
+    // Makes the calculator of Model (built with args) and its judges' values known for each test type.
     template <class Model, auto... args>
-    static void registreer_voor(std::initializer_list<const char16_t*> soorten)
+    static void registreer_voor(std::initializer_list<const char16_t*> soorten, DressuurJurywaardenFunctie jurywaarden)
     {
         for (const char16_t* soort : soorten)
-            codeHippodar::registreer_dressuur_rekenmachine(QString::fromUtf16(soort), []() -> std::unique_ptr<DressuurRekenmachine> {
-                return std::make_unique<Model>(args...);
-            });
+            codeHippodar::registreer_dressuur_rekenmachine(
+                QString::fromUtf16(soort), []() -> std::unique_ptr<DressuurRekenmachine> { return std::make_unique<Model>(args...); },
+                jurywaarden);
     }
 
     // ---- load ----
@@ -114,6 +114,8 @@ protected:
     // The note and each judge's values from the entry's detail string: a movement column's mark
     // into grdScores, any other item to herstel_item.
     void herstel_detail();
+    // A row of marks as the judges' arithmetic reads it.
+    static std::vector<QString> cijfers(const FlexGrid& raster, int rij);
     // An older detail string in the present layout; the string itself when it needs no change.
     virtual QString omgezet_detail(const QString& detail) const { return detail; }
     // Keeps a stored item of judge j that is no movement column; false for an item the calculator

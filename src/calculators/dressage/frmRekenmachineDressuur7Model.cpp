@@ -1,5 +1,6 @@
 #include "calculators/dressage/frmRekenmachineDressuur7Model.h"
 
+#include "calculators/dressage/Jury2022.h"
 #include "calculators/dressage/Rekenmachinekader.h"
 #include "core/Conversions.h"
 #include "core/codeHippodar.h"
@@ -24,43 +25,7 @@ double num(const QString& tekst)
     return rekenmachinekader::getal(tekst);
 }
 
-QString punten(double waarde)
-{
-    return waarde == 0 ? QString() : rekenmachinekader::patroon(waarde, 2);
-}
-
-QString procent(double waarde)
-{
-    return rekenmachinekader::patroon(waarde, 3);
-}
-
-// As tekst.trimmed().isEmpty(), without the copy.
-bool alleen_blanks(const QString& tekst)
-{
-    for (const QChar c : tekst)
-        if (!c.isSpace())
-            return false;
-    return true;
-}
-
-bool is_strafgewicht(const QString& gewicht)
-{
-    return gewicht == u"-%";
-}
-
-// The tests of 2022 whose older detail strings kept the technical penalty as a mark, and its
-// 1-based position there.
-int oude_strafpositie(const QString& proefid)
-{
-    static const std::pair<const char16_t*, int> tabel[] = {
-        {u"CH-I-22", 21}, {u"CH-PA-22", 18}, {u"CH-PB-22", 23}, {u"CH-T-22", 20}, {u"YH7-F-22", 32}, {u"YH7-P-22", 26},
-    };
-    const QString id = proefid.toUpper();
-    for (const auto& [naam, p] : tabel)
-        if (id == QString::fromUtf16(naam))
-            return p;
-    return 0;
-}
+using jury2022::procent;
 
 } // namespace
 
@@ -112,27 +77,21 @@ void frmRekenmachineDressuur7Model::bouw_grids(int n)
 {
     berekend_.vergeet(); // the weights read below are not in the remembered state
     const tPROEF& proef = huidige_proef;
-    laatste_techkolom = proef.aantal_groep1 - 1;
-    gewichtsom_tech = gewichtsom_kwal = 0;
-    gewichten_.assign(size_t(n), {});
-    gewichtgetal_.assign(size_t(n), 0);
-    strafgewicht_.assign(size_t(n), 0);
+    rekenproef_ = jury2022::proef_van(proef);
+    laatste_techkolom = rekenproef_.laatste_techkolom;
+    gewichtsom_tech = rekenproef_.gewichtsom_tech;
+    gewichtsom_kwal = rekenproef_.gewichtsom_kwal;
     begin_rasters(n, Stap::helen);
     for (int c = 0; c < n; ++c) {
         const QString gewicht = rekenmachinekader::gewicht(proef, c);
         const bool tech = c <= laatste_techkolom;
-        gewichten_[size_t(c)] = gewicht;
-        gewichtgetal_[size_t(c)] = num(gewicht);
-        strafgewicht_[size_t(c)] = is_strafgewicht(gewicht);
         kolomstap[size_t(c)] = tech ? stap_uit(proef.groep1_tienden, proef.groep1_halven)
                                     : stap_uit(proef.groep2_tienden, proef.groep2_halven);
         grdGewichten.setTextMatrix(0, c, gewicht);
-        const double w = num(gewicht);
-        const bool straf = is_strafgewicht(gewicht) || w < 0;
+        const double w = rekenproef_.gewicht[size_t(c)];
+        const bool straf = rekenproef_.straf[size_t(c)] || w < 0;
         if (straf)
             grdGewichten.set_cell_format(0, c, {LICHTROOD, 0, false});
-        else if (conv::is_number(gewicht))
-            rekenmachinekader::tel_gewicht_op(tech ? gewichtsom_tech : gewichtsom_kwal, w);
         if (w > 1)
             grdGewichten.set_cell_format(0, c, {GEEL, 0, false});
         zet_kolom(c, 300);
@@ -147,80 +106,36 @@ void frmRekenmachineDressuur7Model::bouw_grids(int n)
 
 QString frmRekenmachineDressuur7Model::omgezet_detail(const QString& detail) const
 {
-    if (const int p = oude_strafpositie(huidige_proef.proefid); !detail.isEmpty() && p > 0)
-        return converteer_scorestring_2022(detail, p);
-    return detail;
+    return jury2022::omgezet_detail(detail, huidige_proef, aantal_juryleden);
 }
 
 bool frmRekenmachineDressuur7Model::herstel_item(int j, const QString& naam, const QString& waarde)
 {
-    const size_t i = size_t(j);
-    if (naam == u"ts")
-        txtTechStraf[i] = waarde;
-    else if (naam == u"t")
-        txtTechSubtotaal[i] = waarde;
-    else if (naam == u"a")
-        txtArtSubtotaal[i] = waarde;
-    else if (naam == u"m")
-        txtAftrekPerc[i] = waarde;
-    else if (naam == u"s")
-        txtPercentage[i] = waarde;
-    else
-        return false;
-    return true;
+    jury2022::Juryvakken v = vakken(j);
+    const bool gehouden = jury2022::herstel_item(v, naam, waarde);
+    zet_vakken(j, v);
+    return gehouden;
 }
 
-QString frmRekenmachineDressuur7Model::converteer_scorestring_2022(const QString& s, int p)
+jury2022::Juryvakken frmRekenmachineDressuur7Model::vakken(int j) const
 {
-    const QStringList items = s.split(u'\t');
-    const auto sleutel_delen = [](const QString& sleutel, int& j, QString& achtervoegsel) {
-        j = conv::text_to_int16(sleutel.left(sleutel.indexOf(u'_')).trimmed());
-        achtervoegsel = sleutel.mid(2);
-    };
-    int aantal = 0;
-    for (const QString& item : items) {
-        const QString sleutel = codeHippodar::sleutel_van_regel(item);
-        int j = 0, kolom = 0;
-        QString achtervoegsel;
-        sleutel_delen(sleutel, j, achtervoegsel);
-        if (!sleutel.isEmpty() && sleutel != u"not" && j == 1 && dressuurdetail::kolom_van(achtervoegsel, kolom))
-            ++aantal;
-    }
-    if (aantal == huidige_proef.aantal_groep1 + huidige_proef.aantal_groep2)
-        return s;
+    const size_t i = size_t(j);
+    return {txtTechStraf[i], txtTechSubtotaal[i], txtArtSubtotaal[i], txtAftrekPerc[i], txtPercentage[i]};
+}
 
-    QStringList nieuw;
-    const int rajl = std::clamp<int>(roosterinfo.rajl, 0, MAX_JURY);
-    for (const QString& item : items) {
-        const QString sleutel = codeHippodar::sleutel_van_regel(item);
-        if (sleutel.isEmpty())
-            continue;
-        if (sleutel == u"not") {
-            nieuw.append(item);
-            continue;
-        }
-        int j = 0, m = 0;
-        QString achtervoegsel;
-        sleutel_delen(sleutel, j, achtervoegsel);
-        if (j < 1 || j > rajl)
-            continue;
-        if (achtervoegsel == u"t" || achtervoegsel == u"a" || achtervoegsel == u"m" || achtervoegsel == u"s") {
-            nieuw.append(item);
-            continue;
-        }
-        if (!dressuurdetail::kolom_van(achtervoegsel, m))
-            continue;
-        const QString waarde = codeHippodar::waarde_van_regel(item);
-        const QString nieuw_achtervoegsel =
-            m < p - 1 ? QString::number(m) : m == p - 1 ? QStringLiteral("ts") : QString::number(m - 1);
-        nieuw.append(QString::number(j) + u'_' + nieuw_achtervoegsel + u':' + waarde);
-    }
-    return nieuw.join(u'\t');
+void frmRekenmachineDressuur7Model::zet_vakken(int j, const jury2022::Juryvakken& v)
+{
+    const size_t i = size_t(j);
+    txtTechStraf[i] = v.techstraf;
+    txtTechSubtotaal[i] = v.techsubtotaal;
+    txtArtSubtotaal[i] = v.artsubtotaal;
+    txtAftrekPerc[i] = v.aftrekperc;
+    txtPercentage[i] = v.percentage;
 }
 
 void frmRekenmachineDressuur7Model::registreer()
 {
-    registreer_voor<frmRekenmachineDressuur7Model>({u"7"});
+    registreer_voor<frmRekenmachineDressuur7Model>({u"7"}, jury2022::jurywaarden);
 }
 
 QString frmRekenmachineDressuur7Model::percentage(int jurylid) const
@@ -235,7 +150,7 @@ int frmRekenmachineDressuur7Model::grid_breedte() const
 
 bool frmRekenmachineDressuur7Model::strafkolom(int kolom) const
 {
-    return kolom >= 0 && size_t(kolom) < gewichten_.size() && is_strafgewicht(gewichten_[size_t(kolom)]);
+    return kolom >= 0 && size_t(kolom) < rekenproef_.straf.size() && rekenproef_.straf[size_t(kolom)];
 }
 
 // ---------------------------------------------------------------- arithmetic
@@ -244,44 +159,18 @@ void frmRekenmachineDressuur7Model::bereken_subtotalen(int j)
 {
     if (totalen_invoeren() || j < 1 || j > MAX_JURY || j >= grdScores.Rows())
         return;
-    bool cijfers = false;
-    double t = 0, q = 0;
-    for (int c = 0; c < grdScores.Cols(); ++c) {
-        const QString cel = grdScores.TextMatrix(j, c);
-        cijfers = cijfers || !alleen_blanks(cel);
-        const double m = num(cel);
-        const bool tech = c <= laatste_techkolom;
-        double& som = tech ? t : q;
-        if (strafgewicht_[size_t(c)])
-            som -= m * (tech ? gewichtsom_tech : gewichtsom_kwal) / 10.0;
-        else
-            som += m * gewichtgetal_[size_t(c)];
-    }
-    // Points typed in totals-only mode, or restored, stay until the judge's marks are typed.
-    if (!cijfers && !volgt_cijfers_[size_t(j)])
-        return;
-    t -= num(txtTechStraf[size_t(j)]) * gewichtsom_tech / 10.0;
-    txtTechSubtotaal[size_t(j)] = punten(t);
-    txtArtSubtotaal[size_t(j)] = punten(q);
+    jury2022::Juryvakken v = vakken(j);
+    jury2022::bereken_subtotalen(v, rekenproef_, cijfers(grdScores, j), volgt_cijfers_[size_t(j)]);
+    zet_vakken(j, v);
 }
 
 void frmRekenmachineDressuur7Model::bereken_jurypercentage(int j)
 {
     if (j < 1 || j > MAX_JURY)
         return;
-    const size_t i = size_t(j);
-    // A part whose weight sum is 0 has no percentage: it counts as absent.
-    const bool t = !txtTechSubtotaal[i].trimmed().isEmpty() && gewichtsom_tech != 0;
-    const bool q = !txtArtSubtotaal[i].trimmed().isEmpty() && gewichtsom_kwal != 0;
-    const double straf = num(txtAftrekPerc[i]);
-    double r = 0;
-    if (t && q)
-        r = (num(txtTechSubtotaal[i]) / gewichtsom_tech + num(txtArtSubtotaal[i]) / gewichtsom_kwal) / 2 * 10 - straf;
-    else if (t)
-        r = num(txtTechSubtotaal[i]) / gewichtsom_tech * 10 - straf;
-    else if (q)
-        r = num(txtArtSubtotaal[i]) / gewichtsom_kwal * 10 - straf;
-    txtPercentage[i] = (t || q) && r != 0 ? procent(r) : QString();
+    jury2022::Juryvakken v = vakken(j);
+    jury2022::bereken_percentage(v, rekenproef_);
+    zet_vakken(j, v);
 }
 
 void frmRekenmachineDressuur7Model::bereken_alle_juryleden()

@@ -3,6 +3,7 @@
 // technical marks and the quality marks, each a percentage of its own maximum, the technical
 // penalty, the points, the penalty and the judge's final %, the means over the judges and the
 // summary table, and the store into score column 1 and the entry's detail string.
+#include "calculators/dressage/Jury2022.h"
 #include "calculators/dressage/Rekenmachinemodel.h"
 
 #include <QString>
@@ -42,7 +43,6 @@ public:
     bool opslag(bool controleren) override;
     QString percentage(int jurylid) const override;
     static void registreer();
-    static QString converteer_scorestring_2022(const QString& s, int p);
 
     // ---- arithmetic ----
     void bereken_subtotalen(int j);
@@ -75,6 +75,9 @@ private:
     std::vector<QStringList> juryrijen() const;
     void na_raster_toets(const Invoeruitkomst& uitkomst, const std::vector<QStringList>& voor);
     void box_keypress(int index, int& KeyAscii, const Vakken& vakken);
+    // Judge j's boxes as the judge's arithmetic takes them, and back.
+    jury2022::Juryvakken vakken(int j) const;
+    void zet_vakken(int j, const jury2022::Juryvakken& vakken);
     bool strafkolom(int kolom) const;
     // What Rekenmachinemodel asks of this calculator.
     QString omgezet_detail(const QString& detail) const override;
@@ -94,10 +97,7 @@ private:
     Rekenstand rekenstand() const;
     Rekengeheugen<Rekenstand> berekend_;
 
-    std::vector<QString> gewichten_;
-    // Per column, read once per load: the weight's value and whether it is the penalty column.
-    std::vector<double> gewichtgetal_;
-    std::vector<char> strafgewicht_;
+    jury2022::Proef rekenproef_;
     // A judge whose row holds no mark keeps the points it has until a mark of it is typed.
     std::array<bool, MAX_JURY + 1> volgt_cijfers_{};
 };

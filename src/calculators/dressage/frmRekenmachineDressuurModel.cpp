@@ -2,6 +2,7 @@
 
 #include "calculators/dressage/Beslismoment.h"
 #include "calculators/dressage/Rekenmachinekader.h"
+#include "calculators/dressage/Standaardjury.h"
 #include "core/Conversions.h"
 #include "core/codeHippodar.h"
 #include "core/codeHippodarRoostergrids.h"
@@ -24,12 +25,6 @@ namespace {
 double waarde(const QString& tekst)
 {
     return rekenmachinekader::getal(tekst);
-}
-
-// A judge's amount: empty for 0.
-QString bedragtekst(double bedrag)
-{
-    return bedrag == 0 ? QString() : rekenmachinekader::getaltekst(bedrag);
 }
 
 } // namespace
@@ -88,7 +83,7 @@ void frmRekenmachineDressuurModel::bouw_grids(int n)
 {
     const tPROEF& proef = huidige_proef;
     const size_t kolommen = size_t(n);
-    gewichten_.assign(kolommen, 0);
+    rekenproef_ = standaardjury::proef_van(proef);
     controle_gesloten.assign(kolommen, false);
     controle_rood.assign(kolommen, false);
     kolombreedte.assign(kolommen, 0);
@@ -101,8 +96,7 @@ void frmRekenmachineDressuurModel::bouw_grids(int n)
     int teller = 0;
     for (int c = 0; c < n; ++c) {
         const QString gewicht_tekst = rekenmachinekader::gewicht(proef, c);
-        const double gewicht = waarde(gewicht_tekst);
-        gewichten_[size_t(c)] = gewicht;
+        const double gewicht = rekenproef_.gewichten[size_t(c)];
         const Stap stap = stap_uit(c < proef.aantal_groep1 ? proef.groep1_tienden : proef.groep2_tienden,
                                    c < proef.aantal_groep1 ? proef.groep1_halven : proef.groep2_halven);
         kolomstap[size_t(c)] = stap;
@@ -130,21 +124,31 @@ void frmRekenmachineDressuurModel::bouw_grids(int n)
 
 bool frmRekenmachineDressuurModel::herstel_item(int j, const QString& naam, const QString& waarde)
 {
-    if (naam == u"m")
-        txtAftrek[size_t(j)] = waarde;
-    else if (naam == u"n") {
-        if (procentaftrek)
-            txtAftrekPerc[size_t(j)] = waarde;
-    } else if (naam == u"s")
-        zet_txtTotaal(j, waarde);
-    else
-        return false;
-    return true;
+    standaardjury::Juryvakken v = vakken(j);
+    const bool gehouden = standaardjury::herstel_item(v, rekenproef_, naam, waarde, huidige_proef.max_punten);
+    zet_vakken(j, v);
+    return gehouden;
+}
+
+standaardjury::Juryvakken frmRekenmachineDressuurModel::vakken(int index) const
+{
+    const size_t i = size_t(index);
+    return {txtAftrek[i], txtAftrekPerc[i], txtSubtotaal[i], txtTotaal[i], txtPercentage[i]};
+}
+
+void frmRekenmachineDressuurModel::zet_vakken(int index, const standaardjury::Juryvakken& v)
+{
+    const size_t i = size_t(index);
+    txtAftrek[i] = v.aftrek;
+    txtAftrekPerc[i] = v.aftrekperc;
+    txtSubtotaal[i] = v.subtotaal;
+    txtTotaal[i] = v.totaal;
+    txtPercentage[i] = v.percentage;
 }
 
 void frmRekenmachineDressuurModel::registreer()
 {
-    registreer_voor<frmRekenmachineDressuurModel>({u"D", u"D4", u"A", u"M", u"M4"});
+    registreer_voor<frmRekenmachineDressuurModel>({u"D", u"D4", u"A", u"M", u"M4"}, standaardjury::jurywaarden);
 }
 
 QString frmRekenmachineDressuurModel::percentage(int jurylid) const
@@ -169,34 +173,15 @@ Stap frmRekenmachineDressuurModel::stap_totalen() const
     return Stap::helen;
 }
 
-double frmRekenmachineDressuurModel::gewichtwaarde(int kolom) const
-{
-    return kolom >= 0 && size_t(kolom) < gewichten_.size() ? gewichten_[size_t(kolom)] : 0;
-}
-
 // ---------------------------------------------------------------- arithmetic
 
 void frmRekenmachineDressuurModel::reken_rij(const FlexGrid& raster, int rij, int index, bool geforceerd)
 {
     if (index < 0 || index > MAX_JURY || rij < 0 || rij >= raster.Rows())
         return;
-    const size_t i = size_t(index);
-    double bedrag = 0;
-    bool gevuld = false;
-    for (int c = 0; c < raster.Cols(); ++c) {
-        const QString cel = raster.TextMatrix(rij, c);
-        if (!cel.isEmpty()) {
-            gevuld = true;
-            bedrag += waarde(cel) * gewichtwaarde(c);
-        }
-    }
-    bedrag -= waarde(txtAftrek[i]);
-    if (gevuld || geforceerd)
-        txtSubtotaal[i] = bedragtekst(bedrag);
-    if (procentaftrek)
-        bedrag -= waarde(txtAftrekPerc[i]) / 100 * huidige_proef.max_punten;
-    if (gevuld || geforceerd)
-        zet_txtTotaal(index, bedragtekst(bedrag));
+    standaardjury::Juryvakken v = vakken(index);
+    standaardjury::reken(v, rekenproef_, cijfers(raster, rij), huidige_proef.max_punten, geforceerd);
+    zet_vakken(index, v);
 }
 
 void frmRekenmachineDressuurModel::bereken_jurylid(int rij, bool geforceerd)
@@ -220,17 +205,9 @@ void frmRekenmachineDressuurModel::zet_txtTotaal(int index, const QString& tekst
 {
     if (index < 0 || index > MAX_JURY)
         return;
-    const size_t i = size_t(index);
-    txtTotaal[i] = tekst;
-    QString t = tekst.trimmed();
-    if (t.isEmpty()) {
-        txtPercentage[i].clear();
-        return;
-    }
-    t.replace(u',', u'.');
-    // Without a maximum there is no percentage; the box keeps what it showed.
-    if (huidige_proef.max_punten != 0)
-        txtPercentage[i] = rekenmachinekader::patroon(100 * waarde(t) / huidige_proef.max_punten, 3);
+    standaardjury::Juryvakken v = vakken(index);
+    standaardjury::zet_totaal(v, tekst, huidige_proef.max_punten);
+    zet_vakken(index, v);
 }
 
 // A test without weights counts every column once.

@@ -5,6 +5,7 @@
 // schedule grid and the entry's detail string. The window frmRekenmachineDressuur shows it; the
 // batch recalculation and the rank per judge use it alone.
 #include "calculators/dressage/Rekenmachinemodel.h"
+#include "calculators/dressage/Standaardjury.h"
 
 #include <QString>
 #include <array>
@@ -93,15 +94,17 @@ private:
     void bouw_grids(int n);
     Stap stap_totalen() const;
     void na_raster_toets(bool scores, int rij1, int rij2, bool geleegd);
-    double gewichtwaarde(int kolom) const;
     void reken_rij(const FlexGrid& raster, int rij, int index, bool geforceerd);
+    // The boxes of index (0: the control line) as the judge's arithmetic takes them, and back.
+    standaardjury::Juryvakken vakken(int index) const;
+    void zet_vakken(int index, const standaardjury::Juryvakken& vakken);
     void deductie_keypress(int index, int& KeyAscii, const QString& tekst);
     // What Rekenmachinemodel asks of this calculator.
     bool herstel_item(int j, const QString& naam, const QString& waarde) override;
     void bewaar_jurylid(dressuurdetail::Schrijver& items, int j) const override;
     void focus_op_scores(int rij) override { focus = Focus{Doel::grdScores, rij}; }
 
-    std::vector<double> gewichten_;
+    standaardjury::Proef rekenproef_;
     Cijferinvoer controle_invoer_{grdControle, controle_gesloten, kolomstap, regels_};
     int16_t aantal_groep1_ = 0;
     bool vanuit_perc_ = false; // Enter came from a percentage deduction box

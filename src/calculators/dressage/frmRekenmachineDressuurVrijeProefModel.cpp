@@ -2,6 +2,7 @@
 
 #include "calculators/dressage/Beslismoment.h"
 #include "calculators/dressage/Rekenmachinekader.h"
+#include "calculators/dressage/VrijeProefjury.h"
 #include "core/codeHippodar.h"
 #include "core/codeHippodarRoostergrids.h"
 #include "core/codeHippodarToetsenbord.h"
@@ -20,12 +21,6 @@ namespace {
 double num(const QString& tekst)
 {
     return rekenmachinekader::getal(tekst);
-}
-
-// Every figure of this window: two decimals, 0 shown empty.
-QString figuur(double waarde)
-{
-    return waarde == 0 ? QString() : rekenmachinekader::patroon(waarde, 2);
 }
 
 } // namespace
@@ -59,16 +54,14 @@ void frmRekenmachineDressuurVrijeProefModel::bouw_grids(int n)
 {
     berekend_.vergeet(); // the weights read below are not in the remembered state
     const tPROEF& proef = huidige_proef;
-    laatste_paardkolom = proef.aantal_groep1 - 1;
-    gewichtsom_paard = gewichtsom_ruiter = 0;
-    gewichten_.assign(size_t(n), {});
+    rekenproef_ = vrijeproefjury::proef_van(proef);
+    laatste_paardkolom = rekenproef_.laatste_paardkolom;
+    gewichtsom_paard = rekenproef_.gewichtsom_paard;
+    gewichtsom_ruiter = rekenproef_.gewichtsom_ruiter;
     begin_rasters(n, Stap::halven);
     const double beslis1 = num(proef.extra_onderdeel1), beslis2 = num(proef.extra_onderdeel2);
     for (int c = 0; c < n; ++c) {
-        const QString gewicht = rekenmachinekader::gewicht(proef, c);
-        gewichten_[size_t(c)] = gewicht;
-        grdGewichten.setTextMatrix(0, c, gewicht);
-        rekenmachinekader::tel_gewicht_op(c > laatste_paardkolom ? gewichtsom_ruiter : gewichtsom_paard, num(gewicht));
+        grdGewichten.setTextMatrix(0, c, rekenproef_.gewichten[size_t(c)]);
         const bool beslis = c + 1 == beslis1 || c + 1 == beslis2;
         grdGewichten.set_cell_format(0, c, {beslis ? LICHTGROEN : vbcolor::vbWindowBackground, 0, false});
         zet_kolom(c, 300);
@@ -87,18 +80,31 @@ void frmRekenmachineDressuurVrijeProefModel::bouw_grids(int n)
 
 bool frmRekenmachineDressuurVrijeProefModel::herstel_item(int j, const QString& naam, const QString& waarde)
 {
-    if (naam == u"m")
-        txtAftrek[size_t(j)] = waarde;
-    else if (naam == u"s")
-        lblPercentage[size_t(j)] = waarde;
-    else
-        return false;
-    return true;
+    vrijeproefjury::Juryvakken v = vakken(j);
+    const bool gehouden = vrijeproefjury::herstel_item(v, naam, waarde);
+    zet_vakken(j, v);
+    return gehouden;
+}
+
+vrijeproefjury::Juryvakken frmRekenmachineDressuurVrijeProefModel::vakken(int j) const
+{
+    const size_t i = size_t(j);
+    return {txtAftrek[i], lblTechSubtotaal[i], lblArtSubtotaal[i], lblPercSubtotaal[i], lblPercentage[i]};
+}
+
+void frmRekenmachineDressuurVrijeProefModel::zet_vakken(int j, const vrijeproefjury::Juryvakken& v)
+{
+    const size_t i = size_t(j);
+    txtAftrek[i] = v.aftrek;
+    lblTechSubtotaal[i] = v.techsubtotaal;
+    lblArtSubtotaal[i] = v.artsubtotaal;
+    lblPercSubtotaal[i] = v.percsubtotaal;
+    lblPercentage[i] = v.percentage;
 }
 
 void frmRekenmachineDressuurVrijeProefModel::registreer()
 {
-    registreer_voor<frmRekenmachineDressuurVrijeProefModel>({u"V"});
+    registreer_voor<frmRekenmachineDressuurVrijeProefModel>({u"V"}, vrijeproefjury::jurywaarden);
 }
 
 QString frmRekenmachineDressuurVrijeProefModel::percentage(int jurylid) const
@@ -117,25 +123,9 @@ void frmRekenmachineDressuurVrijeProefModel::bereken_jurylid(int j)
 {
     if (j < 1 || j > MAX_JURY || j >= grdScores.Rows())
         return;
-    const size_t i = size_t(j);
-    double paard = 0, ruiter = 0;
-    for (int c = 0; c < grdScores.Cols(); ++c) {
-        const double m = num(grdScores.TextMatrix(j, c));
-        const bool paardgroep = c <= laatste_paardkolom;
-        double& som = paardgroep ? paard : ruiter;
-        if (gewichten_[size_t(c)] == u"-%")
-            som -= m * (paardgroep ? gewichtsom_paard : gewichtsom_ruiter) / 10.0;
-        else
-            som += m * num(gewichten_[size_t(c)]);
-    }
-    const int gewichtsom = gewichtsom_paard + gewichtsom_ruiter;
-    // Without weights there is no percentage: every figure stays empty.
-    const double score = gewichtsom != 0 ? (paard + ruiter) * 10 / gewichtsom : 0;
-    const double eind = gewichtsom != 0 ? score - num(txtAftrek[i]) : 0;
-    lblTechSubtotaal[i] = gewichtsom != 0 ? figuur(paard) : QString();
-    lblArtSubtotaal[i] = gewichtsom != 0 ? figuur(ruiter) : QString();
-    lblPercSubtotaal[i] = figuur(score);
-    lblPercentage[i] = figuur(eind);
+    vrijeproefjury::Juryvakken v = vakken(j);
+    vrijeproefjury::bereken(v, rekenproef_, cijfers(grdScores, j));
+    zet_vakken(j, v);
 }
 
 void frmRekenmachineDressuurVrijeProefModel::bereken_alle_juryleden()
@@ -304,7 +294,7 @@ void frmRekenmachineDressuurVrijeProefModel::txtAftrek_KeyUp(int index)
 void frmRekenmachineDressuurVrijeProefModel::grdGewichten_MouseMove(int kolom)
 {
     grdGewichten_ToolTipText.clear();
-    if (kolom >= 0 && size_t(kolom) < gewichten_.size() && gewichten_[size_t(kolom)] == u"-%")
+    if (kolom >= 0 && size_t(kolom) < rekenproef_.gewichten.size() && rekenproef_.gewichten[size_t(kolom)] == u"-%")
         grdGewichten_ToolTipText = kolom > laatste_paardkolom
                                        ? QStringLiteral("penalty percentage (0.5, 1.0, etc.)")
                                        : QStringLiteral("penalty percentage rider faults (0.5, 1.0, etc.)");

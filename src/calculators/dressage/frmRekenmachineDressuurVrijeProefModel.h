@@ -4,6 +4,7 @@
 // means over the judges and the summary grid, and the store into score columns 1 to 4 and the
 // entry's detail string. Every figure is kept as a caption with two decimals.
 #include "calculators/dressage/Rekenmachinemodel.h"
+#include "calculators/dressage/VrijeProefjury.h"
 
 #include <QString>
 #include <array>
@@ -59,6 +60,9 @@ private:
     void bouw_grids(int n);
     void bereken_alles();
     void na_raster_toets(const Invoeruitkomst& uitkomst);
+    // Judge j's boxes and captions as the judge's arithmetic takes them, and back.
+    vrijeproefjury::Juryvakken vakken(int j) const;
+    void zet_vakken(int j, const vrijeproefjury::Juryvakken& vakken);
     // What Rekenmachinemodel asks of this calculator.
     bool herstel_item(int j, const QString& naam, const QString& waarde) override;
     void bewaar_jurylid(dressuurdetail::Schrijver& items, int j) const override;
@@ -75,5 +79,5 @@ private:
     Rekenstand rekenstand() const;
     Rekengeheugen<Rekenstand> berekend_;
 
-    std::vector<QString> gewichten_;
+    vrijeproefjury::Proef rekenproef_;
 };

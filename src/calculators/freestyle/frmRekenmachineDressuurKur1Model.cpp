@@ -1,6 +1,7 @@
 #include "calculators/freestyle/frmRekenmachineDressuurKur1Model.h"
 
 #include "calculators/dressage/Rekenmachinekader.h"
+#include "calculators/freestyle/Kurjury.h"
 #include "core/Conversions.h"
 #include "core/codeHippodar.h"
 #include "core/codeHippodarRoostergrids.h"
@@ -19,24 +20,8 @@ using codeHippodar::roosterinfo;
 namespace {
 
 using Model = frmRekenmachineDressuurKur1Model;
-
-double waarde(const QString& tekst)
-{
-    if (!tekst.contains(u','))
-        return rekenmachinekader::getal(tekst);
-    QString t = tekst;
-    return conv::leading_number(t.replace(u',', u'.'));
-}
-
-QString f1(double v)
-{
-    return v == 0 ? QString() : rekenmachinekader::vast(v, 1);
-}
-
-QString f3(double v)
-{
-    return rekenmachinekader::vast(v, 3);
-}
+using kurjury::f3;
+using kurjury::waarde;
 
 // A value goes into a TAB-separated detail string: no TAB or line break inside it.
 QString opslagwaarde(QString tekst)
@@ -46,39 +31,6 @@ QString opslagwaarde(QString tekst)
     for (const QChar teken : {u'\t', u'\r', u'\n'})
         tekst.replace(teken, u' ');
     return tekst;
-}
-
-// The 2022 freestyle tests whose older sheets hold the two part penalties among the marks.
-struct Conversie2022 {
-    const char16_t* code;
-    int16_t techstraf, artstraf;
-};
-constexpr std::array<Conversie2022, 6> conversies_2022{{{u"GPF-22", 17, 23},
-                                                        {u"INT-1F-22", 16, 22},
-                                                        {u"INT-FAB-22", 17, 23},
-                                                        {u"JUN-F-22", 17, 23},
-                                                        {u"PON-F-22", 16, 22},
-                                                        {u"ZZZ-K-22", 16, 22}}};
-
-// Key and value of an item, and for a judge's item the judge and the name after "_".
-struct Item {
-    QString sleutel, waarde, naam;
-    int jurylid = 0;
-    bool van_jury = false;
-};
-
-Item splits(const QString& tekst)
-{
-    Item item;
-    item.sleutel = codeHippodar::sleutel_van_regel(tekst);
-    item.waarde = codeHippodar::waarde_van_regel(tekst);
-    const qsizetype streep = item.sleutel.indexOf(u'_');
-    if (streep >= 0) {
-        item.van_jury = true;
-        item.jurylid = conv::text_to_int16(item.sleutel.left(streep).trimmed());
-        item.naam = item.sleutel.mid(2);
-    }
-    return item;
 }
 
 } // namespace
@@ -105,9 +57,10 @@ void frmRekenmachineDressuurKur1Model::Form_Load()
 
     lees_juryleden();
 
-    strafsoort_tech = kur2 ? proef.groep1_totaal.trimmed() : QString();
-    strafsoort_art = kur2 ? proef.groep2_totaal.trimmed() : QString();
-    strafsoort_totaal = kur2 ? proef.straf_soort.trimmed().toLower() : QString();
+    rekenproef_ = kurjury::proef_van(proef, uitvoering);
+    strafsoort_tech = rekenproef_.strafsoort_tech;
+    strafsoort_art = rekenproef_.strafsoort_art;
+    strafsoort_totaal = rekenproef_.strafsoort_totaal;
     picTechStraf_Visible = !strafsoort_tech.isEmpty();
     picArtStraf_Visible = !strafsoort_art.isEmpty();
     picStraf_Visible = !strafsoort_totaal.isEmpty();
@@ -125,7 +78,7 @@ void frmRekenmachineDressuurKur1Model::Form_Load()
                                            : QStringLiteral("Straf %");
     lblTotaal = QStringLiteral("Totaal") + nl + QStringLiteral("%");
 
-    bouw_grids(std::min(rekenmachinekader::aantal_kolommen(proef), int(MAX_KOLOMMEN)));
+    bouw_grids(int(rekenproef_.gewichten.size()));
     herstel_detail();
     herbereken();
 
@@ -150,39 +103,26 @@ void frmRekenmachineDressuurKur1Model::Form_Load()
 void frmRekenmachineDressuurKur1Model::bouw_grids(int n)
 {
     const tPROEF& proef = huidige_proef;
-    laatste_techkolom = int16_t(proef.aantal_groep1 - 1);
-    techgewicht = 0;
-    artgewicht = 0;
-    gewichten_.assign(size_t(n), QString());
-    gewichtwaarden_.assign(size_t(n), 0);
-    procentkolom_.assign(size_t(n), false);
+    laatste_techkolom = rekenproef_.laatste_techkolom;
+    techgewicht = rekenproef_.techgewicht;
+    artgewicht = rekenproef_.artgewicht;
     begin_rasters(n, Stap::helen);
 
     for (int c = 0; c < n; ++c) {
-        gewicht = proef.gewicht[size_t(c + 1)];
-        gewichten_[size_t(c)] = gewicht;
-        gewichtwaarden_[size_t(c)] = waarde(gewicht);
-        procentkolom_[size_t(c)] = gewicht == u"-%";
+        gewicht = rekenproef_.gewichten[size_t(c)];
         const bool tech = c <= laatste_techkolom;
         kolomstap[size_t(c)] = tech ? stap_uit(proef.groep1_tienden, proef.groep1_halven)
                                      : stap_uit(proef.groep2_tienden, proef.groep2_halven);
         zet_kolom(c, kolombreedte);
         grdGewichten.setTextMatrix(0, c, gewicht);
         grdScores.setTextMatrix(0, c, QString::number(c + 1));
-        const double w = waarde(gewicht);
-        if (is_strafkolom(c)) {
+        if (kurjury::is_strafkolom(rekenproef_, c)) {
             grdGewichten.set_cell_format(0, c, {LICHTROOD, 0, false});
             for (int j = 1; j <= aantal_juryleden; ++j)
                 grdScores.set_cell_format(j, c, {LICHTROOD, 0, false});
-            continue;
-        }
-        // The sums are whole numbers after every addition, halves to even.
-        int16_t& som = tech ? techgewicht : artgewicht;
-        int16_t nieuw = som;
-        if (conv::to_int16(conv::round_half_even(som + w), nieuw))
-            som = nieuw;
-        if (w > 1)
+        } else if (rekenproef_.gewichtwaarden[size_t(c)] > 1) {
             grdGewichten.set_cell_format(0, c, {AMBER, 0, false});
+        }
     }
     lblTechGewicht = QString::number(techgewicht);
     lblArtGewicht = QString::number(artgewicht);
@@ -205,97 +145,47 @@ void frmRekenmachineDressuurKur1Model::bouw_grids(int n)
 
 QString frmRekenmachineDressuurKur1Model::omgezet_detail(const QString& detail) const
 {
-    if (detail.isEmpty() || uitvoering != Uitvoering::Kur2)
-        return detail;
-    QString s = detail;
-    const QString code = huidige_proef.proefid.toUpper();
-    for (const Conversie2022& c : conversies_2022)
-        if (code == QString::fromUtf16(c.code))
-            s = converteer_scores_2022(s, c.techstraf, c.artstraf, huidige_proef.aantal_groep1 + huidige_proef.aantal_groep2,
-                                       aantal_juryleden);
-    return s;
+    return kurjury::omgezet_detail(detail, huidige_proef, uitvoering, aantal_juryleden);
 }
 
 bool frmRekenmachineDressuurKur1Model::herstel_item(int j, const QString& naam, const QString& w)
 {
-    const bool kur2 = uitvoering == Uitvoering::Kur2;
-    const size_t i = size_t(j);
-    if (naam == u"t")
-        txtTechSubtotaal[i] = w;
-    else if (naam == u"a")
-        txtArtSubtotaal[i] = w;
-    else if (naam == u"s")
-        lblPercentage[i] = w;
-    else if (naam == u"m")
-        (kur2 ? txtStraf : txtAftrek)[i] = w;
-    else if (naam == u"o") {
-        const int aan = waarde(w) == 1 ? 1 : 0;
-        if (!kur2)
-            chkTijdsoverschrijding[i] = waarde(w) != 0 ? 1 : 0;
-        else if (aan)
-            txtArtStraf[i] = QStringLiteral("0.5");
-    } else if (kur2 && naam == u"ts")
-        txtTechStraf[i] = w;
-    else if (kur2 && naam == u"as")
-        txtArtStraf[i] = w;
-    else
-        return false;
-    return true;
+    kurjury::Juryvakken v = vakken(j);
+    const bool gehouden = kurjury::herstel_item(v, uitvoering, naam, w);
+    zet_vakken(j, v);
+    return gehouden;
 }
 
-QString frmRekenmachineDressuurKur1Model::converteer_scores_2022(const QString& scores, int16_t techstraf_onderdeel,
-                                                                 int16_t artstraf_onderdeel, int aantal_onderdelen, int rajl)
+kurjury::Juryvakken frmRekenmachineDressuurKur1Model::vakken(int j) const
 {
-    QString tekst = scores;
-    const QStringList regels = tekst.split(u'\t');
-    int cijfers_jury1 = 0;
-    int kolom = 0;
-    for (const QString& regel : regels) {
-        const Item item = splits(regel);
-        if (item.van_jury && item.jurylid == 1 && dressuurdetail::kolom_van(item.naam, kolom))
-            ++cijfers_jury1;
-    }
-    if (cijfers_jury1 == aantal_onderdelen)
-        return scores;
+    const size_t i = size_t(j);
+    return {txtTechSubtotaal[i], txtArtSubtotaal[i], lblPercentage[i], txtAftrek[i], chkTijdsoverschrijding[i],
+            txtTechStraf[i], txtArtStraf[i], txtStraf[i]};
+}
 
-    const int t = techstraf_onderdeel, a = artstraf_onderdeel;
-    QString nieuw;
-    for (const QString& regel : regels) {
-        const Item item = splits(regel);
-        if (item.sleutel.isEmpty())
-            continue;
-        if (item.sleutel == u"not") {
-            nieuw += u'\t' + regel;
-            continue;
-        }
-        if (!item.van_jury || item.jurylid < 1 || item.jurylid > rajl)
-            continue;
-        if (item.naam == u"t" || item.naam == u"a" || item.naam == u"m" || item.naam == u"s") {
-            nieuw += u'\t' + regel;
-            continue;
-        }
-        if (!dressuurdetail::kolom_van(item.naam, kolom))
-            continue;
-        QString naam;
-        if (kolom < t - 1)
-            naam = item.naam;
-        else if (kolom == t - 1)
-            naam = QStringLiteral("ts");
-        else if (kolom < a - 1)
-            naam = QString::number(kolom - 1);
-        else if (kolom == a - 1)
-            naam = QStringLiteral("as");
-        else
-            naam = QString::number(kolom - 2);
-        nieuw += u'\t' + QString::number(item.jurylid) + u'_' + naam + u':' + item.waarde;
-    }
-    return nieuw.mid(1);
+void frmRekenmachineDressuurKur1Model::zet_vakken(int j, const kurjury::Juryvakken& v)
+{
+    const size_t i = size_t(j);
+    txtTechSubtotaal[i] = v.techsubtotaal;
+    txtArtSubtotaal[i] = v.artsubtotaal;
+    lblPercentage[i] = v.percentage;
+    txtAftrek[i] = v.aftrek;
+    chkTijdsoverschrijding[i] = v.tijdsoverschrijding;
+    txtTechStraf[i] = v.techstraf;
+    txtArtStraf[i] = v.artstraf;
+    txtStraf[i] = v.straf;
 }
 
 void frmRekenmachineDressuurKur1Model::registreer()
 {
-    registreer_voor<frmRekenmachineDressuurKur1Model, Uitvoering::Kur1>({u"K", u"MK"});
-    registreer_voor<frmRekenmachineDressuurKur1Model, Uitvoering::Kur2>({u"K2", u"MK2"});
+    registreer_voor<frmRekenmachineDressuurKur1Model, Uitvoering::Kur1>(
+        {u"K", u"MK"}, [](const QString& detail, const tPROEF& proef, const DressuurRekenomgeving& omgeving) {
+            return kurjury::jurywaarden(detail, proef, omgeving, Uitvoering::Kur1);
+        });
+    registreer_voor<frmRekenmachineDressuurKur1Model, Uitvoering::Kur2>(
+        {u"K2", u"MK2"}, [](const QString& detail, const tPROEF& proef, const DressuurRekenomgeving& omgeving) {
+            return kurjury::jurywaarden(detail, proef, omgeving, Uitvoering::Kur2);
+        });
 }
 
 QString frmRekenmachineDressuurKur1Model::percentage(int jurylid) const
@@ -319,79 +209,24 @@ double frmRekenmachineDressuurKur1Model::getal(const QString& tekst) const
     return waarde(tekst);
 }
 
-double frmRekenmachineDressuurKur1Model::gewichtwaarde(int kolom) const
-{
-    return kolom >= 0 && size_t(kolom) < gewichtwaarden_.size() ? gewichtwaarden_[size_t(kolom)] : 0;
-}
-
-bool frmRekenmachineDressuurKur1Model::is_strafkolom(int kolom) const
-{
-    if (kolom < 0 || size_t(kolom) >= gewichten_.size())
-        return false;
-    return procentkolom_[size_t(kolom)] || gewichtwaarden_[size_t(kolom)] < 0;
-}
-
 // ---------------------------------------------------------------- arithmetic
 
 void frmRekenmachineDressuurKur1Model::bereken_subtotalen(int j)
 {
     if (totalen_invoeren() || j < 1 || j > MAX_JURY || j >= grdScores.Rows())
         return;
-    const size_t i = size_t(j);
-    bool gevuld = false;
-    double t = 0, a = 0;
-    for (int c = 0; c < grdScores.Cols(); ++c) {
-        const QString& cel = grdScores.TextMatrix(j, c);
-        if (cel.isEmpty())
-            continue;
-        gevuld = true;
-        const double m = waarde(cel);
-        const bool tech = c <= laatste_techkolom;
-        double& som = tech ? t : a;
-        if (procentkolom_[size_t(c)]) {
-            // Kur1: the mark is a percentage off the part; Kur2: the column adds nothing.
-            if (uitvoering == Uitvoering::Kur1)
-                som -= m * (tech ? techgewicht : artgewicht) / 10.0;
-        } else {
-            som += m * gewichtwaarde(c);
-        }
-    }
-    if (!gevuld && !cijfer_getypt_[i])
-        return;
-    if (uitvoering == Uitvoering::Kur1) {
-        if (chkTijdsoverschrijding[i] == 1)
-            a -= 0.5 * artgewicht / 10.0;
-    } else {
-        const auto straf = [](double& som, const QString& soort, const QString& vak, int16_t gewichtsom) {
-            const double p = waarde(vak);
-            if (soort == u"@")
-                som -= p;
-            else if (soort == u"%")
-                som -= p * gewichtsom / 10.0;
-        };
-        straf(t, strafsoort_tech, txtTechStraf[i], techgewicht);
-        straf(a, strafsoort_art, txtArtStraf[i], artgewicht);
-    }
-    txtTechSubtotaal[i] = f1(t);
-    txtArtSubtotaal[i] = f1(a);
+    kurjury::Juryvakken v = vakken(j);
+    kurjury::bereken_subtotalen(v, rekenproef_, cijfers(grdScores, j), cijfer_getypt_[size_t(j)]);
+    zet_vakken(j, v);
 }
 
 void frmRekenmachineDressuurKur1Model::bereken_jurypercentage(int j)
 {
     if (j < 1 || j > MAX_JURY)
         return;
-    const size_t i = size_t(j);
-    // Without weights in a part there is no percentage.
-    if (techgewicht == 0 || artgewicht == 0) {
-        lblPercentage[i].clear();
-        return;
-    }
-    double q = (waarde(txtTechSubtotaal[i]) / techgewicht + waarde(txtArtSubtotaal[i]) / artgewicht) / 2 * 10;
-    if (uitvoering == Uitvoering::Kur1)
-        q -= waarde(txtAftrek[i]);
-    else if (strafsoort_totaal == u"p")
-        q -= waarde(txtStraf[i]);
-    lblPercentage[i] = q == 0 ? QString() : f3(q);
+    kurjury::Juryvakken v = vakken(j);
+    kurjury::bereken_percentage(v, rekenproef_);
+    zet_vakken(j, v);
 }
 
 void frmRekenmachineDressuurKur1Model::bereken_alle_juryleden()

@@ -7,6 +7,7 @@
 // frmRekenmachineDressuurKur1 and frmRekenmachineDressuurKur2 show it; the batch recalculation and
 // the rank per judge use it alone.
 #include "calculators/dressage/Rekenmachinemodel.h"
+#include "calculators/freestyle/Kurjury.h"
 
 #include <QString>
 #include <array>
@@ -16,9 +17,8 @@
 
 class frmRekenmachineDressuurKur1Model : public Rekenmachinemodel {
 public:
-    enum class Uitvoering { Kur1, Kur2 };
+    using Uitvoering = kurjury::Uitvoering;
 
-    static constexpr int MAX_KOLOMMEN = 50; // the test record holds 50 weights
     static constexpr int16_t HELPCONTEXT = 551;
     static constexpr int32_t AMBER = GEEL;
     static constexpr int32_t LICHTCYAAN = LICHTBLAUW;
@@ -87,19 +87,15 @@ public:
     void chkTijdsoverschrijding_Click(int j, int waarde);
     void btnVerplaatsregels_Click(int index);
 
-    // Turns a sheet of the 2022 freestyle tests stored with the part penalties among the marks into
-    // the current layout; a sheet already in it comes back unchanged.
-    static QString converteer_scores_2022(const QString& scores, int16_t techstraf_onderdeel, int16_t artstraf_onderdeel,
-                                          int aantal_onderdelen, int rajl);
-
 private:
     void bouw_grids(int kolommen);
-    double gewichtwaarde(int kolom) const;
-    bool is_strafkolom(int kolom) const;
     // The judge's boxes that take the focus now, in tab order.
     std::vector<Vak> open_vakken() const;
     void na_rijeinde(bool voorbij);
     void markeer_getypt(int rij1, int rij2);
+    // Judge j's boxes as the judge's arithmetic takes them, and back.
+    kurjury::Juryvakken vakken(int j) const;
+    void zet_vakken(int j, const kurjury::Juryvakken& vakken);
     // What Rekenmachinemodel asks of this calculator.
     QString omgezet_detail(const QString& detail) const override;
     bool herstel_item(int j, const QString& naam, const QString& waarde) override;
@@ -107,9 +103,7 @@ private:
     double getal(const QString& tekst) const override;
     void focus_op_scores(int rij) override { focus = Focus{Doel::grdScores, rij}; }
 
-    std::vector<QString> gewichten_;
-    std::vector<double> gewichtwaarden_;
-    std::vector<bool> procentkolom_; // weight "-%"
+    kurjury::Proef rekenproef_;
     // A judge whose row has had no mark typed keeps the totals it was loaded or typed with.
     std::array<bool, MAX_JURY + 1> cijfer_getypt_{};
 };

@@ -245,12 +245,9 @@ TEST_F(Model7, OlderStringsOfThe2022TestsAreAdapted)
     EXPECT_EQ(m.txtAlgemeneNotitie, u"x");
 
     const QString s = QStringLiteral("7\t1_18:a\t1_19:b\t1_20:c\t1_ts:z\t1_m:2\t2_19:d\tnot:n\a");
-    huidige_proef.aantal_groep1 = 2;
-    huidige_proef.aantal_groep2 = 0;
-    EXPECT_EQ(frmRekenmachineDressuur7Model::converteer_scorestring_2022(s, 20),
+    EXPECT_EQ(jury2022::converteer_scorestring_2022(s, 20, 2, roosterinfo.rajl),
               u"1_18:a\t1_ts:b\t1_19:c\t1_m:2\t2_ts:d\tnot:n\a");
-    huidige_proef.aantal_groep1 = 3;
-    EXPECT_EQ(frmRekenmachineDressuur7Model::converteer_scorestring_2022(s, 20), s);
+    EXPECT_EQ(jury2022::converteer_scorestring_2022(s, 20, 3, roosterinfo.rajl), s);
 }
 
 TEST_F(Model7, TypedPointsStayUntilMarksAreTyped)
@@ -268,7 +265,7 @@ TEST_F(Model7, TypedPointsStayUntilMarksAreTyped)
     EXPECT_EQ(laad().txtPercentage[1], u"71.000");
     frmRekenmachineDressuur7Model::registreer();
     auto verborgen = maak_dressuur_rekenmachine(QStringLiteral("7"));
-    registreer_dressuur_rekenmachine(QStringLiteral("7"), nullptr);
+    registreer_dressuur_rekenmachine(QStringLiteral("7"), nullptr, nullptr);
     ASSERT_TRUE(verborgen);
     verborgen->Form_Load();
     EXPECT_EQ(verborgen->percentage(1), u"71.000");

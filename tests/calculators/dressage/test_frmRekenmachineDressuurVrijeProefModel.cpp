@@ -146,7 +146,7 @@ TEST_F(VrijeProef, RegisteredForItsType)
     zet_detail(QStringLiteral("1_0:8\t1_3:6\t1_n:4\t1_t:1\tnot:"));
     frmRekenmachineDressuurVrijeProefModel::registreer();
     auto rekenmachine = maak_dressuur_rekenmachine(QStringLiteral("v"));
-    registreer_dressuur_rekenmachine(QStringLiteral("V"), nullptr);
+    registreer_dressuur_rekenmachine(QStringLiteral("V"), nullptr, nullptr);
     ASSERT_TRUE(rekenmachine);
     rekenmachine->Form_Load();
     EXPECT_EQ(rekenmachine->percentage(1), u"44.00"); // (16 + 6) * 10 / 5

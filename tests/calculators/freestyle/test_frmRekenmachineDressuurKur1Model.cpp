@@ -332,7 +332,7 @@ TEST_F(Kur, ConversionOfTheOlderSheets)
     oud << QStringLiteral("1_ts:9") << QStringLiteral("1_o:1") << QStringLiteral("1_t:1.0") << QStringLiteral("6_0:5")
         << QStringLiteral("not:n");
     const QString s = oud.join(u'\t');
-    const QString nieuw = Model::converteer_scores_2022(s, 17, 23, 22, 5);
+    const QString nieuw = kurjury::converteer_scores_2022(s, 17, 23, 22, 5);
     const QStringList items = nieuw.split(u'\t');
     EXPECT_EQ(items[0], u"1_0:0");
     EXPECT_EQ(items[15], u"1_15:5");
@@ -341,13 +341,13 @@ TEST_F(Kur, ConversionOfTheOlderSheets)
     EXPECT_EQ(items[22], u"1_as:2");
     EXPECT_EQ(items[23], u"1_21:3");
     EXPECT_EQ(items.mid(26), (QStringList{QStringLiteral("1_t:1.0"), QStringLiteral("not:n")}));
-    const QStringList paar2 = Model::converteer_scores_2022(s, 16, 22, 22, 5).split(u'\t');
+    const QStringList paar2 = kurjury::converteer_scores_2022(s, 16, 22, 22, 5).split(u'\t');
     EXPECT_EQ(paar2[15], u"1_ts:5");
     EXPECT_EQ(paar2[16], u"1_15:6");
     EXPECT_EQ(paar2[21], u"1_as:1");
     EXPECT_EQ(paar2[22], u"1_20:2");
     // Already in the new layout: unchanged.
-    EXPECT_EQ(Model::converteer_scores_2022(s, 17, 23, 26, 5), s);
+    EXPECT_EQ(kurjury::converteer_scores_2022(s, 17, 23, 26, 5), s);
 
     // Through the load: the code in any case, a code outside the list never.
     huidige_proef.aantal_groep1 = 20;
@@ -383,7 +383,7 @@ TEST_F(Kur, HiddenUseThroughTheMakers)
     }
     EXPECT_TRUE(ui.messages().isEmpty());
     for (const char16_t* soort : {u"K", u"MK", u"K2", u"MK2"})
-        registreer_dressuur_rekenmachine(QString::fromUtf16(soort), nullptr);
+        registreer_dressuur_rekenmachine(QString::fromUtf16(soort), nullptr, nullptr);
 }
 
 TEST_F(Kur, LimitsLeftOpen)

@@ -1,5 +1,7 @@
 #include "Proefprogramma.h"
 
+#include "Kindproces.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -52,6 +54,7 @@ bool Proefprogramma::start(const QString& programma, const QStringList& argument
     omgeving.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     proces_.setProcessEnvironment(omgeving);
     proces_.setProcessChannelMode(QProcess::MergedChannels);
+    proces_.setChildProcessModifier(met_de_test_beeindigd);
     proces_.start(programma, argumenten);
     return proces_.waitForStarted(10000);
 }

@@ -1,5 +1,7 @@
 #include "XScherm.h"
 
+#include "Kindproces.h"
+
 #include <QImage>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -61,6 +63,7 @@ XScherm::XScherm()
 {
     // Xvfb picks a free display and writes its number to the descriptor given: here its output.
     xvfb_.setProcessChannelMode(QProcess::SeparateChannels);
+    xvfb_.setChildProcessModifier(met_de_test_beeindigd);
     xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                          QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
                                          QStringLiteral("tcp")});
